@@ -1,0 +1,242 @@
+#include "tree/node_store.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace vorn {
+
+const char* const KindName[NodeKindCount] = {
+#define NODE_KIND(name, ch, prec, readPrec) #name,
+#include "tree/node_kinds.def"
+#undef NODE_KIND
+};
+
+namespace {
+
+// Records come from fixed-size chunks and go back to a free list, so an address
+// stays valid for the record's life and a released record keeps its cleared
+// mark until it is handed out again: a double free is recognised.
+class NodePool {
+  public:
+    PNode allocate() {
+        if (live_ >= limit_) throw std::bad_alloc();
+        if (free_.empty()) grow();
+        PNode n = free_.back();
+        free_.pop_back();
+        ++live_;
+        return n;
+    }
+    void release(PNode n) {
+        free_.push_back(n);
+        --live_;
+    }
+    std::size_t live() const { return live_; }
+    std::size_t limit() const { return limit_; }
+    void setLimit(std::size_t limit) { limit_ = limit; }
+
+  private:
+    static constexpr std::size_t ChunkSize = 4096;
+    void grow() {
+        auto chunk = std::make_unique<TNode[]>(ChunkSize);
+        free_.reserve(free_.size() + ChunkSize);
+        for (std::size_t i = ChunkSize; i-- > 0;) {
+            chunk[i].NodeMagic = 0;
+            free_.push_back(&chunk[i]);
+        }
+        chunks_.push_back(std::move(chunk));
+    }
+    std::vector<std::unique_ptr<TNode[]>> chunks_;
+    std::vector<PNode> free_;
+    std::size_t live_ = 0;
+    std::size_t limit_ = std::numeric_limits<std::size_t>::max();
+};
+
+NodePool& pool() {
+    static NodePool p;
+    return p;
+}
+
+void releaseLongText(PNode n) {
+    delete[] n->LongText;
+    n->LongText = nullptr;
+}
+
+// The live check of FreeNode and FreeTree.
+void checkLive(PNode n) {
+    if (n != nullptr && n->NodeMagic == LiveMagic) return;
+    std::fputs("Erreur pointeur.\n", stdout);
+    std::fflush(stdout);
+    throw PointerError();
+}
+
+} // namespace
+
+std::size_t LiveNodeCount() { return pool().live(); }
+void SetNodeLimit(std::size_t limit) { pool().setLimit(limit); }
+std::size_t NodeLimit() { return pool().limit(); }
+
+PNode NewNode() {
+    PNode n = pool().allocate();
+    n->Text = "!";
+    for (auto& c : n->Child) c = nullptr;
+    n->NodeMagic = LiveMagic;
+    n->Value = 0;
+    n->Width = n->DrawX = n->DrawY = n->BaseY = n->Ascent = n->Descent = 0;
+    n->Kind = nkName;
+    n->Level = 0;
+    n->Count = 0;
+    n->LongText = nullptr;
+    n->Next = nullptr;
+    return n;
+}
+
+std::string IntToText(std::int32_t value) { return std::to_string(value); }
+
+void IntegerText(PNode node) {
+    std::int64_t v = node->Value;
+    std::string digits = std::to_string(v < 0 ? -v : v);
+    node->Text = v < 0 ? "(-" + digits + ")" : digits;
+}
+
+PNode NewInteger(std::int32_t value) {
+    PNode n = NewNode();
+    n->Kind = nkInteger;
+    n->Value = value;
+    IntegerText(n);
+    return n;
+}
+
+// Fixed point with 8 decimals, rounded from the exact binary value. A value
+// whose integer digits alone would fill the 15 bytes is written in exponent
+// form instead, so that the text still reads back as the value.
+static std::string realText(double value) {
+    if (value == 0) value = 0; // no "-0.00000000" for a negative zero
+    char buf[64];
+    if (value >= 1e15 || value <= -1e14)
+        std::snprintf(buf, sizeof buf, value < 0 ? "%.8E" : "%.9E", value);
+    else
+        std::snprintf(buf, sizeof buf, "%.8f", value);
+    return buf;
+}
+
+PNode NewReal(double value) {
+    PNode n = NewNode();
+    n->Kind = nkReal;
+    n->Value = 0;
+    n->Text = realText(value);
+    return n;
+}
+
+PNode NewName(std::string_view text) {
+    PNode n = NewNode();
+    n->Text = text;
+    return n;
+}
+
+PNode NewOperator(TNodeKind kind) {
+    PNode n = NewNode();
+    n->Kind = kind;
+    n->Count = 2;
+    n->Text = std::string_view(&KindChar[kind], 1);
+    return n;
+}
+
+PNode NewFunction(std::string_view name, PNode argument) {
+    PNode n = NewNode();
+    n->Kind = nkFunction;
+    n->Text = name;
+    n->Count = 1;
+    n->Child[0] = argument;
+    return n;
+}
+
+PNode JoinNodes(PNode left, TNodeKind kind, PNode right) {
+    if (left == nullptr) return right;
+    PNode n = NewOperator(kind);
+    n->Child[0] = left;
+    n->Child[1] = right;
+    return n;
+}
+
+void OverwriteNode(PNode target, PNode source) {
+    if (target == source) return;
+    auto drawX = target->DrawX, drawY = target->DrawY;
+    PNode next = target->Next;
+    *target = *source;
+    target->DrawX = drawX;
+    target->DrawY = drawY;
+    target->Next = next;
+}
+
+static unsigned char* copyLongText(const unsigned char* text) {
+    if (text == nullptr) return nullptr;
+    auto* copy = new unsigned char[text[0] + 1u];
+    std::memcpy(copy, text, text[0] + 1u);
+    return copy;
+}
+
+PNode CopyTree(PNode source) {
+    PNode copy = NewNode();
+    OverwriteNode(copy, source);
+    copy->LongText = nullptr;
+    for (int i = 0; i < source->Count; ++i) copy->Child[i] = nullptr;
+    try {
+        copy->LongText = copyLongText(source->LongText);
+        for (int i = 0; i < source->Count; ++i) copy->Child[i] = CopyTree(source->Child[i]);
+    } catch (...) {
+        // Out of memory part-way: free what was built, keep the source intact.
+        for (int i = 0; i < source->Count; ++i)
+            if (copy->Child[i] != nullptr) FreeTree(copy->Child[i]);
+        copy->Count = 0;
+        FreeNode(copy);
+        throw;
+    }
+    return copy;
+}
+
+void ReplaceNode(PNode target, PNode source) {
+    for (int i = 0; i < target->Count; ++i)
+        if (target->Child[i] != nullptr) FreeTree(target->Child[i]);
+    releaseLongText(target);
+    OverwriteNode(target, source);
+    source->LongText = nullptr; // now the target's
+    FreeNode(source);
+}
+
+void FreeNode(PNode node) {
+    checkLive(node);
+    node->NodeMagic = 0;
+    node->Count = 0;
+    releaseLongText(node);
+    pool().release(node);
+}
+
+void FreeTree(PNode node) {
+    checkLive(node);
+    int count = node->Count;
+    node->NodeMagic = 0;
+    node->Count = 0;
+    releaseLongText(node);
+    for (int i = 0; i < count; ++i)
+        if (node->Child[i] != nullptr) FreeTree(node->Child[i]);
+    pool().release(node);
+}
+
+void SetLongText(PNode node, std::string_view text) {
+    releaseLongText(node);
+    std::size_t len = std::min<std::size_t>(text.size(), 255);
+    node->LongText = new unsigned char[len + 1];
+    node->LongText[0] = static_cast<unsigned char>(len);
+    std::memcpy(node->LongText + 1, text.data(), len);
+}
+
+std::string_view LongTextOf(const TNode* node) {
+    if (node->LongText == nullptr) return {};
+    return {reinterpret_cast<const char*>(node->LongText + 1), node->LongText[0]};
+}
+
+} // namespace vorn

@@ -1,0 +1,44 @@
+#pragma once
+// The node store: the only way records are created, copied, overwritten and freed.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// Thrown (after "Erreur pointeur." is written to standard output) when a node
+// handed to FreeNode or FreeTree is nil or not live; it abandons the command.
+struct PointerError : std::runtime_error {
+    PointerError() : std::runtime_error("Erreur pointeur.") {}
+};
+
+PNode NewNode();
+PNode NewInteger(std::int32_t value);
+PNode NewReal(double value);
+PNode NewName(std::string_view text);
+PNode NewOperator(TNodeKind kind);
+PNode NewFunction(std::string_view name, PNode argument);
+PNode JoinNodes(PNode left, TNodeKind kind, PNode right);
+PNode CopyTree(PNode source);
+void OverwriteNode(PNode target, PNode source);
+void ReplaceNode(PNode target, PNode source);
+void FreeNode(PNode node);
+void FreeTree(PNode node);
+void IntegerText(PNode node);
+std::string IntToText(std::int32_t value);
+
+// Sets a node's LongText (nkText), replacing any it had; at most 255 bytes kept.
+void SetLongText(PNode node, std::string_view text);
+std::string_view LongTextOf(const TNode* node);
+
+// Records currently live, for leak checks ("the live count after a command is
+// what it was before").
+std::size_t LiveNodeCount();
+// The most records that may be live at once; NewNode throws std::bad_alloc past it.
+void SetNodeLimit(std::size_t limit);
+std::size_t NodeLimit();
+
+} // namespace vorn

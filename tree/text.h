@@ -1,0 +1,40 @@
+#pragma once
+// A node's short text: at most 15 bytes (Windows-1252), cut on assignment.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+struct TText {
+    static constexpr std::size_t Capacity = 15;
+
+    TText() = default;
+    TText(std::string_view s) { assign(s); }
+    TText(const char* s) { assign(std::string_view(s)); }
+    TText& operator=(std::string_view s) { assign(s); return *this; }
+    TText& operator=(const char* s) { assign(std::string_view(s)); return *this; }
+
+    void assign(std::string_view s) {
+        len_ = static_cast<std::uint8_t>(std::min(s.size(), Capacity));
+        std::memcpy(data_, s.data(), len_);
+    }
+    std::string_view view() const { return {data_, len_}; }
+    std::string str() const { return std::string(view()); }
+    std::size_t size() const { return len_; }
+    bool empty() const { return len_ == 0; }
+    unsigned char operator[](std::size_t i) const { return static_cast<unsigned char>(data_[i]); }
+    operator std::string_view() const { return view(); }
+
+    friend bool operator==(const TText& a, const TText& b) { return a.view() == b.view(); }
+    friend bool operator==(const TText& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const TText& a, const char* b) { return a.view() == std::string_view(b); }
+
+  private:
+    std::uint8_t len_ = 0;
+    char data_[Capacity] = {};
+};
+
+} // namespace vorn

@@ -1,0 +1,81 @@
+#include "tree/tree_format.h"
+
+#include "tree/ansi.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+bool isIdentifier(std::string_view s) {
+    if (s.empty()) return false;
+    auto first = static_cast<unsigned char>(s[0]);
+    if (!IsAnsiLetter(first) && first != '_') return false;
+    for (unsigned char c : s.substr(1))
+        if (!IsAnsiLetter(c) && c != '_' && !(c >= '0' && c <= '9')) return false;
+    return true;
+}
+
+std::string quoted(std::string_view ansi) {
+    std::string out = "\"";
+    for (char c : ansi) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+    return AnsiToUtf8(out);
+}
+
+char operatorSymbol(TNodeKind k) {
+    switch (k) {
+    case nkEqual: return '=';
+    case nkPlus: return '+';
+    case nkMinus: return '-';
+    case nkTimes: return '*';
+    case nkDivide: return '/';
+    case nkPower: return '^';
+    case nkApprox: return '~';
+    default: return '?';
+    }
+}
+
+void write(const TNode* n, std::string& out) {
+    switch (n->Kind) {
+    case nkInteger: out += std::to_string(n->Value); return;
+    case nkReal: out += AnsiToUtf8(n->Text.view()); return;
+    case nkError: out += '!'; return;
+    case nkName: out += TreeName(n->Text.view()); return;
+    case nkText: out += 'T'; out += quoted(LongTextOf(n)); return;
+    case nkFunction: out += TreeName(n->Text.view()); break;
+    default:
+        if (IsBinaryKind(n->Kind)) {
+            out += operatorSymbol(n->Kind);
+            break;
+        }
+        out += '<';
+        out += KindName[n->Kind];
+        out += '>';
+        return;
+    }
+    out += '(';
+    for (int i = 0; i < n->Count; ++i) {
+        if (i > 0) out += ", ";
+        write(n->Child[i], out);
+    }
+    out += ')';
+}
+
+} // namespace
+
+std::string TreeName(std::string_view ansi) {
+    return isIdentifier(ansi) ? AnsiToUtf8(ansi) : quoted(ansi);
+}
+
+std::string TreeLine(const TNode* node) {
+    std::string out;
+    if (node == nullptr) return "nil";
+    write(node, out);
+    return out;
+}
+
+} // namespace vorn

@@ -1,0 +1,14 @@
+#pragma once
+// The tree format: one line per tree, for tests and tools that parse it,
+// e.g. "a+b*c^d" is +(a, *(b, ^(c, d))). Returned as UTF-8.
+#include <string>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+std::string TreeLine(const TNode* node);
+// A name as the tree format writes it: bare when an identifier, else quoted.
+std::string TreeName(std::string_view ansi);
+
+} // namespace vorn
