@@ -1,8 +1,8 @@
-#include <cstdio>
+// Without arguments Vorn opens its window; with arguments it is the command line.
+#include "shell/cli.h"
+#include "shell/window_main.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("Programme Vorn 1.1");
-    return 0;
+    if (argc > 1) return vorn::RunCommandLine(argc, argv);
+    return vorn::RunWindow(argc, argv);
 }

@@ -1,0 +1,8 @@
+#include "tree/work_limit.h"
+
+#include <limits>
+
+namespace vorn {
+std::uint64_t WorkDone = 0;
+std::uint64_t WorkLimit = std::numeric_limits<std::uint64_t>::max();
+} // namespace vorn
