@@ -1,16 +1,32 @@
 #include "approx/real_type.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace vorn {
 
 namespace {
 
-// Rounds |x| to 40 significant bits; 'sticky' says the exact value lies a
-// little above x (x itself was truncated), which breaks an apparent tie upward.
+constexpr int droppedBits = 64 - RealSignificandBits;
+constexpr std::uint64_t droppedMask = (std::uint64_t{1} << droppedBits) - 1;
+constexpr std::uint64_t halfDropped = std::uint64_t{1} << (droppedBits - 1);
+
+bool finish(long double magnitude, bool negative, TReal& out) {
+    out = 0;
+    if (!std::isfinite(magnitude) || magnitude > RealLargest) return false;
+    if (magnitude < RealMinPositive) return true;
+    out = static_cast<double>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+// Portable rounding of |x| to 40 significant bits, for platforms whose long
+// double is not the x87 extended type.
 long double roundSignificand(long double x, bool sticky) {
     int e = 0;
     long double f = std::frexp(x, &e); // x = f * 2^e, 0.5 <= f < 1
@@ -22,45 +38,175 @@ long double roundSignificand(long double x, bool sticky) {
     return std::ldexp(whole, e - RealSignificandBits);
 }
 
-bool finish(long double magnitude, bool negative, TReal& out) {
+// Rounds x to the real type by working on the bits of the x87 extended format
+// (64-bit significand with an explicit leading bit). 'sticky' says the exact
+// value lies a little beyond |x|, which breaks an apparent tie away from zero.
+bool roundExtended(long double x, bool sticky, TReal& out) {
+    std::uint64_t m = 0;
+    std::uint16_t signExp = 0;
+    std::memcpy(&m, &x, 8);
+    std::memcpy(&signExp, reinterpret_cast<const char*>(&x) + 8, 2);
+    int e = (signExp & 0x7fff) - 16383; // x = m * 2^(e - 63)
     out = 0;
-    if (!std::isfinite(magnitude) || magnitude > RealMax) return false;
-    if (magnitude < RealMinPositive) return true;
-    out = static_cast<double>(negative ? -magnitude : magnitude);
+    if (e == 0x7fff - 16383) return false; // infinity or NaN
+    if (m == 0 || e < -130) return true;   // zero, or far below the smallest real
+    if (e > 128) return false;
+    std::uint64_t low = m & droppedMask;
+    m -= low;
+    if (low > halfDropped || (low == halfDropped && (sticky || (m >> droppedBits) & 1))) {
+        m += std::uint64_t{1} << droppedBits;
+        if (m == 0) m = std::uint64_t{1} << 63, ++e;
+    }
+    std::uint64_t bits = (std::uint64_t(e + 1023) << 52) | ((m << 1) >> 12);
+    if (signExp & 0x8000) bits |= std::uint64_t{1} << 63;
+    double r;
+    std::memcpy(&r, &bits, 8);
+    if (std::fabs(r) > RealLargest) return false;
+    if (std::fabs(r) >= RealMinPositive) out = r;
     return true;
 }
 
-} // namespace
+constexpr bool x87 = std::numeric_limits<long double>::digits == 64 &&
+                     std::numeric_limits<long double>::max_exponent == 16384;
 
-bool RoundToReal(long double x, TReal& out) {
-    out = 0;
-    if (std::isnan(x)) return false;
-    if (x == 0) return true;
-    if (std::isinf(x)) return false;
-    return finish(roundSignificand(std::fabs(x), false), x < 0, out);
+bool roundReal(long double x, bool sticky, TReal& out) {
+    if constexpr (x87) {
+        return roundExtended(x, sticky, out);
+    } else {
+        out = 0;
+        if (std::isnan(x) || std::isinf(x)) return false;
+        if (x == 0) return true;
+        return finish(roundSignificand(std::fabs(x), sticky), x < 0, out);
+    }
 }
 
-bool TextToReal(std::string_view text, TReal& out) {
-    out = 0;
-    std::size_t i = 0, digits = 0, points = 0;
+// A decimal number split into its significant digits and a power of ten.
+struct Decimal {
+    std::uint64_t digits = 0; // valid while significant <= 19
+    int significant = 0;      // digits counted from the first non-zero one
+    int scale = 0;            // value = digits * 10^scale
+    bool any = false;
+};
+
+// Reads digits with at most one point from text[i...]; stops at anything else.
+std::size_t scanMantissa(std::string_view text, std::size_t i, Decimal& d) {
+    bool point = false;
     for (; i < text.size(); ++i) {
         char c = text[i];
-        if (c >= '0' && c <= '9') ++digits;
-        else if (c == '.' && ++points == 1) continue;
-        else return false;
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            d.any = true;
+            if (d.significant == 0 && c == '0') {
+                if (point) --d.scale;
+                continue;
+            }
+            if (++d.significant <= 19) {
+                d.digits = d.digits * 10 + std::uint64_t(c - '0');
+                if (point) --d.scale;
+            } else if (!point) {
+                ++d.scale; // only the count matters: this takes the slow path
+            }
+        } else {
+            break;
+        }
     }
-    if (digits == 0) return false;
+    return i;
+}
+
+// Correctly rounded conversion through the C library, bracketing the exact
+// value between its truncated and rounded-up conversions.
+bool slowConvert(std::string_view text, bool negative, TReal& out) {
     std::string s(text);
-    // Truncated and rounded-up conversions bracket the exact value; when they
-    // differ the decimal was inexact, which decides the ties of the rounding.
     int mode = std::fegetround();
     std::fesetround(FE_TOWARDZERO);
     long double down = std::strtold(s.c_str(), nullptr);
     std::fesetround(FE_UPWARD);
     long double up = std::strtold(s.c_str(), nullptr);
     std::fesetround(mode);
-    if (down == 0) return true; // the text is zero (80 digits cannot reach below 10^-80)
-    return finish(roundSignificand(down, down != up), false, out);
+    out = 0;
+    if (down == 0) return true;
+    if (!roundReal(down, down != up, out)) return false;
+    if (negative) out = -out;
+    return true;
+}
+
+long double powerOfTen(int n) {
+    long double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+enum class Conversion { unsure, done, overflow };
+
+// digits * 10^scale in one correctly rounded extended operation (10^27 and
+// below are exact), unless its result sits on a tie of the real type, where the
+// one rounding could hide which side the exact value lies on.
+Conversion fastConvert(const Decimal& d, bool negative, TReal& out) {
+    if (d.significant > 19 || d.scale > 27 || d.scale < -27) return Conversion::unsure;
+    long double v = static_cast<long double>(d.digits);
+    if (d.scale > 0) v *= powerOfTen(d.scale);
+    if (d.scale < 0) v /= powerOfTen(-d.scale);
+    if constexpr (x87) {
+        std::uint64_t m = 0;
+        std::memcpy(&m, &v, 8);
+        if (d.scale != 0 && (m & droppedMask) == halfDropped) return Conversion::unsure;
+    } else {
+        if (d.scale != 0) return Conversion::unsure;
+    }
+    if (!roundReal(v, false, out)) return Conversion::overflow;
+    if (negative) out = -out;
+    return Conversion::done;
+}
+
+bool convertDecimal(std::string_view text, const Decimal& d, bool negative, TReal& out) {
+    if (d.digits == 0 && d.significant == 0) return out = 0, true;
+    switch (fastConvert(d, negative, out)) {
+    case Conversion::done:
+        return true;
+    case Conversion::overflow:
+        return false;
+    case Conversion::unsure:
+        break;
+    }
+    return slowConvert(text, negative, out);
+}
+
+} // namespace
+
+bool RoundToReal(long double x, TReal& out) {
+    return roundReal(x, false, out);
+}
+
+bool TextToReal(std::string_view text, TReal& out) {
+    out = 0;
+    Decimal d;
+    if (scanMantissa(text, 0, d) != text.size() || !d.any) return false;
+    return convertDecimal(text, d, false, out);
+}
+
+bool RealNodeTextToReal(std::string_view text, TReal& out) {
+    out = 0;
+    bool negative = !text.empty() && text[0] == '-';
+    std::string_view body = text.substr(negative ? 1 : 0);
+    Decimal d;
+    std::size_t i = scanMantissa(body, 0, d);
+    if (!d.any) return false;
+    if (i < body.size() && (body[i] == 'E' || body[i] == 'e')) {
+        std::size_t j = i + 1;
+        bool minus = j < body.size() && body[j] == '-';
+        if (j < body.size() && (body[j] == '+' || body[j] == '-')) ++j;
+        int exponent = 0;
+        std::size_t first = j;
+        for (; j < body.size() && body[j] >= '0' && body[j] <= '9'; ++j)
+            exponent = std::min(exponent * 10 + (body[j] - '0'), 100000);
+        if (j == first) return false;
+        d.scale += minus ? -exponent : exponent;
+        i = j;
+    }
+    if (i != body.size()) return false;
+    return convertDecimal(body, d, negative, out);
 }
 
 } // namespace vorn

@@ -1,0 +1,16 @@
+#include "approx/approx_command.h"
+
+#include "approx/evaluate_real.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+bool ApproximateFormula(PNode formula) {
+    TReal value = 0;
+    if (!formula || !EvaluateReal(formula, value)) return false;
+    PNode approximation = JoinNodes(CopyTree(formula), nkApprox, NewReal(value));
+    ReplaceNode(formula, approximation);
+    return true;
+}
+
+} // namespace vorn

@@ -1,0 +1,81 @@
+#include "approx/evaluate_real.h"
+
+#include "approx/apply_real_function.h"
+#include "approx/real_arithmetic.h"
+#include "approx/real_functions.h"
+
+namespace vorn {
+
+namespace {
+
+bool evaluateName(PNode node, TReal& r) {
+    if (node->Text == "pi")
+        r = RealPi;
+    else if (node->Text == "e")
+        r = RealE;
+    return r != 0;
+}
+
+bool evaluateFunction(PNode node, TReal& r) {
+    TReal a = 0, b = 0;
+    if (node->Count == 1) return EvaluateReal(node->Child[0], a) && ApplyRealFunction1(node, a, r);
+    if (node->Count == 2)
+        return EvaluateReal(node->Child[0], a) && EvaluateReal(node->Child[1], b) &&
+               ApplyRealFunction2(node, a, b, r);
+    return false;
+}
+
+// A binary node: both children, then the operation of the five arithmetic
+// kinds; the equation and the approximation have no value.
+bool evaluateOperator(PNode node, TReal& r) {
+    TReal a = 0, b = 0;
+    bool known = EvaluateReal(node->Child[0], a) && EvaluateReal(node->Child[1], b);
+    bool arithmetic = true;
+    if (known) {
+        switch (node->Kind) {
+        case nkPlus:
+            r = RealAdd(a, b);
+            break;
+        case nkMinus:
+            r = RealSub(a, b);
+            break;
+        case nkTimes:
+            r = RealMul(a, b);
+            break;
+        case nkDivide:
+            r = RealDiv(a, b);
+            break;
+        case nkPower:
+            r = RealPower(a, b);
+            break;
+        default:
+            arithmetic = false;
+            break;
+        }
+    }
+    bool failed = TakeRealError();
+    return known && arithmetic && !failed;
+}
+
+} // namespace
+
+bool EvaluateReal(PNode tree, TReal& value) {
+    value = 0;
+    switch (tree->Kind) {
+    case nkInteger:
+        value = tree->Value;
+        return true;
+    case nkReal:
+        return RealNodeTextToReal(tree->Text.view(), value);
+    case nkName:
+        return evaluateName(tree, value);
+    case nkFunction:
+        return evaluateFunction(tree, value);
+    default:
+        break;
+    }
+    if (tree->Count != 2) return false;
+    return evaluateOperator(tree, value);
+}
+
+} // namespace vorn
