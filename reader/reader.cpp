@@ -1,7 +1,169 @@
 #include "reader/reader.h"
 
+#include <cmath>
+
+#include "reader/scanner.h"
+#include "tree/node_store.h"
+
 namespace vorn {
+
 std::int16_t ErrorCode = 0;
-PNode ReadFormula(std::string_view) { ErrorCode = 7; return nullptr; }
-std::string ErrorMessage() { return "???"; }
+
+namespace {
+
+constexpr int OperandClass = 8;
+constexpr int OpenerClass = 1;
+
+void PushNode(PNode node, PNode& stack) {
+    node->Next = stack;
+    stack = node;
 }
+
+PNode PopNode(PNode& stack) {
+    if (stack == nullptr) {
+        ErrorCode = 1;
+        return nullptr;
+    }
+    PNode top = stack;
+    stack = top->Next;
+    return top;
+}
+
+void FreeStack(PNode& stack) {
+    while (stack != nullptr) FreeTree(PopNode(stack));
+}
+
+// An operator (or a call met by "=" or left open) takes its two operands.
+void reduce(PNode op, PNode& operands) {
+    op->Count = 2;
+    op->Child[1] = PopNode(operands);
+    op->Child[0] = PopNode(operands);
+    PushNode(op, operands);
+}
+
+// The ")" of a call: its arguments come off the operand stack, last first.
+void closeCall(PNode call, PNode& operands) {
+    if (call->Count > MaxChildren) call->Count = MaxChildren;
+    for (int i = call->Count - 1; i >= 0; --i) call->Child[i] = PopNode(operands);
+    PushNode(call, operands);
+}
+
+class Parser {
+  public:
+    explicit Parser(std::string_view text) : scan_(text) {}
+
+    PNode run() {
+        PNode token = scan_.readToken(expectOperator_, operands_);
+        while (token != nullptr && ErrorCode == 0) {
+            if (!handle(token)) continue; // handled again after a reduction
+            token = nullptr;              // pushed or freed
+            if (ErrorCode != 0) break;
+            scan_.advance();
+            token = scan_.readToken(expectOperator_, operands_);
+        }
+        if (token != nullptr) FreeTree(token); // the token an error left in hand
+        if (ErrorCode == 0) finishOperators();
+        if (ErrorCode == 0) return result();
+        FreeStack(operands_);
+        FreeStack(operators_);
+        return nullptr;
+    }
+
+  private:
+    // Handles one token; false when the same token must be handled again.
+    bool handle(PNode token) {
+        int cls = ReadPrecedence[token->Kind];
+        if (cls == OpenerClass) {
+            PushNode(token, operators_);
+            expectOperator_ = false;
+            return true;
+        }
+        if (cls == OperandClass) {
+            PushNode(token, operands_);
+            expectOperator_ = true;
+            return true;
+        }
+        return handleOperator(token);
+    }
+
+    bool handleOperator(PNode token) {
+        PNode top = operators_;
+        if (top != nullptr && ReadPrecedence[token->Kind] <= ReadPrecedence[top->Kind] &&
+            token->Kind != nkPower) {
+            PopNode(operators_);
+            if (top->Kind <= nkPower) reduce(top, operands_);
+            else FreeNode(top); // a "(" met by "="
+            return false;
+        }
+        bool call = top != nullptr && top->Kind == nkFunction;
+        if (call && token->Kind == nkComma) {
+            ++top->Count;
+            FreeNode(token);
+            expectOperator_ = false;
+        } else if (call && token->Kind == nkCloseParen) {
+            closeCall(PopNode(operators_), operands_);
+            FreeNode(token);
+            expectOperator_ = true;
+        } else if (top != nullptr && top->Kind == nkOpenParen && token->Kind == nkCloseParen) {
+            FreeNode(PopNode(operators_));
+            FreeNode(token);
+            expectOperator_ = true;
+        } else if (token->Kind == nkCloseParen || token->Kind == nkComma) {
+            ErrorCode = 6;
+            FreeNode(token);
+        } else {
+            PushNode(token, operators_);
+            expectOperator_ = false;
+        }
+        return true;
+    }
+
+    void finishOperators() {
+        while (ErrorCode == 0 && operators_ != nullptr) {
+            PNode top = PopNode(operators_);
+            if (top->Kind <= nkPower) {
+                reduce(top, operands_);
+            } else {
+                ErrorCode = top->Kind == nkOpenParen ? 8 : 6;
+                FreeTree(top);
+            }
+        }
+    }
+
+    // The tree on top of the operands; arguments beyond a call's fifth may
+    // remain below it, and are freed since they are not part of the result.
+    PNode result() {
+        PNode root = PopNode(operands_);
+        FreeStack(operands_);
+        return root;
+    }
+
+    Scanner scan_;
+    bool expectOperator_ = false;
+    PNode operands_ = nullptr;
+    PNode operators_ = nullptr;
+};
+
+} // namespace
+
+PNode ReadFormula(std::string_view text) {
+    ErrorCode = 0;
+    return Parser(text).run();
+}
+
+std::string ErrorMessage() {
+    switch (ErrorCode) {
+    case 1: return "Elément manquant dans la pile.";
+    case 2: return "Nombre mal écrit.";
+    case 3: return "Moins unaire.";
+    case 4: return "Mémoire insuffisante.";
+    case 5: return "Opération attendue.";
+    case 6: return "Erreur de syntaxe.";
+    case 7: return "Expression attendue.";
+    case 8: return "Erreur de parenthèse.";
+    case 9: return "Nombre trop grand.";
+    default: return "???";
+    }
+}
+
+} // namespace vorn

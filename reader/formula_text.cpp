@@ -1,0 +1,97 @@
+#include "reader/formula_text.h"
+
+#include "tree/ansi.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+// The binding strength of each operator as the reader parses it.
+int strength(TNodeKind k) {
+    switch (k) {
+    case nkPlus:
+    case nkMinus: return 2;
+    case nkTimes:
+    case nkDivide: return 4;
+    case nkPower: return 6;
+    default: return 0; // nkEqual, nkApprox
+    }
+}
+
+char symbol(TNodeKind k) {
+    switch (k) {
+    case nkEqual: return '=';
+    case nkPlus: return '+';
+    case nkMinus: return '-';
+    case nkTimes: return '*';
+    case nkDivide: return '/';
+    case nkPower: return '^';
+    default: return '~';
+    }
+}
+
+// "^" groups to the right, the others to the left.
+bool needsParens(const TNode* parent, const TNode* child, bool isLeft) {
+    if (!IsBinaryKind(child->Kind)) return false;
+    int p = strength(parent->Kind), c = strength(child->Kind);
+    if (parent->Kind == nkPower) return isLeft || c < p;
+    return isLeft ? c < p : c <= p;
+}
+
+void write(const TNode* n, std::string& out);
+
+void writeChild(const TNode* parent, const TNode* child, bool isLeft, std::string& out) {
+    bool parens = needsParens(parent, child, isLeft);
+    if (parens) out += '(';
+    write(child, out);
+    if (parens) out += ')';
+}
+
+void write(const TNode* n, std::string& out) {
+    switch (n->Kind) {
+    case nkInteger:
+        out += n->Value < 0 ? "(" + std::to_string(n->Value) + ")" : std::to_string(n->Value);
+        return;
+    case nkReal:
+        if (!n->Text.empty() && n->Text[0] == '-') out += "(" + AnsiToUtf8(n->Text.view()) + ")";
+        else out += AnsiToUtf8(n->Text.view());
+        return;
+    case nkError: out += "ERREUR"; return;
+    case nkText: out += AnsiToUtf8(LongTextOf(n)); return;
+    case nkFunction:
+        out += AnsiToUtf8(n->Text.view());
+        out += '(';
+        for (int i = 0; i < n->Count; ++i) {
+            if (i > 0) out += ',';
+            write(n->Child[i], out);
+        }
+        out += ')';
+        return;
+    default:
+        if (!IsBinaryKind(n->Kind) || n->Count != 2) {
+            out += AnsiToUtf8(n->Text.view());
+            return;
+        }
+        writeChild(n, n->Child[0], true, out);
+        out += symbol(n->Kind);
+        writeChild(n, n->Child[1], false, out);
+    }
+}
+
+} // namespace
+
+std::string FormulaText(const TNode* root) {
+    std::string out;
+    if (root == nullptr) return out;
+    if ((root->Kind == nkEqual || root->Kind == nkApprox) && root->Count == 2) {
+        write(root->Child[0], out);
+        out += root->Kind == nkEqual ? " = " : " \xE2\x89\x88 ";
+        write(root->Child[1], out);
+        return out;
+    }
+    write(root, out);
+    return out;
+}
+
+} // namespace vorn

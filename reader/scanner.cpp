@@ -1,0 +1,131 @@
+#include "reader/scanner.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "approx/real_type.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr std::size_t NumberBufferSize = 80;
+constexpr int MaxNameLength = 25;
+
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool isNameDelimiter(unsigned char c) {
+    return c != 0 && std::strchr(":=()+-*/^,", c) != nullptr;
+}
+
+} // namespace
+
+Scanner::Scanner(std::string_view text) {
+    std::size_t n = std::min(text.size(), MaxLine);
+    std::memcpy(line_, text.data(), n);
+    line_[n] = 0; // the end mark
+}
+
+PNode Scanner::readToken(bool& expectOperator, PNode& operands) {
+    return expectOperator ? readOperator() : readOperand(expectOperator, operands);
+}
+
+PNode Scanner::readOperand(bool& expectOperator, PNode& operands) {
+    unsigned char c = at(pos_);
+    if (c == 0) {
+        ErrorCode = 7;
+        return nullptr;
+    }
+    if (c == '(') return NewOperator(nkOpenParen);
+    if (c == '+' || c == '-') {
+        if (isDigit(at(pos_ + 1))) {
+            ++pos_;
+            return readNumberToken(c == '-');
+        }
+        // A sign before anything else is a product: -x reads as (-1)*x.
+        PNode one = NewInteger(c == '-' ? -1 : 1);
+        one->Next = operands;
+        operands = one;
+        expectOperator = true;
+        return NewOperator(nkTimes);
+    }
+    if (isDigit(c)) return readNumberToken(false);
+    return readName();
+}
+
+PNode Scanner::readOperator() {
+    switch (at(pos_)) {
+    case '*': return NewOperator(nkTimes);
+    case '/': return NewOperator(nkDivide);
+    case '-': return NewOperator(nkMinus);
+    case '+': return NewOperator(nkPlus);
+    case '^': return NewOperator(nkPower);
+    case '=': return NewOperator(nkEqual);
+    case ',':
+    case ';': return NewOperator(nkComma);
+    case ')': return NewOperator(nkCloseParen);
+    case 0: return nullptr; // the end of the formula
+    default: ErrorCode = 5; return nullptr;
+    }
+}
+
+// A name runs to a delimiter, a blank or control character, or its 25th
+// character; a "(" right after it makes it a call.
+PNode Scanner::readName() {
+    int start = pos_;
+    int length = 1;
+    unsigned char last = at(pos_);
+    while (length < MaxNameLength && last > ' ') {
+        unsigned char c = at(++pos_);
+        if (isNameDelimiter(c)) {
+            if (c == '(') {
+                auto name = std::string_view(reinterpret_cast<const char*>(line_ + start), length);
+                return NewFunction(name, nullptr);
+            }
+            break;
+        }
+        if (c <= ' ') break;
+        ++length;
+        last = c;
+    }
+    --pos_;
+    return NewName(std::string_view(reinterpret_cast<const char*>(line_ + start), length));
+}
+
+PNode Scanner::readNumberToken(bool negative) {
+    double value = 0;
+    if (!readNumber(value)) return nullptr;
+    double whole = std::nearbyint(value);
+    if (value == whole) return NewInteger(static_cast<std::int32_t>(negative ? -whole : whole));
+    return NewReal(negative ? -value : value);
+}
+
+// Reads the run of digits and points at the current position; false with
+// ErrorCode 2 (badly written) or 9 (above 1000000000 in magnitude).
+bool Scanner::readNumber(double& value) {
+    int start = pos_;
+    while (isDigit(at(pos_ + 1)) || at(pos_ + 1) == '.') ++pos_;
+    std::size_t length = std::min<std::size_t>(pos_ - start + 1, NumberBufferSize);
+    auto text = std::string_view(reinterpret_cast<const char*>(line_ + start), length);
+    value = 0;
+    if (text.find('.') == std::string_view::npos && length <= 18) {
+        long long n = 0;
+        for (char c : text) n = n * 10 + (c - '0');
+        value = static_cast<double>(n);
+    } else if (text.find('.') != text.rfind('.')) {
+        ErrorCode = 2;
+        return false;
+    } else if (!TextToReal(text, value)) {
+        value = 2.0 * IntegerLimit; // too large for a real: too large for the reader
+    }
+    if (std::fabs(value) > IntegerLimit) {
+        ErrorCode = 9;
+        value = 0;
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorn

@@ -1,0 +1,36 @@
+#pragma once
+// The reader's scanner: one token at a time from the formula line.
+#include <string_view>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+class Scanner {
+  public:
+    static constexpr std::size_t MaxLine = 255;
+
+    explicit Scanner(std::string_view text);
+
+    // Moves to the character after the current token.
+    void advance() { ++pos_; }
+    // Reads the token at the current position, or nil at the end of the line
+    // or on an error (ErrorCode set). A sign that is not part of a number
+    // pushes 1 or -1 on the operands and gives a product, expecting an operator.
+    PNode readToken(bool& expectOperator, PNode& operands);
+
+  private:
+    unsigned char at(int pos) const {
+        return pos >= 0 && pos <= static_cast<int>(MaxLine) ? line_[pos] : 0;
+    }
+    PNode readOperand(bool& expectOperator, PNode& operands);
+    PNode readOperator();
+    PNode readName();
+    PNode readNumberToken(bool negative);
+    bool readNumber(double& value);
+
+    unsigned char line_[MaxLine + 1];
+    int pos_ = 0; // the current character (0-based)
+};
+
+} // namespace vorn
