@@ -1,0 +1,30 @@
+#include "exact/exact_command.h"
+
+#include "exact/exact_calculation.h"
+#include "exact/factorize_integer.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+bool CalculateFormula(PNode formula) {
+    if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox) return false;
+    PNode left, right;
+    if (formula->Kind == nkInteger) {
+        left = CopyTree(formula);
+        right = CopyTree(formula);
+        FactorizeInteger(right);
+    } else {
+        right = ExactCalculation(formula);
+        left = CopyTree(formula);
+    }
+    // The root record becomes the equation and keeps its address.
+    for (int i = 0; i < formula->Count; ++i)
+        if (formula->Child[i] != nullptr) FreeTree(formula->Child[i]);
+    formula->Kind = nkEqual;
+    formula->Count = 2;
+    formula->Child[0] = left;
+    formula->Child[1] = right;
+    return true;
+}
+
+} // namespace vorn

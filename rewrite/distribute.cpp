@@ -1,0 +1,47 @@
+#include "rewrite/distribute.h"
+
+#include "rewrite/pass_walk.h"
+#include "rewrite/rotate.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+bool matches(const TNode* n, int j) {
+    const TNodeKind c = n->Child[j]->Kind;
+    if (n->Kind == nkTimes) return IsAdditive(c);
+    if (n->Kind != nkPower) return false;
+    return j == 1 ? IsAdditive(c) : (c == nkTimes || c == nkDivide);
+}
+
+// Child j (the sum, difference, product or quotient) is spread over the other.
+void distributeOver(PNode n, int j) {
+    PNode c = n->Child[j], o = n->Child[1 - j];
+    PNode m = NewOperator(n->Kind);
+    m->Child[j] = c->Child[1 - j];
+    m->Child[1 - j] = CopyTree(o);
+    c->Child[1 - j] = o;
+    n->Child[1 - j] = m;
+    n->Kind = c->Kind;
+    c->Kind = m->Kind;
+    if (j == 1 && m->Kind == nkPower) n->Kind = kindPlus(n->Kind, 2); // O^(a±b): · or /
+}
+
+int distributeAt(PNode n) {
+    for (int j = 0; j < 2; ++j) {
+        if (n->Count == 2 && matches(n, j)) {
+            distributeOver(n, j);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int Distribute(PNode t) {
+    return walkPass(t, distributeAt);
+}
+
+} // namespace vorn

@@ -1,0 +1,13 @@
+#pragma once
+// Multiplying out products over sums and powers over products and sums.
+#include "tree/node.h"
+
+namespace vorn {
+
+// One walk, at most one rewrite per node, child 0 tried before child 1:
+// (a ± b) · O -> a · O ± b · O', O · (a ± b) -> O' · a ± O · b,
+// (a ·/ b) ^ O -> a ^ O ·/ b ^ O', O ^ (a ± b) -> O' ^ a ·/ O ^ b, O' being a
+// copy of O. Returns the number of rewrites.
+int Distribute(PNode t);
+
+} // namespace vorn

@@ -1,0 +1,15 @@
+#pragma once
+// Bringing the integers of a chain together and combining them.
+#include "tree/node.h"
+
+namespace vorn {
+
+// At each node of the given kind (nkTimes or nkPlus) of a left-leaning chain,
+// with T the operand just left of the rightmost one R: two integers are
+// combined exactly, ((P K a) K b) -> (P K a∘b), or the whole node becomes an
+// nkError leaf when the result exceeds IntegerLimit in magnitude; an integer R
+// after a non-integer T moves one place towards the front. Returns the number
+// of rewrites.
+int MergeIntegerOperands(PNode t, TNodeKind kind);
+
+} // namespace vorn

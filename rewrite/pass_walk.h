@@ -1,0 +1,51 @@
+#pragma once
+// Shared pieces of the rewriting passes: the children-first walk and a few
+// tests on node shapes.
+#include <cstdint>
+#include <string_view>
+
+#include "tree/node.h"
+#include "tree/work_limit.h"
+
+namespace vorn {
+
+// Walks the subtree of n children first, over the children n had on entry,
+// then applies rule(n) (at most one rewrite there, returning 1 or 0). Returns
+// the rewrites of the whole subtree. Each node visited counts one unit of work.
+template <class Rule> int walkPass(PNode n, const Rule& rule) {
+    CountWork();
+    int count = 0;
+    const int children = n->Count;
+    for (int i = 0; i < children; ++i)
+        count += walkPass(n->Child[i], rule);
+    return count + rule(n);
+}
+
+inline bool isIntegerLeaf(const TNode* n) {
+    return n->Kind == nkInteger;
+}
+// A negative integer leaf that can be negated (the most negative 32-bit value
+// cannot, and a rule that negated it would fire again and again).
+inline bool isNegativeInteger(const TNode* n) {
+    return n->Kind == nkInteger && n->Value < 0 && n->Value != INT32_MIN;
+}
+
+// -Value without overflow: the most negative value stays as it is.
+inline std::int32_t negatedValue(std::int32_t v) {
+    return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(v));
+}
+inline void negateLeaf(PNode n) {
+    n->Value = negatedValue(n->Value);
+}
+
+// A call of the named function with exactly `arguments` arguments.
+inline bool isCall(const TNode* n, std::string_view name, int arguments) {
+    return n->Kind == nkFunction && n->Count == arguments && n->Text == name;
+}
+
+// The kind `steps` codes further on (nkPlus + 2 is nkTimes).
+constexpr TNodeKind kindPlus(TNodeKind k, int steps) {
+    return static_cast<TNodeKind>(static_cast<int>(k) + steps);
+}
+
+} // namespace vorn

@@ -1,0 +1,68 @@
+#include "rewrite/reassociate_chains.h"
+
+#include "rewrite/pass_walk.h"
+#include "rewrite/rotate.h"
+
+namespace vorn {
+
+namespace {
+
+// L + (a ± b) -> (L + a) ± b, and for products L · (a ·/ b) -> (L · a) ·/ b.
+int leanSumOrProduct(PNode n) {
+    const TNodeKind k = n->Kind;
+    PNode r = n->Child[1];
+    if (r->Kind != k && r->Kind != kindPlus(k, 1)) return 0;
+    RotateLeft(n);
+    n->Kind = r->Kind;
+    r->Kind = k;
+    return 1;
+}
+
+// L - (a - b) -> (L - a) + b; L - (a + b) -> (L - a) - b; the same for / over ·.
+int leanDifferenceOrQuotient(PNode n) {
+    const TNodeKind k = n->Kind;
+    PNode r = n->Child[1];
+    if (r->Kind == k) {
+        RotateLeft(n);
+        n->Kind = kindPlus(k, -1);
+        return 1;
+    }
+    if (r->Kind == kindPlus(k, -1)) {
+        RotateLeft(n);
+        r->Kind = k;
+        return 1;
+    }
+    return 0;
+}
+
+// (a ^ b) ^ R -> a ^ (b · R)
+int powerOfPower(PNode n) {
+    if (n->Child[0]->Kind != nkPower) return 0;
+    PNode l = n->Child[0];
+    RotateRight(n);
+    l->Kind = nkTimes;
+    return 1;
+}
+
+int reassociateAt(PNode n) {
+    switch (n->Kind) {
+    case nkPlus:
+    case nkTimes:
+        return leanSumOrProduct(n);
+    case nkMinus:
+    case nkDivide:
+        return leanDifferenceOrQuotient(n);
+    case nkPower:
+        return powerOfPower(n);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int ReassociateChains(PNode t) {
+    return walkPass(t, reassociateAt);
+}
+
+} // namespace vorn

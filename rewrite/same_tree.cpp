@@ -1,0 +1,26 @@
+#include "rewrite/same_tree.h"
+
+#include "tree/work_limit.h"
+
+namespace vorn {
+
+bool SameTree(const TNode* a, const TNode* b) {
+    CountWork();
+    if (a->Kind != b->Kind || a->Count != b->Count) return false;
+    switch (a->Kind) {
+    case nkInteger:
+        return a->Value == b->Value;
+    case nkName:
+        return a->Text == b->Text;
+    case nkFunction:
+        if (!(a->Text == b->Text)) return false;
+        break;
+    default:
+        break;
+    }
+    for (int i = 0; i < a->Count; ++i)
+        if (!SameTree(a->Child[i], b->Child[i])) return false;
+    return true;
+}
+
+} // namespace vorn

@@ -1,0 +1,11 @@
+#pragma once
+// Structural equality of two subtrees.
+#include "tree/node.h"
+
+namespace vorn {
+
+// True when a and b have the same kinds, counts, integer values, names and
+// function names all the way down (operand order included). Both non-nil.
+bool SameTree(const TNode* a, const TNode* b);
+
+} // namespace vorn

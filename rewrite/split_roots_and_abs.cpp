@@ -1,0 +1,44 @@
+#include "rewrite/split_roots_and_abs.h"
+
+#include "rewrite/hoist_function.h"
+#include "rewrite/pass_walk.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+bool isProductOrQuotient(const TNode* n) {
+    return n->Kind == nkTimes || n->Kind == nkDivide;
+}
+
+// The root of a product of non-negative operands splits safely.
+void makeNonNegative(PNode c) {
+    for (int i = 0; i < 2; ++i) {
+        PNode o = c->Child[i];
+        if (isIntegerLeaf(o)) {
+            if (o->Value < 0) negateLeaf(o);
+        } else {
+            c->Child[i] = NewFunction("abs", o);
+        }
+    }
+}
+
+int splitAt(PNode n) {
+    if (n->Kind != nkFunction || n->Count != 1 || !isProductOrQuotient(n->Child[0])) return 0;
+    PNode c = n->Child[0];
+    if (n->Text == "rac") {
+        makeNonNegative(c);
+        return HoistFunction(n, "rac", c->Kind);
+    }
+    if (n->Text == "abs") return HoistFunction(n, "abs", c->Kind);
+    return 0;
+}
+
+} // namespace
+
+int SplitRootsAndAbs(PNode t) {
+    return walkPass(t, splitAt);
+}
+
+} // namespace vorn

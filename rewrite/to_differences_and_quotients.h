@@ -1,0 +1,14 @@
+#pragma once
+// Negative coefficients and exponents back to differences and quotients.
+#include "tree/node.h"
+
+namespace vorn {
+
+// One walk, the first applying rule per node: L + (-k) -> L - k,
+// L + x·(-k) -> L - x·k, L · x^(-k) -> L / x^k, (a/b) · R -> (a·R)/b,
+// x·(-k) + R -> R - x·k, L - (-k) -> L + k, L / (a/b) -> (L·b)/a,
+// (a/b)/R -> a/(b·R), L^(-k) -> 1/L^k, and the left-leaning rotations.
+// Returns the number of rules that fired.
+int ToDifferencesAndQuotients(PNode t);
+
+} // namespace vorn

@@ -1,0 +1,41 @@
+#include "rewrite/to_sums_and_products.h"
+
+#include "rewrite/pass_walk.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+int toSumOrProduct(PNode n) {
+    if (n->Kind != nkMinus && n->Kind != nkDivide) return 0;
+    n->Kind = kindPlus(n->Kind, -1);
+    PNode l = n->Child[0], r = n->Child[1];
+    // L - k -> L + (-k)
+    if (n->Kind == nkPlus && isIntegerLeaf(r)) {
+        negateLeaf(r);
+        return 1;
+    }
+    // L / rac(x) -> (L · rac(x)) / x: the root leaves the denominator. Only a
+    // one-argument call is a square root; rac(x, y) takes the general rule.
+    if (n->Kind == nkTimes && isCall(r, "rac", 1)) {
+        n->Kind = nkDivide;
+        n->Child[0] = JoinNodes(l, nkTimes, r);
+        n->Child[1] = CopyTree(r->Child[0]);
+        return 1;
+    }
+    // L - R -> L + R · (-1); L / R -> L · R ^ (-1)
+    PNode m = NewOperator(kindPlus(n->Kind, 2));
+    m->Child[0] = r;
+    m->Child[1] = NewInteger(-1);
+    n->Child[1] = m;
+    return 1;
+}
+
+} // namespace
+
+int ToSumsAndProducts(PNode t) {
+    return walkPass(t, toSumOrProduct);
+}
+
+} // namespace vorn

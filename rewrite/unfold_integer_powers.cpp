@@ -1,0 +1,35 @@
+#include "rewrite/unfold_integer_powers.h"
+
+#include "rewrite/pass_walk.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr std::int32_t LargestUnfoldedExponent = 100;
+
+int unfoldAt(PNode n) {
+    if (n->Kind != nkPower) return 0;
+    PNode l = n->Child[0], r = n->Child[1];
+    if (!isIntegerLeaf(r) || r->Value < 2 || r->Value > LargestUnfoldedExponent) return 0;
+    if (isIntegerLeaf(l)) return 0; // integer powers are number folding's
+    r->Value -= 1;
+    if (r->Value == 1) { // x^2 -> x · x
+        n->Child[0] = CopyTree(l);
+        FreeNode(r);
+    } else { // x^k -> x^(k-1) · x
+        n->Child[0] = JoinNodes(CopyTree(l), nkPower, r);
+    }
+    n->Child[1] = l;
+    n->Kind = nkTimes;
+    return 1;
+}
+
+} // namespace
+
+int UnfoldIntegerPowers(PNode t) {
+    return walkPass(t, unfoldAt);
+}
+
+} // namespace vorn
