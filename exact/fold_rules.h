@@ -1,0 +1,50 @@
+#pragma once
+// Shared pieces of the number folding's rules (internal to the pass).
+#include <cstdint>
+
+#include "tree/node.h"
+
+namespace vorn::fold {
+
+inline bool isInteger(const TNode* n) {
+    return n->Kind == nkInteger;
+}
+inline bool isInteger(const TNode* n, std::int32_t k) {
+    return n->Kind == nkInteger && n->Value == k;
+}
+// A negative integer that can be negated.
+inline bool isNegativeInteger(const TNode* n) {
+    return n->Kind == nkInteger && n->Value < 0 && n->Value != INT32_MIN;
+}
+// A value that fits 32 bits with its negation.
+inline bool fitsPart(std::int64_t v) {
+    return v >= -INT32_MAX && v <= INT32_MAX;
+}
+
+// N := the integer k (Text is left for the layout to rebuild).
+inline void setInteger(PNode n, std::int32_t k) {
+    n->Kind = nkInteger;
+    n->Count = 0;
+    n->Value = k;
+}
+inline void setError(PNode n) {
+    n->Kind = nkError;
+    n->Count = 0;
+}
+
+// N takes the place of its child x: x's record is copied over N's, and the
+// records of both children are released (x's subtree now hangs under N).
+void takePlace(PNode n, PNode x);
+// N := the integer v of an exact sum, difference or product of two integer
+// children, or an error beyond IntegerLimit; both children's records are freed.
+void setIntegerResult(PNode n, std::int64_t v);
+
+// The rules of one kind; each returns the count it adds.
+int foldPlus(PNode n);
+int foldMinus(PNode n);
+int foldTimes(PNode n);
+// Sets dropCount when a division by zero was made an error.
+int foldDivide(PNode n, bool& dropCount);
+int foldPower(PNode n);
+
+} // namespace vorn::fold

@@ -1,0 +1,90 @@
+#include "exact/gaussian_parts.h"
+
+namespace vorn {
+
+namespace {
+
+bool isInteger(const TNode* x) {
+    return x->Kind == nkInteger;
+}
+
+bool isSum(const TNode* x) {
+    return x->Kind == nkPlus || x->Kind == nkMinus;
+}
+
+// The integer of n*i (unitRight) or i*n (!unitRight), when x has that shape.
+bool timesUnit(const TNode* x, bool unitRight, std::int32_t& n) {
+    if (x->Kind != nkTimes) return false;
+    const TNode* num = x->Child[unitRight ? 0 : 1];
+    const TNode* unit = x->Child[unitRight ? 1 : 0];
+    if (!isInteger(num) || !IsImaginaryUnit(unit)) return false;
+    n = num->Value;
+    return true;
+}
+
+// The value of the integer m of "... +- m", negated after a minus; false
+// when it cannot be negated.
+bool signedTerm(const TNode* sum, std::int32_t& m) {
+    std::int32_t v = sum->Child[1]->Value;
+    if (sum->Kind == nkPlus) {
+        m = v;
+        return true;
+    }
+    if (v == INT32_MIN) return false;
+    m = -v;
+    return true;
+}
+
+// Shapes 1 to 4: (n*i) +- m, n*i, (i*n) +- m, i*n.
+int productForms(const TNode* x, std::int32_t& im, std::int32_t& re) {
+    for (bool unitRight : {true, false}) {
+        std::int32_t n, m;
+        if (isSum(x) && isInteger(x->Child[1]) && timesUnit(x->Child[0], unitRight, n)) {
+            if (!signedTerm(x, m)) return gfNone;
+            im = n;
+            re = m;
+            return gfFull;
+        }
+        if (timesUnit(x, unitRight, n)) {
+            im = n;
+            re = 0;
+            return gfImaginary;
+        }
+    }
+    return gfNone;
+}
+
+} // namespace
+
+bool IsImaginaryUnit(const TNode* x) {
+    return x->Kind == nkName && x->Text == "i";
+}
+
+int GaussianParts(const TNode* x, std::int32_t& im, std::int32_t& re) {
+    if (int form = productForms(x, im, re)) return form;
+    if (isSum(x) && IsImaginaryUnit(x->Child[0]) && isInteger(x->Child[1])) {
+        std::int32_t m;
+        if (!signedTerm(x, m)) return gfNone;
+        im = 1;
+        re = m;
+        return gfUnitSum;
+    }
+    if (isSum(x) && isInteger(x->Child[0]) && IsImaginaryUnit(x->Child[1])) {
+        im = x->Kind == nkMinus ? -1 : 1;
+        re = x->Child[0]->Value;
+        return gfUnitSum;
+    }
+    if (IsImaginaryUnit(x)) {
+        im = 1;
+        re = 0;
+        return gfUnit;
+    }
+    if (isInteger(x)) {
+        im = 0;
+        re = x->Value;
+        return gfInteger;
+    }
+    return gfNone;
+}
+
+} // namespace vorn

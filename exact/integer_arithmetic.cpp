@@ -1,0 +1,112 @@
+#include "exact/integer_arithmetic.h"
+
+namespace vorn {
+
+namespace {
+
+// x mod y with truncating division, y != 0; x mod -1 is 0 even for the most
+// negative x, where the machine division would overflow.
+template <typename T> T remainderOf(T x, T y) {
+    return y == -1 ? 0 : x % y;
+}
+
+// Euclid on signed values: start from the larger and the smaller operand.
+template <typename T> T gcdOf(T a, T b) {
+    T x = a < b ? b : a;
+    T y = a < b ? a : b;
+    if (y == 0) return x;
+    for (;;) {
+        T r = remainderOf(x, y);
+        if (r == 0) return y;
+        x = y;
+        y = r;
+    }
+}
+
+std::int64_t magnitude(std::int64_t v) {
+    return v < 0 ? -v : v;
+}
+
+// The next wheel candidate after d: 2 -> 3, 3 -> 5, then steps of 2 and 4.
+std::int32_t nextCandidate(std::int32_t d) {
+    if (d == 2) return 3;
+    if (d == 3) return 5;
+    return d % 6 == 1 ? d + 4 : d + 2;
+}
+
+} // namespace
+
+std::int32_t Gcd(std::int32_t a, std::int32_t b) {
+    return gcdOf(a, b);
+}
+
+std::int32_t Lcm(std::int32_t a, std::int32_t b) {
+    if (a == 0 || b == 0) return 0;
+    // In 64 bits, so that INT32_MIN / -1 and the product cannot overflow.
+    std::int64_t q = std::int64_t{a} / Gcd(a, b);
+    if (magnitude(q) * magnitude(b) > 2147483647) return 0;
+    return static_cast<std::int32_t>(q * b);
+}
+
+void ReduceFraction(std::int32_t& num, std::int32_t& den) {
+    // 64 bits, so that negating INT32_MIN is defined.
+    std::int64_t n = num, d = den;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    std::int64_t g = gcdOf(n, d);
+    if (g != 0) {
+        n /= g;
+        d /= g;
+    }
+    // A pair that only fits before its sign was moved is left as it was.
+    if (n < INT32_MIN || n > INT32_MAX || d < INT32_MIN || d > INT32_MAX) return;
+    num = static_cast<std::int32_t>(n);
+    den = static_cast<std::int32_t>(d);
+}
+
+std::int32_t SmallestPrimeFactor(std::int32_t n) {
+    return n > 1 ? NextFactor(n, 2) : 1;
+}
+
+std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
+    // Candidates below 2 are no factors (and 0 would divide by zero).
+    std::int64_t d = start < 2 ? 2 : start;
+    if (n <= d) return n;
+    if (n % d == 0) return static_cast<std::int32_t>(d);
+    if (d == 2) {
+        d = 3;
+        if (n % 3 == 0) return 3;
+    }
+    if (d == 3) d = 1;
+    std::int64_t step = d % 6 == 1 ? 4 : 2;
+    std::int64_t r;
+    // d and its square in 64 bits: both may pass 2^31 near the top of the range.
+    do {
+        d += step;
+        r = n % d;
+        step = 6 - step;
+    } while (d * d <= n && r != 0);
+    return r == 0 ? static_cast<std::int32_t>(d) : n;
+}
+
+std::int32_t SquarePart(std::int32_t n) {
+    std::int32_t result = 1;
+    std::int32_t d = SmallestPrimeFactor(n);
+    while (d != n) {
+        n /= d;
+        if (n % d == 0) {
+            // A second factor d: it goes into the square part, and d is
+            // tried again for a higher power.
+            result *= d;
+            n /= d;
+        } else {
+            d = nextCandidate(d);
+        }
+        d = NextFactor(n, d);
+    }
+    return result;
+}
+
+} // namespace vorn
