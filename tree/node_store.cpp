@@ -19,21 +19,49 @@ namespace {
 
 // Records come from fixed-size chunks and go back to a free list, so an address
 // stays valid for the record's life and a released record keeps its cleared
-// mark until it is handed out again: a double free is recognised.
+// mark until it is handed out again: a double free is recognised. Each record
+// carries the serial number of its allocation, so that the records an
+// abandoned command left live can be found and released.
+struct Record {
+    TNode node; // first, so that a PNode is the address of its record
+    std::uint64_t serial;
+};
+
+Record* recordOf(PNode n) { return reinterpret_cast<Record*>(n); }
+
+void releaseLongText(PNode n) {
+    delete[] n->LongText;
+    n->LongText = nullptr;
+}
+
 class NodePool {
   public:
     PNode allocate() {
         if (live_ >= limit_) throw std::bad_alloc();
         if (free_.empty()) grow();
-        PNode n = free_.back();
+        Record* r = free_.back();
         free_.pop_back();
+        r->serial = ++serial_;
         ++live_;
-        return n;
+        return &r->node;
     }
     void release(PNode n) {
-        free_.push_back(n);
+        free_.push_back(recordOf(n));
         --live_;
     }
+    // Releases every live record allocated after the given serial number.
+    void releaseSince(std::uint64_t mark) {
+        for (auto& chunk : chunks_)
+            for (std::size_t i = 0; i < ChunkSize; ++i) {
+                Record& r = chunk[i];
+                if (r.node.NodeMagic != LiveMagic || r.serial <= mark) continue;
+                r.node.NodeMagic = 0;
+                r.node.Count = 0;
+                releaseLongText(&r.node);
+                release(&r.node);
+            }
+    }
+    std::uint64_t serial() const { return serial_; }
     std::size_t live() const { return live_; }
     std::size_t limit() const { return limit_; }
     void setLimit(std::size_t limit) { limit_ = limit; }
@@ -41,28 +69,25 @@ class NodePool {
   private:
     static constexpr std::size_t ChunkSize = 4096;
     void grow() {
-        auto chunk = std::make_unique<TNode[]>(ChunkSize);
+        auto chunk = std::make_unique<Record[]>(ChunkSize);
         free_.reserve(free_.size() + ChunkSize);
         for (std::size_t i = ChunkSize; i-- > 0;) {
-            chunk[i].NodeMagic = 0;
+            chunk[i].node.NodeMagic = 0;
+            chunk[i].node.LongText = nullptr;
             free_.push_back(&chunk[i]);
         }
         chunks_.push_back(std::move(chunk));
     }
-    std::vector<std::unique_ptr<TNode[]>> chunks_;
-    std::vector<PNode> free_;
+    std::vector<std::unique_ptr<Record[]>> chunks_;
+    std::vector<Record*> free_;
     std::size_t live_ = 0;
     std::size_t limit_ = std::numeric_limits<std::size_t>::max();
+    std::uint64_t serial_ = 0;
 };
 
 NodePool& pool() {
     static NodePool p;
     return p;
-}
-
-void releaseLongText(PNode n) {
-    delete[] n->LongText;
-    n->LongText = nullptr;
 }
 
 // The live check of FreeNode and FreeTree.
@@ -76,6 +101,8 @@ void checkLive(PNode n) {
 } // namespace
 
 std::size_t LiveNodeCount() { return pool().live(); }
+std::uint64_t NodeMark() { return pool().serial(); }
+void FreeNodesSince(std::uint64_t mark) { pool().releaseSince(mark); }
 void SetNodeLimit(std::size_t limit) { pool().setLimit(limit); }
 std::size_t NodeLimit() { return pool().limit(); }
 
@@ -182,19 +209,8 @@ static unsigned char* copyLongText(const unsigned char* text) {
 PNode CopyTree(PNode source) {
     PNode copy = NewNode();
     OverwriteNode(copy, source);
-    copy->LongText = nullptr;
-    for (int i = 0; i < source->Count; ++i) copy->Child[i] = nullptr;
-    try {
-        copy->LongText = copyLongText(source->LongText);
-        for (int i = 0; i < source->Count; ++i) copy->Child[i] = CopyTree(source->Child[i]);
-    } catch (...) {
-        // Out of memory part-way: free what was built, keep the source intact.
-        for (int i = 0; i < source->Count; ++i)
-            if (copy->Child[i] != nullptr) FreeTree(copy->Child[i]);
-        copy->Count = 0;
-        FreeNode(copy);
-        throw;
-    }
+    copy->LongText = copyLongText(source->LongText);
+    for (int i = 0; i < source->Count; ++i) copy->Child[i] = CopyTree(source->Child[i]);
     return copy;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The node store: the only way records are created, copied, overwritten and freed.
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ std::string_view LongTextOf(const TNode* node);
 // Records currently live, for leak checks ("the live count after a command is
 // what it was before").
 std::size_t LiveNodeCount();
+// A mark of the allocations so far; FreeNodesSince releases every record
+// allocated after it that is still live (the nodes of an abandoned command).
+std::uint64_t NodeMark();
+void FreeNodesSince(std::uint64_t mark);
 // The most records that may be live at once; NewNode throws std::bad_alloc past it.
 void SetNodeLimit(std::size_t limit);
 std::size_t NodeLimit();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tree/ansi.h"
+#include "tree/command_guard.h"
+#include "tree/work_limit.h"
 #include "tree/tree_format.h"
 
 using namespace vorn;
@@ -190,6 +192,38 @@ TEST(TreeFormat, WritesEveryKind) {
                            JoinNodes(JoinNodes(text, nkTimes, err), nkDivide, NewName("a;b")));
     EXPECT_EQ(TreeLine(root), "=(~(max(1, -2), 2.50000000), /(*(T\"a\\\"b\", !), \"a;b\"))");
     FreeTree(root);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CommandGuard, AnAbandonedCommandFreesEveryNodeItMade) {
+    PNode kept = NewName("kept");
+    std::size_t live = LiveNodeCount();
+    std::string message = GuardCommand([] {
+        PNode chain = NewName("x");
+        for (;;) chain = JoinNodes(chain, nkPlus, NewInteger(1)); // until the node cap
+    });
+    EXPECT_EQ(message, "Plus de mémoire.");
+    EXPECT_EQ(LiveNodeCount(), live);
+    EXPECT_EQ(kept->NodeMagic, LiveMagic);
+    message = GuardCommand([] {
+        NewName("lost");
+        for (;;) CountWork();
+    });
+    EXPECT_EQ(message, "Calcul trop long.");
+    EXPECT_EQ(LiveNodeCount(), live);
+    EXPECT_EQ(GuardCommand([&] { FreeTree(NewName("fine")); }), "");
+    FreeNode(kept);
+}
+
+TEST(CommandGuard, LargeStackRunsDeepRecursionAndPassesExceptionsOn) {
+    std::function<int(int)> depth = [&](int n) { return n == 0 ? 0 : 1 + depth(n - 1); };
+    int result = 0;
+    RunOnLargeStack([&] { result = depth(200000); });
+    EXPECT_EQ(result, 200000);
+    EXPECT_THROW(RunOnLargeStack([] { throw WorkLimitError(); }), WorkLimitError);
 }
 
 } // namespace

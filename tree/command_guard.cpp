@@ -1,0 +1,70 @@
+#include "tree/command_guard.h"
+
+#include <pthread.h>
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "tree/node_store.h"
+#include "tree/work_limit.h"
+
+namespace vorn {
+
+std::string GuardCommand(const std::function<void()>& command) {
+    std::uint64_t mark = NodeMark();
+    std::size_t oldLimit = NodeLimit();
+    SetNodeLimit(LiveNodeCount() + CommandNodeLimit);
+    WorkDone = 0;
+    WorkLimit = CommandWorkLimit;
+    std::string message;
+    try {
+        command();
+    } catch (const std::bad_alloc&) {
+        message = "Plus de mémoire.";
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    if (!message.empty()) FreeNodesSince(mark);
+    SetNodeLimit(oldLimit);
+    return message;
+}
+
+namespace {
+
+constexpr std::size_t LargeStackBytes = std::size_t(1) << 30;
+
+struct StackJob {
+    const std::function<void()>* function;
+    std::exception_ptr error;
+};
+
+void* runJob(void* arg) {
+    auto* job = static_cast<StackJob*>(arg);
+    try {
+        (*job->function)();
+    } catch (...) {
+        job->error = std::current_exception();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void RunOnLargeStack(const std::function<void()>& function) {
+    StackJob job{&function, nullptr};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, LargeStackBytes);
+    pthread_t thread;
+    int failed = pthread_create(&thread, &attr, runJob, &job);
+    pthread_attr_destroy(&attr);
+    if (failed != 0) {
+        function(); // no thread to be had: run on this one
+        return;
+    }
+    pthread_join(thread, nullptr);
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+} // namespace vorn

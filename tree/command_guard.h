@@ -1,0 +1,26 @@
+#pragma once
+// One user command (reading, a calculation, drawing) runs within limits: the
+// work budget restarts, the nodes it may have live are capped, and when it is
+// abandoned (exhausted memory, a cap reached, a failed live check) every node
+// it made is freed, so that trees already built stay as they were.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vorn {
+
+// Nodes one command may add to those live before it.
+inline constexpr std::size_t CommandNodeLimit = 1'000'000;
+// Steps (node visits, term comparisons) one command may take.
+inline constexpr std::uint64_t CommandWorkLimit = 20'000'000;
+
+// Runs the command; returns "" when it ended, else the message that the
+// top level shows ("Plus de mémoire.", "Calcul trop long.", "Erreur pointeur.").
+std::string GuardCommand(const std::function<void()>& command);
+
+// Runs a function on a thread whose stack is large enough for the deepest
+// tree the node cap allows, and waits for it; exceptions are passed on.
+void RunOnLargeStack(const std::function<void()>& function);
+
+} // namespace vorn
