@@ -1,5 +1,177 @@
 #include "shell/cli.h"
+
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "approx/approx_command.h"
+#if __has_include("display/svg_export.h")
+#include "display/svg_export.h"
+#define VORN_HAVE_SVG 1
+#endif
+#include "exact/exact_command.h"
+#include "reader/formula_text.h"
+#include "reader/reader.h"
+#include "shell/cli_options.h"
+#include "tree/ansi.h"
+#include "tree/command_guard.h"
+#include "tree/node_store.h"
+#include "tree/tree_format.h"
+
 namespace vorn {
-int RunCommandLine(int, char**) { std::puts("Programme Vorn 1.1"); return 0; }
+
+namespace {
+
+constexpr std::size_t MaxFormulaBytes = 255;
+
+enum Status { StatusOk = 0, StatusRefused = 1, StatusUsage = 2, StatusAbandoned = 3 };
+
+// Buffered standard output: flushed per line only on a terminal.
+class Output {
+  public:
+    Output() : interactive_(isatty(STDOUT_FILENO) != 0) { buffer_.reserve(1 << 16); }
+    ~Output() { flush(); }
+    void line(const std::string& text) {
+        buffer_ += text;
+        buffer_ += '\n';
+        if (interactive_ || buffer_.size() >= (1 << 16)) flush();
+    }
+    void flush() {
+        std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+        std::fflush(stdout);
+        buffer_.clear();
+    }
+
+  private:
+    bool interactive_;
+    std::string buffer_;
+};
+
+class Session {
+  public:
+    explicit Session(const CliOptions& options) : options_(options) {}
+    ~Session() {
+        if (shown_ != nullptr) FreeTree(shown_);
+    }
+
+    // One formula (UTF-8) gives one line.
+    void formula(const std::string& utf8) {
+        std::string ansi = Utf8ToAnsi(utf8);
+        if (ansi.size() > MaxFormulaBytes) ansi.resize(MaxFormulaBytes);
+        PNode root = nullptr;
+        std::string text;
+        std::string abandoned = GuardCommand([&] {
+            root = ReadFormula(ansi);
+            if (root == nullptr) return;
+            if (options_.command == CliCommand::Exact) CalculateFormula(root);
+            if (options_.command == CliCommand::Approx) ApproximateFormula(root);
+            text = options_.tree ? TreeLine(root) : FormulaText(root);
+        });
+        if (!abandoned.empty()) {
+            out_.line(abandoned);
+            std::fprintf(stderr, "%s\n", abandoned.c_str());
+            status_ = StatusAbandoned;
+            return;
+        }
+        if (root == nullptr) {
+            out_.line("Erreur " + std::to_string(ErrorCode) + " : " + ErrorMessage());
+            if (status_ == StatusOk) status_ = StatusRefused;
+            return;
+        }
+        out_.line(text);
+        keep(root);
+    }
+
+    void standardInput() {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            formula(line);
+        }
+    }
+
+    void writePictures(PngWriter writePng) {
+        out_.flush();
+        if (options_.pngFile.empty() && options_.svgFile.empty()) return;
+        if (shown_ == nullptr) return fail("aucune formule à dessiner");
+        if (!options_.svgFile.empty()) writeSvg();
+        if (options_.pngFile.empty()) return;
+        std::string error;
+        std::string abandoned = GuardCommand([&] {
+            if (writePng == nullptr) error = "image PNG non disponible dans cette version";
+            else if (!writePng(shown_, options_.pngFile, error) && error.empty())
+                error = "impossible d'écrire " + options_.pngFile;
+        });
+        if (!abandoned.empty()) error = abandoned;
+        if (!error.empty()) fail(error);
+    }
+
+    int status() const { return status_; }
+
+  private:
+    // The picture is that of the last formula read.
+    void keep(PNode root) {
+        if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);
+        if (shown_ != nullptr) FreeTree(shown_);
+        shown_ = root;
+    }
+
+    void writeSvg() {
+        std::string svg;
+#ifdef VORN_HAVE_SVG
+        std::string abandoned = GuardCommand([&] { svg = FormulaSvg(shown_); });
+#else
+        std::string abandoned = "image SVG non disponible";
+#endif
+        if (!abandoned.empty()) return fail(abandoned);
+        std::ofstream file(options_.svgFile, std::ios::binary);
+        file << svg;
+        if (!file.flush()) fail("impossible d'écrire " + options_.svgFile);
+    }
+
+    void fail(const std::string& message) {
+        std::fprintf(stderr, "vorn : %s\n", message.c_str());
+        if (status_ == StatusOk) status_ = StatusRefused;
+    }
+
+    const CliOptions& options_;
+    Output out_;
+    PNode shown_ = nullptr;
+    int status_ = StatusOk;
+};
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv, PngWriter writePng) {
+    CliOptions options;
+    std::string error;
+    if (!ParseCliOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "vorn : %s\nUsage : vorn [OPTIONS] FORMULE...  (vorn --help)\n",
+                     error.c_str());
+        return StatusUsage;
+    }
+    if (options.help) {
+        std::fputs(CliUsage, stdout);
+        return StatusOk;
+    }
+    if (options.version) {
+        std::puts("Programme Vorn 1.1");
+        return StatusOk;
+    }
+    std::ios::sync_with_stdio(false);
+    int status = StatusOk;
+    RunOnLargeStack([&] {
+        Session session(options);
+        for (const std::string& f : options.formulas) {
+            if (f == "-") session.standardInput();
+            else session.formula(f);
+        }
+        session.writePictures(writePng);
+        status = session.status();
+    });
+    return status;
 }
+
+} // namespace vorn
