@@ -1,7 +1,6 @@
 #include "approx/real_functions.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "approx/real_arithmetic.h"
 
@@ -9,19 +8,9 @@ namespace vorn {
 
 namespace {
 
-TReal nearestReal(long double x) {
-    TReal r = 0;
-    RoundToReal(x, r);
-    return r;
-}
-
 constexpr std::uint64_t randomStart = 0x2545F4914F6CDD1DULL;
 
 } // namespace
-
-const TReal RealPi = nearestReal(std::numbers::pi_v<long double>);
-const TReal RealHalfPi = nearestReal(std::numbers::pi_v<long double> / 2);
-const TReal RealE = nearestReal(std::numbers::e_v<long double>);
 
 std::uint64_t RandomState = randomStart;
 

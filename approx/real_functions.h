@@ -9,10 +9,10 @@
 
 namespace vorn {
 
-// pi, pi/2 and e, each the nearest value of the real type.
-extern const TReal RealPi;
-extern const TReal RealHalfPi;
-extern const TReal RealE;
+// pi, pi/2 and e, each the nearest value of the real type (40 significant bits).
+inline constexpr TReal RealPi = 0x1.921fb54442p+1;
+inline constexpr TReal RealHalfPi = 0x1.921fb54442p+0;
+inline constexpr TReal RealE = 0x1.5bf0a8b146p+1;
 
 TReal RealSqrt(TReal x); // x < 0: code 1
 TReal RealSin(TReal x);

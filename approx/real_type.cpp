@@ -138,6 +138,8 @@ long double powerOfTen(int n) {
     return p;
 }
 
+constexpr long double largestAsText = 1.7014118350000001e38L;
+
 enum class Conversion { unsure, done, overflow };
 
 // digits * 10^scale in one correctly rounded extended operation (10^27 and
@@ -206,7 +208,13 @@ bool RealNodeTextToReal(std::string_view text, TReal& out) {
         i = j;
     }
     if (i != body.size()) return false;
-    return convertDecimal(body, d, negative, out);
+    if (convertDecimal(body, d, negative, out)) return true;
+    // The store writes large values with ten significant digits, and the
+    // largest real then reads as 1.701411835E+38, just out of range.
+    long double approximate = d.digits * std::pow(10.0L, d.scale);
+    if (d.significant > 19 || approximate > largestAsText) return false;
+    out = negative ? -RealLargest : RealLargest;
+    return true;
 }
 
 } // namespace vorn

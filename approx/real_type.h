@@ -10,8 +10,8 @@ using TReal = double;
 
 inline constexpr int RealSignificandBits = 40;
 // (2 - 2^-39) * 2^126 and 2^-128.
-inline constexpr double RealLargest = 1.7014118346046923e38;
-inline constexpr double RealMinPositive = 2.938735877055719e-39;
+inline constexpr double RealLargest = 0x1.fffffffffep+126;
+inline constexpr double RealMinPositive = 0x1p-128;
 
 // Rounds to the nearest real (ties to even). A magnitude below the smallest
 // positive real becomes 0. Returns false on overflow or NaN (out is then 0).

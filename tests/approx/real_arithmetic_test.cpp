@@ -1,0 +1,139 @@
+#include "approx/real_arithmetic.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace vorn {
+namespace {
+
+// The nearest real to x.
+double nearest(long double x) {
+    TReal r = 0;
+    RoundToReal(x, r);
+    return r;
+}
+
+struct OperationCase {
+    const char* name;
+    TReal (*operation)(TReal, TReal);
+    TReal a, b;
+    std::int16_t code; // 0 when the operation succeeds
+    long double exact; // the result before rounding to the real type (0 after most failures)
+};
+
+class GuardedOperationTest : public testing::TestWithParam<OperationCase> {
+  protected:
+    void SetUp() override { TakeRealError(); }
+};
+
+TEST_P(GuardedOperationTest, GivesTheRoundedResultOrZeroWithItsCode) {
+    const OperationCase& c = GetParam();
+    TReal r = c.operation(c.a, c.b);
+    EXPECT_EQ(RealError, c.code);
+    EXPECT_EQ(r, nearest(c.exact));
+    EXPECT_TRUE(std::isfinite(r));
+}
+
+const TReal third = nearest(1.0L / 3);
+const TReal big = 1e38; // the reader's text 1E+38 is not a real: take any nearby value
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GuardedOperationTest,
+    testing::Values(OperationCase{"add", RealAdd, 1, 2, 0, 3},
+                    OperationCase{"addRounds", RealAdd, 1, 0x1p-45, 0, 1},
+                    OperationCase{"addOverflows", RealAdd, big, big, 3, 0},
+                    OperationCase{"subOverflows", RealSub, -big, big, 3, 0},
+                    OperationCase{"sub", RealSub, 0.5, 2, 0, -1.5L},
+                    OperationCase{"mul", RealMul, third, 3, 0, (long double)third * 3},
+                    OperationCase{"mulUnderflowsToZero", RealMul, 1e-20, 1e-20, 0, 0},
+                    OperationCase{"mulOverflows", RealMul, 1e20, 1e20, 3, 0},
+                    OperationCase{"div", RealDiv, 1, 3, 0, 1.0L / 3},
+                    OperationCase{"divByZero", RealDiv, 1, 0, 2, 0},
+                    OperationCase{"zeroByZero", RealDiv, 0, 0, 2, 0},
+                    OperationCase{"divOverflows", RealDiv, 1e30, 1e-30, 3, 0},
+                    OperationCase{"powerByMultiplication", RealPower, -2, 3, 0, -8},
+                    OperationCase{"negativePower", RealPower, 2, -2, 0, 0.25L},
+                    OperationCase{"zeroToZero", RealPower, 0, 0, 0, 1},
+                    OperationCase{"zeroToNegative", RealPower, 0, -1, 2, 0},
+                    // 10^39 overflows before its reciprocal is taken.
+                    OperationCase{"powerOfTenBelowTheBottom", RealPower, 10, -39, 3, 0},
+                    OperationCase{"twoToThe99IsExact", RealPower, 2, 99, 0, 0x1p99L},
+                    OperationCase{"exactPowerOfThree", RealPower, 3, 19, 0, 1162261467},
+                    OperationCase{"twoToThe130Overflows", RealPower, 2, 130, 3, 0},
+                    // ln of a non-positive base fails and goes on as 0: exp(0) is left behind.
+                    OperationCase{"negativeBaseFractionalExponent", RealPower, -8, third, 1, 1},
+                    OperationCase{"hugeExponent", RealPower, 2, 1e38, 3, 0},
+                    OperationCase{"hugeNegativeExponent", RealPower, 2, -1e38, 0, 0},
+                    OperationCase{"integralExponentOf100ByExpLn", RealPower, 1, 100, 0, 1},
+                    OperationCase{"negativeBaseExponent100", RealPower, -1, 100, 1, 1}),
+    [](const testing::TestParamInfo<OperationCase>& info) { return info.param.name; });
+
+TEST(RealPowerTest, ReachesTheBottomOfTheRangeByMultiplication) {
+    TakeRealError();
+    EXPECT_NEAR(RealPower(10, -38), 1e-38, 1e-49);
+    EXPECT_FALSE(TakeRealError());
+}
+
+TEST(RealPowerTest, TakesTheExpLnPathAtAndAbove100AndForFractions) {
+    struct Row {
+        TReal a, b;
+    } rows[] = {{2, 0.5}, {2, 100}, {2, 120}, {10, 37.5}, {0.5, -100}};
+    for (const Row& row : rows) {
+        TakeRealError();
+        TReal expected = RealExp(RealMul(row.b, RealLn(row.a)));
+        EXPECT_EQ(RealPower(row.a, row.b), expected) << row.a << "^" << row.b;
+        EXPECT_FALSE(TakeRealError());
+        EXPECT_NEAR(expected, std::pow(row.a, row.b), std::pow(row.a, row.b) * 1e-9);
+    }
+}
+
+TEST(RealLnExpTest, GuardTheirDomainAndRange) {
+    struct Row {
+        TReal (*operation)(TReal);
+        TReal x;
+        std::int16_t code;
+        long double exact;
+    } rows[] = {
+        {RealLn, 1, 0, 0},
+        {RealLn, 10, 0, std::log(10.0L)},
+        {RealLn, 0, 1, 0},
+        {RealLn, -1, 1, 0},
+        {RealLn, RealMinPositive, 0, -128 * std::log(2.0L)},
+        {RealExp, 1, 0, std::exp(1.0L)},
+        {RealExp, 88.0296919, 0, std::exp(88.0296919L)},
+        {RealExp, 88.02969195, 3, 0},
+        {RealExp, 89, 3, 0},
+        {RealExp, 1e38, 3, 0},
+        {RealExp, -88.7228391, 0, std::exp(-88.7228391L)},
+        {RealExp, -88.7228392, 0, 0},
+        {RealExp, -89, 0, 0},
+        {RealExp, -1e38, 0, 0},
+    };
+    for (const Row& row : rows) {
+        TakeRealError();
+        TReal r = row.operation(row.x);
+        EXPECT_EQ(RealError, row.code) << row.x;
+        EXPECT_EQ(r, nearest(row.exact)) << row.x;
+    }
+}
+
+TEST(RealFracTest, KeepsTheSignOfItsArgument) {
+    EXPECT_EQ(RealFrac(-2.5), -0.5);
+    EXPECT_EQ(RealFrac(2.25), 0.25);
+    EXPECT_EQ(RealFrac(3), 0);
+    EXPECT_EQ(RealFrac(1e30), 0);
+}
+
+TEST(TakeRealErrorTest, ReportsAFailureOnceAndTheLastCodeWins) {
+    TakeRealError();
+    RealDiv(1, 0);
+    RealLn(-1);
+    EXPECT_EQ(RealError, 1);
+    EXPECT_TRUE(TakeRealError());
+    EXPECT_EQ(RealError, 0);
+    EXPECT_FALSE(TakeRealError());
+}
+
+} // namespace
+} // namespace vorn
