@@ -1,0 +1,8 @@
+#!/bin/sh
+# Sets up, builds and runs every test.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh
+cmake --preset dev >/dev/null
+cmake --build build -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --preset dev -j"$(nproc)"
