@@ -1,0 +1,155 @@
+#include "exact/integer_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+
+struct PairCase {
+    std::int32_t a, b, expected;
+};
+
+TEST(Gcd, WorksOnTheSignedValues) {
+    const std::vector<PairCase> cases = {
+        {12, 18, 6},
+        {0, 5, 5},
+        {5, 0, 5},
+        {0, 0, 0},
+        {-4, 6, 2},
+        {-6, 4, -2},
+        {-5, 0, -5},
+        {INT32_MIN, -1, -1},
+        {-1, INT32_MIN, -1},
+        {INT32_MIN, 0, INT32_MIN},
+        {INT32_MIN, INT32_MIN, INT32_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Gcd(c.a, c.b), c.expected) << c.a << ", " << c.b;
+}
+
+TEST(Lcm, IsZeroForAZeroOperandOrAMultipleThatDoesNotFit) {
+    const std::vector<PairCase> cases = {
+        {4, 6, 12},
+        {0, 3, 0},
+        {3, 0, 0},
+        {2, 1073741823, 2147483646},
+        {65536, 65537, 0},
+        {12, -4, 12}, // a negative operand compares magnitudes, not 2147483647 div B
+        {-6, 4, 12},
+        {INT32_MAX, 1, INT32_MAX},
+        {INT32_MIN, 1, 0},
+        {INT32_MIN, -1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lcm(c.a, c.b), c.expected) << c.a << ", " << c.b;
+}
+
+struct FractionCase {
+    std::int32_t num, den, expectedNum, expectedDen;
+};
+
+TEST(ReduceFraction, DividesByTheGcdAfterMakingTheDenominatorNonNegative) {
+    const std::vector<FractionCase> cases = {
+        {6, 4, 3, 2},
+        {180, -6, -30, 1},
+        {0, 5, 0, 1},
+        {5, 0, 1, 0},
+        {0, 0, 0, 0},
+        {-6, 4, 3, -2},
+        {2, INT32_MIN, 1, -1073741824},
+        {INT32_MIN, -1, INT32_MIN, -1}, // its negation does not fit: left as it was
+    };
+    for (const auto& c : cases) {
+        std::int32_t num = c.num, den = c.den;
+        ReduceFraction(num, den);
+        EXPECT_EQ(num, c.expectedNum) << c.num << "/" << c.den;
+        EXPECT_EQ(den, c.expectedDen) << c.num << "/" << c.den;
+    }
+}
+
+struct SingleCase {
+    std::int32_t n, expected;
+};
+
+TEST(SmallestPrimeFactor, FindsTheSmallestPrimeOrOne) {
+    const std::vector<SingleCase> cases = {
+        {0, 1},          {1, 1},
+        {-8, 1},         {2, 2},
+        {91, 7},         {97, 97},
+        {25, 5},         {999999937, 999999937},
+        {1000000000, 2}, {INT32_MAX, INT32_MAX},
+        {INT32_MIN, 1},  {2147117569, 46337}, // 46337 squared
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SmallestPrimeFactor(c.n), c.expected) << c.n;
+}
+
+std::int32_t slowSmallestPrimeFactor(std::int32_t n) {
+    if (n <= 1) return 1;
+    for (std::int32_t d = 2; d * d <= n; ++d)
+        if (n % d == 0) return d;
+    return n;
+}
+
+TEST(SmallestPrimeFactor, AgreesWithTrialDivisionByEveryInteger) {
+    for (std::int32_t n = -3; n < 5000; ++n)
+        ASSERT_EQ(SmallestPrimeFactor(n), slowSmallestPrimeFactor(n)) << n;
+}
+
+struct StartCase {
+    std::int32_t n, start, expected;
+};
+
+TEST(NextFactor, ContinuesTheWheelFromItsStart) {
+    const std::vector<StartCase> cases = {
+        {35, 7, 7},  {49, 5, 7},
+        {77, 5, 7},  {121, 7, 11},
+        {13, 5, 13}, {5, 5, 5},
+        {3, 7, 3},   {9, 2, 3},
+        {10, 3, 5},  {INT32_MAX, INT32_MAX - 1, INT32_MAX}, // the candidates pass 2^31
+        {15, 0, 3},  {7, -5, 7},                            // no candidate below 2
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NextFactor(c.n, c.start), c.expected) << c.n << " from " << c.start;
+}
+
+TEST(SquarePart, FindsTheLargestSquareDivisor) {
+    const std::vector<SingleCase> cases = {
+        {72, 6},
+        {32, 4},
+        {50, 5},
+        {1000000000, 10000},
+        {97, 1},
+        {0, 1},
+        {1, 1},
+        {-8, 1},
+        {INT32_MIN, 1},
+        {INT32_MAX, 1},
+        {2147395600, 46340},
+        {2147117569, 46337},
+        {4, 2},
+        {1024, 32},
+        {999999999, 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SquarePart(c.n), c.expected) << c.n;
+}
+
+std::int32_t slowSquarePart(std::int32_t n) {
+    std::int32_t best = 1;
+    for (std::int32_t s = 2; s * s <= n; ++s)
+        if (n % (s * s) == 0) best = s;
+    return best;
+}
+
+TEST(SquarePart, AgreesWithASearchOverEverySquare) {
+    for (std::int32_t n = 1; n < 5000; ++n)
+        ASSERT_EQ(SquarePart(n), slowSquarePart(n)) << n;
+}
+
+} // namespace
