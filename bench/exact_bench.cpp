@@ -1,0 +1,90 @@
+// The exact calculation of typical formulas, over the corpus, and the prime
+// factorisation of a large composite and a large prime.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "exact/exact_calculation.h"
+#include "exact/factorize_integer.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+#include "tree/work_limit.h"
+
+namespace {
+
+using namespace vorn;
+
+const char* const Typical[] = {
+    "1/2+1/3",         "2/3-5/6",  "(a+b)^2",   "(x+1)^3",     "(a+b)*(a-b)", "2*x+3*x-x",
+    "rac(12)+rac(27)", "1/rac(2)", "sin(pi/6)", "(2+i)*(2-i)", "(1+i)/(1-i)", "1/x+1/y",
+};
+
+// Reads once; each iteration calculates a fresh copy and frees the result.
+void exactOf(benchmark::State& state, const std::string& text) {
+    PNode formula = ReadFormula(text);
+    if (formula == nullptr) {
+        state.SkipWithError("unreadable formula");
+        return;
+    }
+    for (auto _ : state) {
+        WorkDone = 0;
+        PNode result = ExactCalculation(formula);
+        benchmark::DoNotOptimize(result);
+        FreeTree(result);
+    }
+    FreeTree(formula);
+}
+
+void BM_ExactTypical(benchmark::State& state) {
+    exactOf(state, Typical[state.range(0)]);
+    state.SetLabel(Typical[state.range(0)]);
+}
+BENCHMARK(BM_ExactTypical)->DenseRange(0, std::size(Typical) - 1);
+
+// The whole corpus per iteration; the reported time divided by the formula
+// count is the mean per formula. Formulas that exceed the work budget are
+// skipped up front, so the loop measures ordinary work only.
+void BM_ExactCorpus(benchmark::State& state) {
+    std::vector<PNode> formulas;
+    std::ifstream in(VORN_BENCH_CORPUS);
+    WorkLimit = 5'000'000;
+    for (std::string line; std::getline(in, line);) {
+        PNode f = ReadFormula(line);
+        if (f == nullptr) continue;
+        try {
+            WorkDone = 0;
+            FreeTree(ExactCalculation(f));
+            formulas.push_back(f);
+        } catch (const WorkLimitError&) {
+            FreeTree(f);
+        }
+    }
+    for (auto _ : state) {
+        for (PNode f : formulas) {
+            WorkDone = 0;
+            PNode result = ExactCalculation(f);
+            benchmark::DoNotOptimize(result);
+            FreeTree(result);
+        }
+    }
+    WorkLimit = UINT64_MAX;
+    state.counters["formulas"] = static_cast<double>(formulas.size());
+    state.SetItemsProcessed(state.iterations() * formulas.size());
+    for (PNode f : formulas)
+        FreeTree(f);
+}
+BENCHMARK(BM_ExactCorpus);
+
+void BM_FactorizeInteger(benchmark::State& state) {
+    for (auto _ : state) {
+        PNode n = NewInteger(static_cast<std::int32_t>(state.range(0)));
+        FactorizeInteger(n);
+        benchmark::DoNotOptimize(n);
+        FreeTree(n);
+    }
+}
+BENCHMARK(BM_FactorizeInteger)->Arg(999999999)->Arg(999999937);
+
+} // namespace

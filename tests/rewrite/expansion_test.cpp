@@ -1,0 +1,129 @@
+// Splitting roots and absolute values, unfolding powers, distributing, and
+// bringing fractions over one denominator.
+#include "rewrite/cofactor.h"
+#include "rewrite/combine_fractions.h"
+#include "rewrite/distribute.h"
+#include "rewrite/hoist_function.h"
+#include "rewrite/split_roots_and_abs.h"
+#include "rewrite/unfold_integer_powers.h"
+#include "tests/rewrite/pass_fixture.h"
+
+namespace vorn::testing {
+namespace {
+
+using Expansion = PassTest;
+
+TEST_F(Expansion, SplitsRootsAndAbsoluteValuesOfProducts) {
+    const Case cases[] = {
+        {"rac(12*x)", "*(rac(12), rac(abs(x)))"},
+        {"rac((-4)*x)", "*(rac(4), rac(abs(x)))"},
+        {"rac(a/b)", "/(rac(abs(a)), rac(abs(b)))"},
+        {"abs(x/y)", "/(abs(x), abs(y))"},
+        {"abs(a*b)", "*(abs(a), abs(b))"},
+        {"rac(a*b,c)", "rac(*(a, b), c)"},
+        {"abs(a*b,c)", "abs(*(a, b), c)"},
+        {"rac(a+b)", "rac(+(a, b))"},
+        {"sin(a*b)", "sin(*(a, b))"},
+        {"rac(a*b*c)", "*(rac(abs(*(a, b))), rac(abs(c)))"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(once(SplitRootsAndAbs, c.formula), c.expected) << c.formula;
+
+    // A rewrite is looked at only by the next call, and an abs is wrapped again.
+    PNode n = read("rac(a*b*c)");
+    EXPECT_EQ(SplitRootsAndAbs(n), 1);
+    EXPECT_EQ(SplitRootsAndAbs(n), 2);
+    EXPECT_EQ(TreeLine(n), "*(*(rac(abs(abs(a))), rac(abs(abs(b)))), rac(abs(c)))");
+    EXPECT_EQ(SplitRootsAndAbs(n), 0);
+    FreeTree(n);
+
+    int count = 0;
+    once(SplitRootsAndAbs, "1+rac(a*b)", &count);
+    EXPECT_EQ(count, 1); // counted below the top node
+}
+
+TEST_F(Expansion, HoistsACallOverItsArgumentsOperator) {
+    PNode n = read("f(a+b)");
+    PNode self = n;
+    EXPECT_EQ(HoistFunction(n, "f", nkTimes), 0);
+    EXPECT_EQ(HoistFunction(n, "g", nkPlus), 0);
+    EXPECT_EQ(HoistFunction(n, "f", nkPlus), 1);
+    EXPECT_EQ(n, self);
+    EXPECT_EQ(TreeLine(n), "+(f(a), f(b))");
+    FreeTree(n);
+}
+
+TEST_F(Expansion, UnfoldsSmallIntegerPowers) {
+    const Case cases[] = {
+        {"x^2", "*(x, x)"},          {"x^3", "*(^(x, 2), x)"}, {"(a+b)^2", "*(+(a, b), +(a, b))"},
+        {"x^100", "*(^(x, 99), x)"}, {"x^101", "^(x, 101)"},   {"2^5", "^(2, 5)"},
+        {"x^(-3)", "^(x, -3)"},      {"x^1", "^(x, 1)"},       {"x^y", "^(x, y)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(once(UnfoldIntegerPowers, c.formula), c.expected) << c.formula;
+    EXPECT_EQ(toRest(UnfoldIntegerPowers, "x^5"), "*(*(*(*(x, x), x), x), x)");
+}
+
+TEST_F(Expansion, DistributesProductsAndPowers) {
+    const Case cases[] = {
+        {"(a+b)*c", "+(*(a, c), *(b, c))"},
+        {"(a-b)*c", "-(*(a, c), *(b, c))"},
+        {"c*(a+b)", "+(*(c, a), *(c, b))"},
+        {"c*(a-b)", "-(*(c, a), *(c, b))"},
+        {"(a*b)^2", "*(^(a, 2), ^(b, 2))"},
+        {"(a/b)^2", "/(^(a, 2), ^(b, 2))"},
+        {"2^(x+1)", "*(^(2, x), ^(2, 1))"},
+        {"2^(x-1)", "/(^(2, x), ^(2, 1))"},
+        {"(a+b)*(c+d)", "+(*(a, +(c, d)), *(b, +(c, d)))"}, // child 0 first
+        {"(a+b)^2", "^(+(a, b), 2)"},
+        {"a^(b*c)", "^(a, *(b, c))"},
+        {"(a+b)/c", "/(+(a, b), c)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(once(Distribute, c.formula), c.expected) << c.formula;
+}
+
+TEST_F(Expansion, FindsTheCofactorOfAFactor) {
+    struct Row {
+        const char *x, *p, *expected;
+    };
+    const Row rows[] = {
+        {"b", "b*k", "k"},         {"k", "b*k", "b"},     {"b", "a*b*c", "*(a, c)"},
+        {"a", "a*b*c", "*(b, c)"}, {"d", "a*b*c", "nil"}, {"b", "b+k", "nil"},
+        {"a*b", "a*b*c", "c"},
+    };
+    for (const Row& row : rows) {
+        PNode x = read(row.x), p = read(row.p);
+        const std::string before = TreeLine(p);
+        PNode k = Cofactor(x, p);
+        EXPECT_EQ(TreeLine(k), row.expected) << row.x << " in " << row.p;
+        EXPECT_EQ(TreeLine(p), before);
+        if (k != nullptr) FreeTree(k);
+        FreeTree(x);
+        FreeTree(p);
+    }
+}
+
+TEST_F(Expansion, CombinesFractionsOverOneDenominator) {
+    const Case cases[] = {
+        {"a/b+c/b", "/(+(a, c), b)"},
+        {"a/b+c/(b*k)", "/(+(*(k, a), c), *(b, k))"},
+        {"a/(b*k)-c/b", "/(-(a, *(k, c)), *(b, k))"},
+        {"1/2+1/3", "/(+(*(1, 3), *(1, 2)), 6)"},
+        {"1/4-1/6", "/(-(*(1, 3), *(1, 2)), 12)"},
+        {"a/b-c/d", "/(-(*(a, d), *(c, b)), *(b, d))"},
+        {"x+1/2", "/(+(*(x, 2), 1), 2)"},
+        {"1/2-x", "/(-(1, *(x, 2)), 2)"},
+        {"a/b*c", "*(/(a, b), c)"},
+        // Denominators whose common multiple does not fit give the multipliers
+        // and the denominator 0, never a division by zero, also when a
+        // denominator is already 0 from the sum below.
+        {"1/65537+1/65536", "/(+(*(1, 0), *(1, 0)), 0)"},
+        {"1/65537+1/65536+1/3", "/(+(*(+(*(1, 0), *(1, 0)), 0), *(1, 0)), 0)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(once(CombineFractions, c.formula), c.expected) << c.formula;
+}
+
+} // namespace
+} // namespace vorn::testing

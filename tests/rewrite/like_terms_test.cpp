@@ -1,0 +1,88 @@
+// Integer merging in chains and the collection of like terms and factors.
+#include "rewrite/collect_like_terms.h"
+#include "rewrite/merge_integer_operands.h"
+#include "tests/rewrite/pass_fixture.h"
+
+namespace vorn::testing {
+namespace {
+
+using LikeTerms = PassTest;
+
+Pass merging(TNodeKind kind) {
+    return [kind](PNode n) { return MergeIntegerOperands(n, kind); };
+}
+
+TEST_F(LikeTerms, MergesIntegersAtTheFrontOfChains) {
+    const Case sums[] = {
+        {"a+3+b+2", "+(+(5, a), b)"},
+        {"3+a", "+(3, a)"},
+        {"500000000+500000000", "1000000000"}, // the limit itself is kept
+        {"999999999+2", "!"},
+        {"2*3", "*(2, 3)"}, // products are another call's
+    };
+    for (const Case& c : sums)
+        EXPECT_EQ(toRest(merging(nkPlus), c.formula), c.expected) << c.formula;
+    const Case products[] = {
+        {"2*a*b*3", "*(*(6, a), b)"},   {"30000*30000", "900000000"},
+        {"100000*100000", "!"},         {"65536*65536", "!"}, // formed exactly, not modulo 2^32
+        {"x*100000*100000", "*(!, x)"}, {"2+3", "+(2, 3)"},
+    };
+    for (const Case& c : products)
+        EXPECT_EQ(toRest(merging(nkTimes), c.formula), c.expected) << c.formula;
+}
+
+TEST_F(LikeTerms, MovesAnIntegerOnePlacePerCall) {
+    int count = 0;
+    EXPECT_EQ(once(merging(nkPlus), "a+b+3", &count), "+(+(a, 3), b)");
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(once(merging(nkPlus), "a+3+b+2", &count), "+(+(+(3, a), 2), b)");
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(LikeTerms, CollectsNeighbouringLikeTermsAndFactors) {
+    const Case cases[] = {
+        {"x+x", "*(x, 2)"},
+        {"x*2+x*3", "*(x, 5)"},
+        {"x*3+x*(-2)", "x"},       // coefficient 1 dropped
+        {"x*2+x*(-2)", "*(x, 0)"}, // 0 is left to number folding
+        {"x*x", "^(x, 2)"},
+        {"x^2*x^3", "^(x, 5)"},
+        {"x*x^(-1)", "^(x, 0)"},
+        {"(a+b)*(a+b)", "^(+(a, b), 2)"},
+        {"a+x+x", "+(a, *(x, 2))"},
+        {"a+x*2+x", "+(a, *(x, 3))"},
+        {"x*2+y*2", "+(*(x, 2), *(y, 2))"},
+        {"rac(2)*rac(3)", "rac(*(2, 3))"},
+        {"x*rac(2)*rac(3)", "*(*(x, rac(2)), rac(3))"}, // only two children of one node
+        // Only one-argument calls are square roots to join; nothing is lost.
+        {"rac(a,b)*rac(c)", "*(rac(a, b), rac(c))"},
+        {"rac(a)*rac(b,c)", "*(rac(a), rac(b, c))"},
+        {"rac(a,b)*rac(a,b)", "^(rac(a, b), 2)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(once(CollectLikeTerms, c.formula), c.expected) << c.formula;
+}
+
+TEST_F(LikeTerms, CoefficientBeyond32BitsBecomesAnError) {
+    const Case cases[] = {
+        {"x*1000000000+x*1000000000", "*(x, 2000000000)"},
+        {"x*1000000000+x*1000000000+x*1000000000", "*(x, !)"},
+        {"x^1000000000*x^1000000000*x^1000000000", "^(x, !)"},
+        {"x*(-1000000000)+x*(-1000000000)+x*(-1000000000)", "*(x, !)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(once(CollectLikeTerms, c.formula), c.expected) << c.formula;
+}
+
+TEST_F(LikeTerms, SplitsACoefficientOrExponent) {
+    PNode n = read("x^5");
+    std::int32_t coef = 0;
+    EXPECT_EQ(SplitCoefficient(n, nkPower, coef), n->Child[0]);
+    EXPECT_EQ(coef, 5);
+    EXPECT_EQ(SplitCoefficient(n, nkTimes, coef), n);
+    EXPECT_EQ(coef, 1);
+    FreeTree(n);
+}
+
+} // namespace
+} // namespace vorn::testing

@@ -1,0 +1,69 @@
+#pragma once
+// Shared set-up of the pass tests: formulas read by the reader, a pass run once
+// or to rest, the result in the tree format, and a leak check on every case.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "reader/reader.h"
+#include "tree/node_store.h"
+#include "tree/tree_format.h"
+#include "tree/work_limit.h"
+
+namespace vorn::testing {
+
+using Pass = std::function<int(PNode)>;
+
+// A bound on every case, so that a pass that never comes to rest fails
+// instead of hanging.
+class PassTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WorkDone = 0;
+        WorkLimit = 10'000'000;
+        live_ = LiveNodeCount();
+    }
+    void TearDown() override {
+        EXPECT_EQ(LiveNodeCount(), live_) << "nodes leaked or freed twice";
+        WorkLimit = UINT64_MAX;
+    }
+
+    static PNode read(const std::string& formula) {
+        PNode n = ReadFormula(formula);
+        EXPECT_NE(n, nullptr) << formula << ": " << ErrorMessage();
+        return n;
+    }
+
+    // The tree after one call of the pass; its count goes to *count.
+    static std::string once(const Pass& pass, const std::string& formula, int* count = nullptr) {
+        PNode n = read(formula);
+        if (n == nullptr) return "unreadable";
+        int c = pass(n);
+        if (count != nullptr) *count = c;
+        std::string line = TreeLine(n);
+        FreeTree(n);
+        return line;
+    }
+
+    // The tree after calling the pass until it returns 0.
+    static std::string toRest(const Pass& pass, const std::string& formula) {
+        PNode n = read(formula);
+        if (n == nullptr) return "unreadable";
+        while (pass(n) != 0) {
+        }
+        std::string line = TreeLine(n);
+        FreeTree(n);
+        return line;
+    }
+
+  private:
+    std::size_t live_ = 0;
+};
+
+struct Case {
+    const char* formula;
+    const char* expected;
+};
+
+} // namespace vorn::testing

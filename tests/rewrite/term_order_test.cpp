@@ -1,0 +1,105 @@
+// Structural equality, the term order and the operand sort.
+#include "rewrite/compare_terms.h"
+#include "rewrite/same_tree.h"
+#include "rewrite/sort_operands.h"
+#include "tests/rewrite/pass_fixture.h"
+
+namespace vorn::testing {
+namespace {
+
+class TermOrder : public PassTest {
+  protected:
+    static int compare(const char* a, const char* b) {
+        PNode x = read(a), y = read(b);
+        int r = CompareTerms(x, y);
+        EXPECT_EQ(CompareTerms(y, x), -r) << a << " vs " << b << " is not antisymmetric";
+        FreeTree(x);
+        FreeTree(y);
+        return r;
+    }
+    static bool same(const char* a, const char* b) {
+        PNode x = read(a), y = read(b);
+        bool r = SameTree(x, y);
+        FreeTree(x);
+        FreeTree(y);
+        return r;
+    }
+};
+
+TEST_F(TermOrder, ComparesTermsRuleByRule) {
+    struct Row {
+        const char *a, *b;
+        int expected;
+    };
+    const Row rows[] = {
+        {"x^2", "x", -1}, // a power sorts before its base
+        {"x", "1", -1},   // integers sort last
+        {"3", "2", -1},   // by decreasing value
+        {"2", "2", 0},
+        {"x*3", "x", 1},    // the term with a coefficient after
+        {"x*y", "x", -1},   // a compound before the name it starts with
+        {"x^3", "x^2", -1}, // larger exponent first
+        {"B", "a", -1},     // bytes: upper case before lower case
+        {"b", "a", 1},
+        {"ab", "a", 1},           // a prefix first
+        {"abs(x)", "rac(x)", -1}, // calls by name
+        {"rac(2)", "rac(3)", 1},  // the same function by its arguments
+        {"a+b", "a*b", 1},        // a sum after a product
+        {"f(x,y)", "f(x)", 1},    // more arguments after, placed by the first
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(compare(row.a, row.b), row.expected) << row.a << " vs " << row.b;
+}
+
+TEST_F(TermOrder, ComparesNamesAsUnsignedBytes) {
+    PNode accented = NewName("\xE9"); // é in Windows-1252 sorts after z
+    PNode z = NewName("z");
+    EXPECT_EQ(CompareTerms(accented, z), 1);
+    EXPECT_EQ(CompareTerms(z, accented), -1);
+    FreeTree(accented);
+    FreeTree(z);
+}
+
+TEST_F(TermOrder, SameTreeComparesStructureAndOrder) {
+    EXPECT_TRUE(same("2", "2"));
+    EXPECT_FALSE(same("2", "3"));
+    EXPECT_TRUE(same("rac(x+1)", "rac(x+1)"));
+    EXPECT_FALSE(same("f(x)", "g(x)"));
+    EXPECT_FALSE(same("x+y", "y+x"));
+    EXPECT_FALSE(same("rac(a,b)", "rac(a)"));
+    EXPECT_FALSE(same("x*2", "x^2"));
+    PNode e1 = NewNode(), e2 = NewNode();
+    e1->Kind = e2->Kind = nkError;
+    EXPECT_TRUE(SameTree(e1, e2));
+    FreeNode(e1);
+    FreeNode(e2);
+}
+
+TEST_F(TermOrder, SortsChainsAscendingWithItsExchangeCount) {
+    struct Row {
+        const char* formula;
+        TNodeKind kind;
+        const char* expected;
+        int exchanges;
+    };
+    const Row rows[] = {
+        {"x+1+x^2+x*y", nkPlus, "+(+(+(*(x, y), ^(x, 2)), x), 1)", 3},
+        {"b+a", nkPlus, "+(a, b)", 1},
+        {"B+a", nkPlus, "+(B, a)", 0},
+        {"x*y+x^2+x+1", nkPlus, "+(+(+(*(x, y), ^(x, 2)), x), 1)", 0},
+        {"3*x*2", nkTimes, "*(*(x, 3), 2)", 1},
+        {"(b+a)*c", nkPlus, "*(+(a, b), c)", 1},  // sorts inside other kinds
+        {"(c+a)*b", nkTimes, "*(b, +(c, a))", 1}, // a sum placed by its first operand
+        // 2.5 and 1.5 compare equal: the one nearer the right end stays there.
+        {"2.5+c+1.5", nkPlus, "+(+(2.50000000, 1.50000000), c)", 1},
+    };
+    for (const Row& row : rows) {
+        int count = -1;
+        auto pass = [&](PNode n) { return SortOperands(n, row.kind); };
+        EXPECT_EQ(once(pass, row.formula, &count), row.expected) << row.formula;
+        EXPECT_EQ(count, row.exchanges) << row.formula;
+    }
+}
+
+} // namespace
+} // namespace vorn::testing
