@@ -1,0 +1,90 @@
+// The command line as a script sees it: arguments in, one line per formula out,
+// and the exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    int status;
+};
+
+std::string quote(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs vorn with the arguments (and standard input), keeping standard output.
+Outcome vorn(const std::string& args, const std::string& input = "") {
+    std::string command = std::string(VORN_PROGRAM) + " " + args + " 2>/dev/null";
+    if (!input.empty()) command = "printf '%s' " + quote(input) + " | " + command;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    int status = pclose(pipe);
+    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+struct CliCase {
+    std::string args;
+    std::string out;
+    int status;
+};
+
+class CommandLine : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CommandLine, PrintsOneLinePerFormulaAndItsStatus) {
+    Outcome r = vorn(GetParam().args);
+    EXPECT_EQ(r.out, GetParam().out) << GetParam().args;
+    EXPECT_EQ(r.status, GetParam().status) << GetParam().args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    testing::Values(
+        CliCase{"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
+        CliCase{"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
+        CliCase{"--tree '.5+été'", "+(\".5\", été)\n", 0},
+        CliCase{"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
+        CliCase{"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
+        CliCase{"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
+        CliCase{"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
+        CliCase{"-x x=2", "x = 2\n", 0},
+        CliCase{"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
+        CliCase{"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
+        CliCase{"-x -- -x", "(-1)*x = (-1)*x\n", 0},
+        CliCase{"'π+1'", "?+1\n", 0},
+        CliCase{"--version", "Programme Vorn 1.1\n", 0},
+        CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2},
+        CliCase{"-x -a 1", "", 2}, CliCase{"--png", "", 2}));
+
+TEST(CommandLineInput, ReadsStandardInputLineByLine) {
+    Outcome r = vorn("-x - 2+2", "1/2+1/3\n(1\n\n3*4\r\n");
+    EXPECT_EQ(r.out, "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
+                     "attendue.\n3*4 = 12\n2+2 = 4\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(CommandLineInput, ReadsOnlyTheFirst255Bytes) {
+    std::string sum = "x";
+    for (int i = 0; i < 127; ++i) sum += "+x"; // 255 bytes
+    Outcome r = vorn(sum + "+");               // the dangling "+" is byte 256
+    EXPECT_EQ(r.out, sum + "\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(CommandLineLimits, AnAbandonedCommandPrintsItsMessageAndGoesOn) {
+    Outcome r = vorn("-x '(a+b)^100' 1+1");
+    EXPECT_EQ(r.out, "Plus de mémoire.\n1+1 = 2\n");
+    EXPECT_EQ(r.status, 3);
+}
+
+} // namespace
