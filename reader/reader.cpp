@@ -97,7 +97,9 @@ class Parser {
         }
         bool call = top != nullptr && top->Kind == nkFunction;
         if (call && token->Kind == nkComma) {
-            ++top->Count;
+            // A call keeps at most five arguments; counting further would make
+            // Count run past the child slots of a call freed while still open.
+            if (top->Count < MaxChildren) ++top->Count;
             FreeNode(token);
             expectOperator_ = false;
         } else if (call && token->Kind == nkCloseParen) {

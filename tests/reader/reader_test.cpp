@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"2*max(1,2,3,4,5,6)", "*(1, max(2, 3, 4, 5, 6))"},
         ReadCase{"abcdefghijklmnopqrstuvwx+1", "+(abcdefghijklmno, 1)"},
         ReadCase{"max(abcdefghijklmnopqrstuvwx;2)", "max(abcdefghijklmno, 2)"},
-        ReadCase{"((((x))))", "x"}));
+        ReadCase{"((((x))))", "x"},
+        ReadCase{"2*max(1,2,3,4,5,6,7,8", "*(6, max(7, 8))"}));
 
 struct ErrorCase {
     std::string formula;
@@ -80,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"(1", 8}, ErrorCase{"()", 8}, ErrorCase{"1.2.3", 2},
                     ErrorCase{"1000000001", 9}, ErrorCase{"-1000000001", 9},
                     ErrorCase{std::string(90, '9'), 9}, ErrorCase{"f()", 1},
-                    ErrorCase{"f(x=1)", 1}, ErrorCase{"sin(x", 1}, ErrorCase{"abcdefghijklmnopqrstuvwx;", 6}, ErrorCase{"1+\t2", 5}));
+                    ErrorCase{"f(x=1)", 1}, ErrorCase{"sin(x", 1}, ErrorCase{"abcdefghijklmnopqrstuvwx;", 6}, ErrorCase{"1+\t2", 5},
+                    // An open call with more than five arguments is freed safely.
+                    ErrorCase{"max(1,2,3,4,5,6,7 x", 5}));
 
 TEST(ReaderMessages, EachCodeHasItsFrenchMessage) {
     const char* expected[] = {"???",
