@@ -12,16 +12,6 @@ bool TakeRealError() {
     return pending;
 }
 
-TReal guardedResult(long double x) {
-    TReal r = 0;
-    if (std::isnan(x)) {
-        RealError = RealInvalid;
-    } else if (!RoundToReal(x, r)) {
-        RealError = RealOverflow;
-    }
-    return r;
-}
-
 TReal RealAdd(TReal a, TReal b) {
     return guardedResult(static_cast<long double>(a) + static_cast<long double>(b));
 }

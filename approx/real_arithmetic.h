@@ -37,6 +37,13 @@ TReal RealFrac(TReal x);
 
 // Rounds an extended-precision result to the real type; NaN sets code 1 and
 // a magnitude above the range sets code 3, both returning 0.
-TReal guardedResult(long double x);
+inline TReal guardedResult(long double x) {
+    TReal r = 0;
+    if (x != x)
+        RealError = RealInvalid;
+    else if (!RoundToReal(x, r))
+        RealError = RealOverflow;
+    return r;
+}
 
 } // namespace vorn

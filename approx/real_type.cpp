@@ -1,7 +1,10 @@
 #include "approx/real_type.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,30 +16,10 @@ namespace vorn {
 
 namespace {
 
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 constexpr int droppedBits = 64 - RealSignificandBits;
 constexpr std::uint64_t droppedMask = (std::uint64_t{1} << droppedBits) - 1;
 constexpr std::uint64_t halfDropped = std::uint64_t{1} << (droppedBits - 1);
-
-bool finish(long double magnitude, bool negative, TReal& out) {
-    out = 0;
-    if (!std::isfinite(magnitude) || magnitude > RealLargest) return false;
-    if (magnitude < RealMinPositive) return true;
-    out = static_cast<double>(negative ? -magnitude : magnitude);
-    return true;
-}
-
-// Portable rounding of |x| to 40 significant bits, for platforms whose long
-// double is not the x87 extended type.
-long double roundSignificand(long double x, bool sticky) {
-    int e = 0;
-    long double f = std::frexp(x, &e); // x = f * 2^e, 0.5 <= f < 1
-    long double scaled = std::ldexp(f, RealSignificandBits);
-    long double whole = std::floor(scaled);
-    long double rest = scaled - whole;
-    bool up = rest > 0.5L || (rest == 0.5L && (sticky || std::fmod(whole, 2.0L) != 0));
-    if (up) whole += 1;
-    return std::ldexp(whole, e - RealSignificandBits);
-}
 
 // Rounds x to the real type by working on the bits of the x87 extended format
 // (64-bit significand with an explicit leading bit). 'sticky' says the exact
@@ -66,19 +49,41 @@ bool roundExtended(long double x, bool sticky, TReal& out) {
     return true;
 }
 
-constexpr bool x87 = std::numeric_limits<long double>::digits == 64 &&
-                     std::numeric_limits<long double>::max_exponent == 16384;
+} // namespace
 
-bool roundReal(long double x, bool sticky, TReal& out) {
-    if constexpr (x87) {
-        return roundExtended(x, sticky, out);
-    } else {
-        out = 0;
-        if (std::isnan(x) || std::isinf(x)) return false;
-        if (x == 0) return true;
-        return finish(roundSignificand(std::fabs(x), sticky), x < 0, out);
-    }
+bool roundRealExactly(long double x, bool sticky, TReal& out) {
+    return roundExtended(x, sticky, out);
 }
+
+namespace {
+#else
+// Portable rounding of |x| to 40 significant bits, for platforms whose long
+// double is not the x87 extended type.
+long double roundSignificand(long double x, bool sticky) {
+    int e = 0;
+    long double f = std::frexp(x, &e); // x = f * 2^e, 0.5 <= f < 1
+    long double scaled = std::ldexp(f, RealSignificandBits);
+    long double whole = std::floor(scaled);
+    long double rest = scaled - whole;
+    bool up = rest > 0.5L || (rest == 0.5L && (sticky || std::fmod(whole, 2.0L) != 0));
+    if (up) whole += 1;
+    return std::ldexp(whole, e - RealSignificandBits);
+}
+
+} // namespace
+
+bool roundRealExactly(long double x, bool sticky, TReal& out) {
+    out = 0;
+    if (std::isnan(x) || std::isinf(x)) return false;
+    if (x == 0) return true;
+    long double magnitude = roundSignificand(std::fabs(x), sticky);
+    if (magnitude > RealLargest) return false;
+    if (magnitude >= RealMinPositive) out = static_cast<double>(x < 0 ? -magnitude : magnitude);
+    return true;
+}
+
+namespace {
+#endif
 
 // A decimal number split into its significant digits and a power of ten.
 struct Decimal {
@@ -126,38 +131,38 @@ bool slowConvert(std::string_view text, bool negative, TReal& out) {
     std::fesetround(mode);
     out = 0;
     if (down == 0) return true;
-    if (!roundReal(down, down != up, out)) return false;
+    if (!roundRealExactly(down, down != up, out)) return false;
     if (negative) out = -out;
     return true;
 }
 
-long double powerOfTen(int n) {
-    long double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
+// 10^0 to 10^27, all exact in a significand of 64 bits (5^27 < 2^63).
+constexpr auto powersOfTen = [] {
+    std::array<long double, 28> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
     return p;
-}
+}();
 
 constexpr long double largestAsText = 1.7014118350000001e38L;
 
 enum class Conversion { unsure, done, overflow };
 
-// digits * 10^scale in one correctly rounded extended operation (10^27 and
-// below are exact), unless its result sits on a tie of the real type, where the
-// one rounding could hide which side the exact value lies on.
+// digits * 10^scale in one correctly rounded extended operation, unless the
+// result sits on a tie of the real type, where that one rounding could hide on
+// which side the exact value lies. (Seen through its rounding to a double: a
+// double that is not on a tie rounds to the real as the exact value does.)
 Conversion fastConvert(const Decimal& d, bool negative, TReal& out) {
-    if (d.significant > 19 || d.scale > 27 || d.scale < -27) return Conversion::unsure;
+    if (LDBL_MANT_DIG < 64 || d.significant > 19 || d.scale > 27 || d.scale < -27)
+        return Conversion::unsure;
     long double v = static_cast<long double>(d.digits);
-    if (d.scale > 0) v *= powerOfTen(d.scale);
-    if (d.scale < 0) v /= powerOfTen(-d.scale);
-    if constexpr (x87) {
-        std::uint64_t m = 0;
-        std::memcpy(&m, &v, 8);
-        if (d.scale != 0 && (m & droppedMask) == halfDropped) return Conversion::unsure;
-    } else {
-        if (d.scale != 0) return Conversion::unsure;
-    }
-    if (!roundReal(v, false, out)) return Conversion::overflow;
+    if (d.scale > 0) v *= powersOfTen[d.scale];
+    if (d.scale < 0) v /= powersOfTen[-d.scale];
+    constexpr std::uint64_t surplus = (std::uint64_t{1} << (53 - RealSignificandBits)) - 1;
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(static_cast<double>(v));
+    if (d.scale != 0 && (bits & surplus) == (surplus + 1) / 2) return Conversion::unsure;
+    if (!RoundToReal(v, out)) return Conversion::overflow;
     if (negative) out = -out;
     return Conversion::done;
 }
@@ -176,10 +181,6 @@ bool convertDecimal(std::string_view text, const Decimal& d, bool negative, TRea
 }
 
 } // namespace
-
-bool RoundToReal(long double x, TReal& out) {
-    return roundReal(x, false, out);
-}
 
 bool TextToReal(std::string_view text, TReal& out) {
     out = 0;

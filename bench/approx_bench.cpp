@@ -1,0 +1,74 @@
+// Speed of the approximate calculation: EvaluateReal on a typical formula with
+// functions, over the shared corpus of typical formulas, and the rounding to
+// the real type that every operation ends with.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "approx/evaluate_real.h"
+#include "approx/real_arithmetic.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+namespace {
+
+void evaluateOne(benchmark::State& state, const char* formula) {
+    PNode tree = ReadFormula(formula);
+    if (!tree) {
+        state.SkipWithError("formula not read");
+        return;
+    }
+    for (auto _ : state) {
+        TReal value = 0;
+        benchmark::DoNotOptimize(EvaluateReal(tree, value));
+        benchmark::DoNotOptimize(value);
+    }
+    FreeTree(tree);
+}
+
+void BM_EvaluateRealTypical(benchmark::State& state) {
+    evaluateOne(state, "sin(pi/6)*rac(2)+ln(10)/3-atan2(1,2)^2");
+}
+BENCHMARK(BM_EvaluateRealTypical);
+
+void BM_EvaluateRealPolynomial(benchmark::State& state) {
+    evaluateOne(state, "3*2.5^3-4*2.5^2+1/2.5-7");
+}
+BENCHMARK(BM_EvaluateRealPolynomial);
+
+// The corpus's formulas evaluated one after another; the time is per formula.
+void BM_EvaluateRealCorpus(benchmark::State& state) {
+    std::vector<PNode> trees;
+    std::ifstream in(VORN_BENCH_CORPUS);
+    for (std::string line; std::getline(in, line);)
+        if (PNode tree = ReadFormula(line)) trees.push_back(tree);
+    if (trees.empty()) {
+        state.SkipWithError("corpus not read");
+        return;
+    }
+    for (auto _ : state) {
+        for (PNode tree : trees) {
+            TReal value = 0;
+            benchmark::DoNotOptimize(EvaluateReal(tree, value));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(trees.size()));
+    for (PNode tree : trees)
+        FreeTree(tree);
+}
+BENCHMARK(BM_EvaluateRealCorpus);
+
+void BM_RealMul(benchmark::State& state) {
+    TReal a = 1.0000001, b = 0.9999999;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a = RealMul(a, b));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RealMul);
+
+} // namespace
+} // namespace vorn
