@@ -10,10 +10,11 @@
 
 namespace vorn {
 
-// Nodes one command may add to those live before it.
+// Nodes one command may add to those live before it: about 100 MB.
 inline constexpr std::size_t CommandNodeLimit = 1'000'000;
-// Steps (node visits, term comparisons) one command may take.
-inline constexpr std::uint64_t CommandWorkLimit = 20'000'000;
+// Steps (node visits, term comparisons) one command may take: about one
+// second; (a+b)^11 takes 85 million, (a+b)^12 would take 370 million.
+inline constexpr std::uint64_t CommandWorkLimit = 100'000'000;
 
 // Runs the command; returns "" when it ended, else the message that the
 // top level shows ("Plus de mémoire.", "Calcul trop long.", "Erreur pointeur.").
