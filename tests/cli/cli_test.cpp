@@ -37,6 +37,7 @@ struct CliCase {
     std::string args;
     std::string out;
     int status;
+    friend void PrintTo(const CliCase& c, std::ostream* os) { *os << c.args; }
 };
 
 class CommandLine : public testing::TestWithParam<CliCase> {};

@@ -14,6 +14,7 @@ namespace {
 struct ReadCase {
     std::string formula;
     std::string tree;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.formula; }
 };
 
 std::string readTree(const std::string& formula) {
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ErrorCase {
     std::string formula;
     int code;
+    friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.formula; }
 };
 
 class ReaderErrors : public testing::TestWithParam<ErrorCase> {};
@@ -146,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Formulas, FormulaTextRoundTrip,
 struct TextCase {
     std::string formula;
     std::string text;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.formula; }
 };
 
 class FormulaTexts : public testing::TestWithParam<TextCase> {};
