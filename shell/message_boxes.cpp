@@ -1,0 +1,36 @@
+#include "shell/message_boxes.h"
+
+#include <QMessageBox>
+#include <new>
+#include <stdexcept>
+
+namespace vorn {
+
+std::string CommandErrorText(std::exception_ptr error) {
+    std::string text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        text = "Plus de mémoire";
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        text = "Erreur inconnue";
+    }
+    if (text.empty() || text.back() != '.') text += '.';
+    return text;
+}
+
+void ShowCommandError(QWidget* parent, const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vorn"), QString::fromStdString(message),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void ShowReaderError(QWidget* parent, const std::string& message) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Erreur"), QString::fromStdString(message),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.exec();
+}
+
+} // namespace vorn

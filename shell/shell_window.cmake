@@ -1,0 +1,27 @@
+# The main window, the About box and the help window, with their pictures,
+# help page, desktop entry and AppStream record.
+set(WINDOW_SOURCES tform1.cpp tform1_handlers.cpp about_box.cpp help_window.cpp program_icon.cpp
+    message_boxes.cpp formula_history.cpp window_main.cpp resources/vorn.qrc)
+list(TRANSFORM WINDOW_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+add_library(vorn_window STATIC ${WINDOW_SOURCES})
+set_target_properties(vorn_window PROPERTIES AUTOMOC ON AUTORCC ON)
+find_package(Threads REQUIRED)
+target_link_libraries(vorn_window PUBLIC vorn_core Qt6::Widgets Threads::Threads
+                      $<TARGET_NAME_IF_EXISTS:vorn_qtcanvas>)
+target_compile_definitions(vorn_window PUBLIC
+                           $<$<TARGET_EXISTS:vorn_qtcanvas>:VORN_HAS_QT_CANVAS>)
+# The calculation commands join the window as their sources arrive.
+if(EXISTS ${PROJECT_SOURCE_DIR}/approx/approx_command.cpp)
+  target_compile_definitions(vorn_window PRIVATE VORN_HAS_APPROX_COMMAND)
+endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/exact/exact_command.cpp)
+  target_compile_definitions(vorn_window PRIVATE VORN_HAS_EXACT_COMMAND)
+endif()
+
+include(GNUInstallDirs)
+set(DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
+set(ICON_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+install(FILES ${DESKTOP_DIR}/vorn.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DESKTOP_DIR}/vorn.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${ICON_DIR}/vorn.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${ICON_DIR}/vorn.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

@@ -1,0 +1,141 @@
+// The handlers of the main window's controls and events.
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPixmap>
+
+#include "reader/formula_text.h"
+#include "reader/reader.h"
+#include "shell/about_box.h"
+#include "shell/help_window.h"
+#include "shell/message_boxes.h"
+#include "shell/tform1.h"
+#include "tree/ansi.h"
+#include "tree/command_guard.h"
+#include "tree/node_store.h"
+
+#ifdef VORN_HAS_QT_CANVAS
+#include "shell/qt_canvas.h"
+#endif
+#ifdef VORN_HAS_APPROX_COMMAND
+#include "approx/approx_command.h"
+#endif
+#ifdef VORN_HAS_EXACT_COMMAND
+#include "exact/exact_command.h"
+#endif
+
+namespace vorn {
+
+// The longest formula line the reader is given.
+constexpr std::size_t MaxLineLength = 255;
+
+bool TForm1::guarded(const std::function<void()>& command) {
+    const std::string abandoned = GuardCommand([&] { RunOnLargeStack(command); });
+    if (abandoned.empty()) return true;
+    ShowCommandError(this, abandoned);
+    return false;
+}
+
+void TForm1::FormCreate() {
+    Formula = nullptr;
+}
+
+void TForm1::FormDestroy() {
+    if (!Formula) return;
+    try {
+        FreeTree(Formula);
+    } catch (...) {
+        // A failed live check has already been reported by the store; the
+        // window is going away and has nothing more to do with the tree.
+    }
+    Formula = nullptr;
+}
+
+void TForm1::Edit1KeyPress() {
+    const QString line = Edit1->text();
+    std::string text = Utf8ToAnsi(line.toStdString());
+    if (text.size() > MaxLineLength) text.resize(MaxLineLength);
+    PNode read = nullptr;
+    if (!guarded([&] { read = ReadFormula(text); })) return;
+    if (ErrorCode != 0) {
+        ShowReaderError(this, ErrorMessage());
+        return;
+    }
+    history.add(line.toStdString());
+    PNode old = Formula;
+    Formula = read;
+    if (old) guarded([old] { FreeTree(old); });
+    ShowFormula();
+}
+
+void TForm1::ShowFormula() {
+    if (!Formula) return;
+#ifdef VORN_HAS_QT_CANVAS
+    const qreal ratio = Image1->devicePixelRatioF();
+    QImage made;
+    if (!guarded([&] { made = FormulaPicture(Formula, ratio); })) return;
+    picture = made;
+#endif
+    Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TForm1::InsButtonClick() {
+    Edit1->setSelection(0, Edit1->text().length());
+    Edit1->setFocus();
+}
+
+void TForm1::CopyButtonClick() {
+    if (!Formula || picture.isNull()) return;
+    std::string text;
+    // The formula's text goes beside the picture, for pasting into a text editor.
+    if (!guarded([&] { text = FormulaText(Formula); })) return;
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TForm1::runCalculation(bool (*command)(PNode)) {
+    if (!Formula) return;
+    bool changed = false;
+    PNode formula = Formula;
+    if (guarded([&] { changed = command(formula); }) && changed) ShowFormula();
+}
+
+void TForm1::CalcButtonClick() {
+#ifdef VORN_HAS_EXACT_COMMAND
+    runCalculation(CalculateFormula);
+#endif
+}
+
+void TForm1::EnvButtonClick() {
+#ifdef VORN_HAS_APPROX_COMMAND
+    runCalculation(ApproximateFormula);
+#endif
+}
+
+void TForm1::HelpButtonClick() {
+    if (!helpWindow) helpWindow = new THelpWindow(this);
+    helpWindow->ShowContents();
+    helpWindow->JumpTo("Main_Index");
+}
+
+void TForm1::AboutButtonClick() {
+    AboutBox->exec();
+}
+
+void TForm1::ExitButtonClick() {
+    close();
+}
+
+void TForm1::FormResize() {
+    const int panelHeight = Panel1->height();
+    Panel1->setGeometry(0, 0, width(), panelHeight);
+    Image1->setGeometry(0, panelHeight, width(), height() - panelHeight);
+    ShowFormula();
+}
+
+} // namespace vorn

@@ -1,0 +1,42 @@
+// The window program: the application object, its top-level error handler
+// and the main window.
+#include <QApplication>
+
+#include "shell/message_boxes.h"
+#include "shell/program_icon.h"
+#include "shell/tform1.h"
+#include "shell/window_main.h"
+
+namespace vorn {
+namespace {
+
+// The application object. An error that escapes a handler ends only the
+// event it came with: its text is shown in the box "Vorn" and the program
+// goes on.
+class TApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            ShowCommandError(activeWindow(), CommandErrorText(std::current_exception()));
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+int RunWindow(int argc, char** argv) {
+    TApplication application(argc, argv);
+    application.setApplicationName("Vorn");
+    application.setApplicationVersion("1.1");
+    application.setWindowIcon(ProgramIcon());
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}
+
+} // namespace vorn
