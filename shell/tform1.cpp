@@ -115,6 +115,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On another screen the picture is drawn again at that screen's density.
+    if (event->type() == QEvent::ScreenChangeInternal) ShowFormula();
+    return handled;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

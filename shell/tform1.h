@@ -65,6 +65,7 @@ class TForm1 : public QWidget {
     bool FormKeyDown(QKeyEvent* key);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
