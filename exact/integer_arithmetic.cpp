@@ -81,11 +81,14 @@ std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
     }
     if (d == 3) d = 1;
     std::int64_t step = d % 6 == 1 ? 4 : 2;
-    std::int64_t r;
-    // d and its square in 64 bits: both may pass 2^31 near the top of the range.
+    std::uint32_t r;
+    // d and its square in 64 bits: both may pass 2^31 near the top of the
+    // range. n > d > 0 here and d stays below 2^32, so the remainder can be
+    // taken in 32 bits, which is much faster than in 64.
+    const auto un = static_cast<std::uint32_t>(n);
     do {
         d += step;
-        r = n % d;
+        r = un % static_cast<std::uint32_t>(d);
         step = 6 - step;
     } while (d * d <= n && r != 0);
     return r == 0 ? static_cast<std::int32_t>(d) : n;

@@ -1,0 +1,75 @@
+// The integer searches on their worst inputs near the integer limit, and one
+// number-folding walk over the typical formulas of the corpus.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/corpus.h"
+#include "exact/fold_numbers.h"
+#include "exact/integer_arithmetic.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+#include "tree/work_limit.h"
+
+namespace {
+
+using namespace vorn;
+
+void BM_SmallestPrimeFactorOfALargePrime(benchmark::State& state) {
+    std::int32_t n = 999999937;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(SmallestPrimeFactor(n));
+    }
+}
+BENCHMARK(BM_SmallestPrimeFactorOfALargePrime);
+
+void BM_SquarePartOfTheIntegerLimit(benchmark::State& state) {
+    std::int32_t n = 1000000000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(SquarePart(n));
+    }
+}
+BENCHMARK(BM_SquarePartOfTheIntegerLimit);
+
+// The corpus formulas, read once.
+std::vector<PNode> corpusTrees() {
+    std::vector<PNode> trees;
+    for (const std::string& line : LoadCorpus())
+        if (PNode t = ReadFormula(line)) trees.push_back(t);
+    return trees;
+}
+
+// Per iteration: a copy of the next corpus formula, with fold (one walk) or
+// without it; the difference of the two is the cost of the walk.
+void copyFoldFree(benchmark::State& state, bool fold) {
+    std::vector<PNode> trees = corpusTrees();
+    if (trees.empty()) {
+        state.SkipWithError("empty corpus");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        WorkDone = 0;
+        PNode copy = CopyTree(trees[i]);
+        if (fold) benchmark::DoNotOptimize(FoldNumbers(copy));
+        FreeTree(copy);
+        i = i + 1 == trees.size() ? 0 : i + 1;
+    }
+    for (PNode t : trees)
+        FreeTree(t);
+}
+
+void BM_FoldNumbersWalkOverTheCorpus(benchmark::State& state) {
+    copyFoldFree(state, true);
+}
+BENCHMARK(BM_FoldNumbersWalkOverTheCorpus);
+
+void BM_CopyAndFreeOverTheCorpus(benchmark::State& state) {
+    copyFoldFree(state, false);
+}
+BENCHMARK(BM_CopyAndFreeOverTheCorpus);
+
+} // namespace

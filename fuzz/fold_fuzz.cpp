@@ -1,0 +1,40 @@
+// Reads a formula and runs the number folding to rest on it, under a work
+// budget: no input may crash, overflow an integer or leak a node, and the tree
+// settles (the rewrites a walk does not count, reals to fractions and
+// divisions by zero, happen once, so two more runs to rest reach a fixed tree).
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "exact/fold_numbers.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+#include "tree/tree_format.h"
+#include "tree/work_limit.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vorn;
+    if (size > 255) return 0;
+    std::size_t live = LiveNodeCount();
+    PNode root = ReadFormula(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (root == nullptr) return 0;
+    WorkDone = 0;
+    WorkLimit = 1000000;
+    auto runToRest = [root] {
+        while (FoldNumbers(root) != 0) {
+        }
+    };
+    try {
+        runToRest();
+        runToRest();
+        std::string settled = TreeLine(root);
+        runToRest();
+        if (TreeLine(root) != settled) std::abort();
+    } catch (const WorkLimitError&) {
+        // A walk abandoned at a node visit leaves a whole tree behind.
+    }
+    FreeTree(root);
+    if (LiveNodeCount() != live) std::abort();
+    return 0;
+}
