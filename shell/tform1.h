@@ -74,9 +74,10 @@ class TForm1 : public QWidget {
     bool walkHistory(QKeyEvent* key);
     // Runs a calculation of the formula shown and redraws it when it changed.
     void runCalculation(bool (*command)(PNode));
-    // Runs one command within its limits, on a large stack; false when it was
-    // abandoned, after its error has been shown in the box "Vorn".
-    bool guarded(const std::function<void()>& command);
+    // Runs one command within its limits, on a large stack unless its depth
+    // is bounded; false when it was abandoned, after its error has been shown
+    // in the box "Vorn".
+    bool guarded(const std::function<void()>& command, bool largeStack = true);
 
     QImage picture;
     THelpWindow* helpWindow = nullptr;

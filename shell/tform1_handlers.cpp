@@ -32,8 +32,9 @@ namespace vorn {
 // The longest formula line the reader is given.
 constexpr std::size_t MaxLineLength = 255;
 
-bool TForm1::guarded(const std::function<void()>& command) {
-    const std::string abandoned = GuardCommand([&] { RunOnLargeStack(command); });
+bool TForm1::guarded(const std::function<void()>& command, bool largeStack) {
+    const std::string abandoned =
+        largeStack ? GuardCommand([&] { RunOnLargeStack(command); }) : GuardCommand(command);
     if (abandoned.empty()) return true;
     ShowCommandError(this, abandoned);
     return false;
@@ -59,7 +60,9 @@ void TForm1::Edit1KeyPress() {
     std::string text = Utf8ToAnsi(line.toStdString());
     if (text.size() > MaxLineLength) text.resize(MaxLineLength);
     PNode read = nullptr;
-    if (!guarded([&] { read = ReadFormula(text); })) return;
+    // The reader keeps its own stacks: it needs no large one, and saves
+    // starting a thread.
+    if (!guarded([&] { read = ReadFormula(text); }, false)) return;
     if (ErrorCode != 0) {
         ShowReaderError(this, ErrorMessage());
         return;
