@@ -2,6 +2,7 @@
 
 #include "tree/ansi.h"
 #include "tree/node_store.h"
+#include "tree/tree_format.h"
 
 namespace vorn {
 
@@ -16,18 +17,6 @@ int strength(TNodeKind k) {
     case nkDivide: return 4;
     case nkPower: return 6;
     default: return 0; // nkEqual, nkApprox
-    }
-}
-
-char symbol(TNodeKind k) {
-    switch (k) {
-    case nkEqual: return '=';
-    case nkPlus: return '+';
-    case nkMinus: return '-';
-    case nkTimes: return '*';
-    case nkDivide: return '/';
-    case nkPower: return '^';
-    default: return '~';
     }
 }
 
@@ -74,7 +63,7 @@ void write(const TNode* n, std::string& out) {
             return;
         }
         writeChild(n, n->Child[0], true, out);
-        out += symbol(n->Kind);
+        out += OperatorSymbol(n->Kind);
         writeChild(n, n->Child[1], false, out);
     }
 }

@@ -26,7 +26,9 @@ std::string quoted(std::string_view ansi) {
     return AnsiToUtf8(out);
 }
 
-char operatorSymbol(TNodeKind k) {
+} // namespace
+
+char OperatorSymbol(TNodeKind k) {
     switch (k) {
     case nkEqual: return '=';
     case nkPlus: return '+';
@@ -39,6 +41,8 @@ char operatorSymbol(TNodeKind k) {
     }
 }
 
+namespace {
+
 void write(const TNode* n, std::string& out) {
     switch (n->Kind) {
     case nkInteger: out += std::to_string(n->Value); return;
@@ -49,7 +53,7 @@ void write(const TNode* n, std::string& out) {
     case nkFunction: out += TreeName(n->Text.view()); break;
     default:
         if (IsBinaryKind(n->Kind)) {
-            out += operatorSymbol(n->Kind);
+            out += OperatorSymbol(n->Kind);
             break;
         }
         out += '<';

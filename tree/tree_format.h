@@ -8,6 +8,8 @@
 namespace vorn {
 
 std::string TreeLine(const TNode* node);
+// The ASCII symbol of a binary kind: = + - * / ^, and ~ for an approximation.
+char OperatorSymbol(TNodeKind kind);
 // A name as the tree format writes it: bare when an identifier, else quoted.
 std::string TreeName(std::string_view ansi);
 
