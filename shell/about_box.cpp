@@ -54,7 +54,9 @@ QLabel* TAboutBox::addLabel(const char* name, const char* text, int y, bool bold
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(8, y - 2, PanelWidth - 16, 18);
-    label->setPalette(QPalette(Qt::black));
+    QPalette black = label->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(black);
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);

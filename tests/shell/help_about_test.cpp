@@ -86,8 +86,11 @@ class HelpAboutTest : public QObject {
                       {"Version", "Version 1.1"},
                       {"Label1", "(Juin 1999)"},
                       {"Comments", "Affichage et calcul de formules algébriques"}};
-        for (const auto& row : labels)
-            QCOMPARE(about->findChild<QLabel*>(row.name)->text(), QString::fromUtf8(row.text));
+        for (const auto& row : labels) {
+            auto* label = about->findChild<QLabel*>(row.name);
+            QCOMPARE(label->text(), QString::fromUtf8(row.text));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        }
         QVERIFY(about->Copyright->text().contains("Copyright"));
         QVERIFY(!about->ProgramIcon->pixmap().isNull());
     }
