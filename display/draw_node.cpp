@@ -1,0 +1,217 @@
+#include "display/draw_node.h"
+
+#include "display/layout_node.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+// The Symbol font's "p" is the letter pi; its byte 187 the sign of approximation.
+constexpr std::string_view SymbolPi = "p";
+constexpr char SymbolApproxByte = static_cast<char>(187);
+
+struct TBox {
+    int ty;     // top of the node's texts
+    int top;    // top of its box
+    int bottom; // bottom of its box
+};
+
+TBox boxOf(const TNode* node, int y) {
+    const int axis = y + node->BaseY;
+    return {axis - HalfCharHeight, axis - node->Ascent, axis + node->Descent};
+}
+
+bool isOneLine(const TNode* node) {
+    return node->Ascent == HalfCharHeight && node->Descent == HalfCharHeight;
+}
+
+void symbolText(TCanvas& canvas, int x, int y, std::string_view text) {
+    canvas.SetFontName(SymbolFontName);
+    canvas.TextOut(x, y, text);
+    canvas.SetFontName(CanvasFontName);
+}
+
+void drawChild(TCanvas& canvas, PNode child, int x, int y) {
+    DrawNode(canvas, child, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+}
+
+void drawLeaf(TCanvas& canvas, const TNode* node, int x, int y) {
+    const int ty = boxOf(node, y).ty;
+    if (node->Kind == nkName && node->Text == "pi")
+        symbolText(canvas, x, ty, SymbolPi);
+    else if (node->Kind == nkText)
+        canvas.TextOut(x, ty, LongTextOf(node));
+    else
+        canvas.TextOut(x, ty, node->Text);
+}
+
+// Left operand, the sign (with a space of w on each side but for the product),
+// right operand.
+void drawBinary(TCanvas& canvas, const TNode* node, int x, int y) {
+    const int w = HalfCharWidth;
+    const bool paren = IsParenthesised(node);
+    const bool spaced = node->Kind != nkTimes;
+    if (paren) {
+        DrawOpenBracket(canvas, x, y, node);
+        x += 2 * w;
+    }
+    drawChild(canvas, node->Child[0], x, y);
+    x += node->Child[0]->Width;
+    if (spaced) x += w;
+    const int ty = boxOf(node, y).ty;
+    if (node->Kind == nkApprox)
+        symbolText(canvas, x, ty, std::string_view(&SymbolApproxByte, 1));
+    else
+        canvas.TextOut(x, ty, std::string_view(&KindChar[node->Kind], 1));
+    x += 2 * w;
+    if (spaced) x += w;
+    drawChild(canvas, node->Child[1], x, y);
+    if (paren) DrawCloseBracket(canvas, x + node->Child[1]->Width, y, node);
+}
+
+void drawDivide(TCanvas& canvas, const TNode* node, int x, int y) {
+    const int w = HalfCharWidth;
+    const bool paren = IsParenthesised(node);
+    int width = node->Width;
+    if (paren) {
+        DrawOpenBracket(canvas, x, y, node);
+        x += 2 * w;
+        width -= 4 * w;
+    }
+    const int bar = y + node->BaseY + 2;
+    canvas.MoveTo(x, bar);
+    canvas.LineTo(x + width, bar);
+    for (int i = 0; i < 2; ++i)
+        drawChild(canvas, node->Child[i], x + 1 + (width - node->Child[i]->Width) / 2, y);
+    if (paren) DrawCloseBracket(canvas, x + width, y, node);
+}
+
+void drawPower(TCanvas& canvas, const TNode* node, int x, int y) {
+    const bool paren = IsParenthesised(node);
+    if (paren) {
+        DrawOpenBracket(canvas, x, y, node);
+        x += 2 * HalfCharWidth;
+    }
+    drawChild(canvas, node->Child[0], x, y);
+    x += node->Child[0]->Width;
+    drawChild(canvas, node->Child[1], x, y);
+    if (paren) DrawCloseBracket(canvas, x + node->Child[1]->Width, y, node);
+}
+
+// The radical sign: a short rise, the long stroke down and up, the top bar
+// over the argument.
+void drawRadical(TCanvas& canvas, const TNode* node, int x, int y) {
+    const TBox box = boxOf(node, y);
+    canvas.MoveTo(x, y + node->BaseY - (node->Ascent / 3) * 2);
+    canvas.LineTo(x + 3, box.bottom);
+    canvas.LineTo(x + 8, box.top);
+    canvas.LineTo(x + node->Width - 1, box.top);
+    drawChild(canvas, node->Child[0], x + 2 * HalfCharWidth, y);
+}
+
+void drawAbsolute(TCanvas& canvas, const TNode* node, int x, int y) {
+    const TBox box = boxOf(node, y);
+    canvas.MoveTo(x, box.top);
+    canvas.LineTo(x, box.bottom);
+    x += 4;
+    drawChild(canvas, node->Child[0], x, y);
+    x += node->Child[0]->Width + 4;
+    canvas.MoveTo(x, box.top);
+    canvas.LineTo(x, box.bottom);
+}
+
+// The name, "(", the arguments separated by ",", and ")".
+void drawCall(TCanvas& canvas, const TNode* node, int x, int y) {
+    const int w = HalfCharWidth;
+    const int ty = boxOf(node, y).ty;
+    canvas.TextOut(x, ty, node->Text);
+    x += static_cast<int>(node->Text.size()) * 2 * w;
+    DrawOpenBracket(canvas, x, y, node);
+    x += 2 * w;
+    for (int i = 0;; ++i) {
+        drawChild(canvas, node->Child[i], x, y);
+        x += node->Child[i]->Width;
+        if (i + 1 >= node->Count) break;
+        canvas.TextOut(x, ty, ",");
+        x += 2 * w;
+    }
+    DrawCloseBracket(canvas, x, y, node);
+}
+
+void drawFunction(TCanvas& canvas, const TNode* node, int x, int y) {
+    if (node->Text == "rac")
+        drawRadical(canvas, node, x, y);
+    else if (node->Text == "abs")
+        drawAbsolute(canvas, node, x, y);
+    else
+        drawCall(canvas, node, x, y);
+}
+
+} // namespace
+
+void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y) {
+    canvas.SetBackgroundMode(bmTransparent);
+    canvas.SetPenStyle(psSolid);
+    canvas.SetPenMode(pmCopy);
+    const TNodeKind kind = node->Kind;
+    if (kind <= nkError || kind == nkApprox || kind == nkText) {
+        node->DrawX = x;
+        node->DrawY = y;
+    }
+    switch (kind) {
+    case nkName:
+    case nkInteger:
+    case nkReal:
+    case nkError:
+    case nkText:
+        drawLeaf(canvas, node, x, y);
+        break;
+    case nkEqual:
+    case nkPlus:
+    case nkMinus:
+    case nkTimes:
+    case nkApprox:
+        drawBinary(canvas, node, x, y);
+        break;
+    case nkDivide:
+        drawDivide(canvas, node, x, y);
+        break;
+    case nkPower:
+        drawPower(canvas, node, x, y);
+        break;
+    case nkFunction:
+        drawFunction(canvas, node, x, y);
+        break;
+    default:
+        break;
+    }
+    canvas.SetBackgroundMode(bmOpaque);
+}
+
+void DrawOpenBracket(TCanvas& canvas, std::int16_t x, std::int16_t y, const TNode* node) {
+    const TBox box = boxOf(node, y);
+    if (isOneLine(node)) {
+        canvas.TextOut(x, box.ty, "(");
+        return;
+    }
+    canvas.MoveTo(x + 5, box.top);
+    canvas.LineTo(x + 2, box.top);
+    canvas.LineTo(x + 2, box.bottom);
+    canvas.LineTo(x + 5, box.bottom);
+}
+
+void DrawCloseBracket(TCanvas& canvas, std::int16_t x, std::int16_t y, const TNode* node) {
+    const TBox box = boxOf(node, y);
+    if (isOneLine(node)) {
+        canvas.TextOut(x, box.ty, ")");
+        return;
+    }
+    const int r = x + 2 * HalfCharWidth;
+    canvas.MoveTo(r - 5, box.top);
+    canvas.LineTo(r - 2, box.top);
+    canvas.LineTo(r - 2, box.bottom);
+    canvas.LineTo(r - 5, box.bottom);
+}
+
+} // namespace vorn

@@ -1,0 +1,205 @@
+#include "display/layout_node.h"
+
+#include <algorithm>
+
+#include "tree/node_store.h"
+
+namespace vorn {
+
+std::int16_t HalfCharWidth = 0;
+std::int16_t HalfCharHeight = 0;
+
+namespace {
+
+// Set when a measure does not fit the 16-bit fields; cleared by LayoutNode.
+bool overflowed = false;
+
+// Stores a measure in a 16-bit field, cut to 16 bits as the field holds it.
+void put(std::int16_t& field, int value) {
+    if (value < INT16_MIN || value > INT16_MAX) overflowed = true;
+    field = static_cast<std::int16_t>(value);
+}
+
+void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level);
+
+void layoutLeaf(TCanvas& canvas, PNode node) {
+    const int h = HalfCharHeight;
+    if (node->Kind == nkInteger) IntegerText(node);
+    if (node->Kind == nkError) node->Text = "ERREUR";
+    node->BaseY = node->Ascent = node->Descent = static_cast<std::int16_t>(h);
+    if (node->Kind == nkName && node->Text == "pi")
+        put(node->Width, 2 * HalfCharWidth);
+    else
+        put(node->Width, canvas.TextWidth(node->Text));
+}
+
+void layoutText(TCanvas& canvas, PNode node) {
+    node->BaseY = node->Ascent = node->Descent = HalfCharHeight;
+    put(node->Width, canvas.TextWidth(LongTextOf(node)));
+}
+
+// Both operands sit on the operator's axis, side by side with the sign between.
+void layoutBinary(TCanvas& canvas, PNode node) {
+    const int w = HalfCharWidth;
+    const std::uint8_t kp = KindPrecedence[node->Kind];
+    node->Text = std::string_view(&KindChar[node->Kind], 1);
+    int width = node->Kind == nkTimes ? 2 * w : 4 * w;
+    if (kp < node->Level) width += 4 * w;
+    PNode c0 = node->Child[0];
+    PNode c1 = node->Child[1];
+    layoutLocal(canvas, c0, kp);
+    layoutLocal(canvas, c1, node->Kind == nkMinus ? kp + 1 : kp);
+    node->BaseY = std::max(c0->BaseY, c1->BaseY);
+    node->Ascent = std::max(c0->Ascent, c1->Ascent);
+    node->Descent = std::max(c0->Descent, c1->Descent);
+    put(node->Width, width + c0->Width + c1->Width);
+}
+
+// The numerator keeps the fraction's reference line, the denominator goes
+// below the bar.
+void layoutDivide(TCanvas& canvas, PNode node) {
+    const int w = HalfCharWidth;
+    node->Text = "/";
+    PNode c0 = node->Child[0];
+    PNode c1 = node->Child[1];
+    layoutLocal(canvas, c0, 1);
+    layoutLocal(canvas, c1, 1);
+    put(node->BaseY, c0->Ascent + c0->Descent);
+    put(node->Ascent, c0->Ascent + c0->Descent + 2);
+    put(node->Descent, c1->Ascent + c1->Descent + 2);
+    int width = std::max(c0->Width, c1->Width) + 2;
+    if (KindPrecedence[nkDivide] < node->Level) width += 4 * w;
+    put(node->Width, width);
+}
+
+// The exponent keeps the power's reference line; the base goes below it.
+void layoutPower(TCanvas& canvas, PNode node) {
+    const int w = HalfCharWidth;
+    node->Text = "^";
+    PNode c0 = node->Child[0];
+    PNode c1 = node->Child[1];
+    layoutLocal(canvas, c0, KindPrecedence[nkPower] + 1);
+    layoutLocal(canvas, c1, KindPrecedence[nkPower]);
+    const int raise = c1->Ascent + c1->Descent;
+    put(node->BaseY, c0->BaseY + raise);
+    node->Descent = c0->Descent;
+    put(node->Ascent, c0->Ascent + raise);
+    int width = c0->Width + c1->Width;
+    if (KindPrecedence[nkPower] < node->Level) width += 4 * w;
+    put(node->Width, width);
+}
+
+void layoutFunction(TCanvas& canvas, PNode node) {
+    const int w = HalfCharWidth;
+    const bool radical = node->Text == "rac";
+    int width = radical || node->Text == "abs" ? 0 : canvas.TextWidth(node->Text) + 2 * w;
+    node->BaseY = node->Ascent = node->Descent = HalfCharHeight;
+    for (int i = 0; i < node->Count; ++i) {
+        PNode arg = node->Child[i];
+        layoutLocal(canvas, arg, KindPrecedence[nkFunction]);
+        node->BaseY = std::max(node->BaseY, arg->BaseY);
+        node->Ascent = std::max(node->Ascent, arg->Ascent);
+        node->Descent = std::max(node->Descent, arg->Descent);
+        width += 2 * w + arg->Width;
+    }
+    if (radical) {
+        put(node->BaseY, node->BaseY + 4);
+        put(node->Ascent, node->Ascent + 4);
+    }
+    put(node->Width, width);
+}
+
+// Lays out a subtree with every child's axis still measured from the child's
+// own reference line; placeSubtree then applies the shifts in one pass, so
+// that a deep tree is not shifted once per level.
+void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level) {
+    node->Level = level;
+    MeasureHalfChar(canvas);
+    switch (node->Kind) {
+    case nkName:
+    case nkInteger:
+    case nkReal:
+    case nkError:
+        layoutLeaf(canvas, node);
+        break;
+    case nkText:
+        layoutText(canvas, node);
+        break;
+    case nkEqual:
+    case nkPlus:
+    case nkMinus:
+    case nkTimes:
+    case nkApprox:
+        layoutBinary(canvas, node);
+        break;
+    case nkDivide:
+        layoutDivide(canvas, node);
+        break;
+    case nkPower:
+        layoutPower(canvas, node);
+        break;
+    case nkFunction:
+        layoutFunction(canvas, node);
+        break;
+    default:
+        break;
+    }
+}
+
+// How far the layout of node moves child i down from node's reference line.
+int childShift(const TNode* node, int i) {
+    const TNode* child = node->Child[i];
+    switch (node->Kind) {
+    case nkDivide:
+        return i == 1 ? node->BaseY + 2 : 0;
+    case nkPower:
+        return i == 0 ? node->Child[1]->Ascent + node->Child[1]->Descent : 0;
+    case nkEqual:
+    case nkPlus:
+    case nkMinus:
+    case nkTimes:
+    case nkApprox:
+    case nkFunction:
+        return child->BaseY < node->BaseY ? node->BaseY - child->BaseY : 0;
+    default:
+        return 0;
+    }
+}
+
+// Adds to every BaseY of the subtree the shifts that its ancestors (delta)
+// and its own layout give it, reading each node's own value before moving it.
+void placeSubtree(PNode node, int delta) {
+    for (int i = 0; i < node->Count; ++i)
+        placeSubtree(node->Child[i], static_cast<std::int16_t>(delta + childShift(node, i)));
+    put(node->BaseY, node->BaseY + static_cast<std::int16_t>(delta));
+}
+
+} // namespace
+
+void LayoutNode(TCanvas& canvas, PNode node, std::uint8_t level) {
+    if (!node) return;
+    overflowed = false;
+    layoutLocal(canvas, node, level);
+    placeSubtree(node, 0);
+}
+
+void MeasureHalfChar(TCanvas& canvas) {
+    HalfCharWidth = static_cast<std::int16_t>(canvas.TextWidth("X") / 2);
+    HalfCharHeight = static_cast<std::int16_t>(canvas.TextHeight("X") / 2 - 2);
+}
+
+void ShiftBaseY(PNode node, std::int16_t delta) {
+    node->BaseY = static_cast<std::int16_t>(node->BaseY + delta);
+    for (int i = 0; i < node->Count; ++i)
+        ShiftBaseY(node->Child[i], delta);
+}
+
+bool LayoutOverflowed() {
+    return overflowed;
+}
+
+bool IsParenthesised(const TNode* node) {
+    return node->Kind < NodeKindCount && KindPrecedence[node->Kind] < node->Level;
+}
+
+} // namespace vorn

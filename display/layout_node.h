@@ -1,0 +1,29 @@
+#pragma once
+// Formula layout: the box of every node (Width, Ascent, Descent), its axis
+// below the formula's reference line (BaseY), and the precedence level of its
+// context (Level), measured with the canvas's current font.
+#include <cstdint>
+
+#include "display/canvas.h"
+#include "tree/node.h"
+
+namespace vorn {
+
+// The display's units, from "X" in the canvas font: half a character cell's
+// width, and half the height of a one-line box. Set by MeasureHalfChar.
+extern std::int16_t HalfCharWidth;
+extern std::int16_t HalfCharHeight;
+
+// Lays out Node and its whole subtree in a context of precedence Level (the
+// root at 0). A nil Node is ignored.
+void LayoutNode(TCanvas& canvas, PNode node, std::uint8_t level);
+void MeasureHalfChar(TCanvas& canvas);
+// Adds delta to BaseY of node and of every node below it.
+void ShiftBaseY(PNode node, std::int16_t delta);
+// Whether the last LayoutNode met a measure too large for the 16-bit layout
+// fields (they then hold it cut to 16 bits, and the picture is not usable).
+bool LayoutOverflowed();
+// Whether a laid-out node is shown between parentheses.
+bool IsParenthesised(const TNode* node);
+
+} // namespace vorn

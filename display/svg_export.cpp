@@ -1,0 +1,110 @@
+#include "display/svg_export.h"
+
+#include <charconv>
+
+#include "display/formula_picture.h"
+#include "display/recording_canvas.h"
+#include "tree/ansi.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr std::string_view TextFont = "Liberation Mono, Courier New, monospace";
+constexpr std::string_view SymbolFont = "DejaVu Sans, Symbol, serif";
+
+void appendInt(std::string& out, int value) {
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void appendAttribute(std::string& out, std::string_view name, int value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendInt(out, value);
+    out += '"';
+}
+
+// One byte of text as UTF-8, XML-escaped; the Symbol font's p and byte 187
+// are the letter pi and the sign of approximation.
+void appendChar(std::string& out, unsigned char c, bool symbol) {
+    if (symbol && c == 'p') return void(out += "\u03C0");
+    if (symbol && c == 187) return void(out += "\u2248");
+    switch (c) {
+    case '&':
+        out += "&amp;";
+        return;
+    case '<':
+        out += "&lt;";
+        return;
+    case '>':
+        out += "&gt;";
+        return;
+    case '"':
+        out += "&quot;";
+        return;
+    default:
+        break;
+    }
+    if (c < 0x20) return void(out += '?'); // not allowed in XML text
+    char byte = static_cast<char>(c);
+    out += AnsiToUtf8(std::string_view(&byte, 1));
+}
+
+void appendText(std::string& out, const TRecordingCanvas& canvas, const TCanvasRecord& r) {
+    out += "<text";
+    appendAttribute(out, "x", r.X);
+    appendAttribute(out, "y", r.Y);
+    out += " dominant-baseline=\"text-before-edge\" font-family=\"";
+    out += r.Symbol ? SymbolFont : TextFont;
+    out += "\" font-size=\"13.33px\">";
+    for (char c : canvas.TextOf(r))
+        appendChar(out, static_cast<unsigned char>(c), r.Symbol);
+    out += "</text>\n";
+}
+
+void appendLine(std::string& out, const TCanvasRecord& r) {
+    out += "<line";
+    appendAttribute(out, "x1", r.FromX);
+    appendAttribute(out, "y1", r.FromY);
+    appendAttribute(out, "x2", r.X);
+    appendAttribute(out, "y2", r.Y);
+    out += " stroke=\"black\"/>\n";
+}
+
+void appendHeader(std::string& out, const TPictureSize& size) {
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    appendAttribute(out, "width", size.Width);
+    appendAttribute(out, "height", size.Height);
+    out += " viewBox=\"0 0 ";
+    appendInt(out, size.Width);
+    out += ' ';
+    appendInt(out, size.Height);
+    out += "\" xml:space=\"preserve\">\n<rect";
+    appendAttribute(out, "width", size.Width);
+    appendAttribute(out, "height", size.Height);
+    out += " fill=\"white\"/>\n";
+}
+
+} // namespace
+
+std::string FormulaSvg(PNode root) {
+    TRecordingCanvas canvas;
+    TPictureSize size;
+    if (!LayoutPicture(canvas, root, size)) return {};
+    DrawPicture(canvas, root);
+    std::string out;
+    out.reserve(256 + canvas.Records().size() * 64);
+    appendHeader(out, size);
+    for (const TCanvasRecord& r : canvas.Records()) {
+        if (r.Op == TCanvasOp::Text) appendText(out, canvas, r);
+        if (r.Op == TCanvasOp::LineTo) appendLine(out, r);
+    }
+    out += "</svg>\n";
+    return out;
+}
+
+} // namespace vorn

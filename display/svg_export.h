@@ -1,0 +1,16 @@
+#pragma once
+// The formula picture as an SVG document, drawn with the recording canvas's
+// metrics so that it is the same on every machine.
+#include <string>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// The SVG document (UTF-8) of the picture of root: its size, a white
+// background, one text element per text output and one line element per line
+// drawn. Empty when root is nil or the picture is too large
+// (PictureTooLargeMessage).
+std::string FormulaSvg(PNode root);
+
+} // namespace vorn
