@@ -32,7 +32,7 @@ struct TCanvasRecord {
     std::uint32_t TextLength = 0;
 };
 
-class TRecordingCanvas final : public TCanvas {
+class TRecordingCanvas : public TCanvas {
   public:
     static constexpr int CharWidth = 8;
     static constexpr int LineHeight = 16;
