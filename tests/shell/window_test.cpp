@@ -128,7 +128,8 @@ class WindowTest : public QObject {
         QCOMPARE(logicalSize(form->Picture()),
                  QSize(root->Width + 10, root->Ascent + root->Descent + 10));
         QCOMPARE(form->Picture().devicePixelRatio(), form->Image1->devicePixelRatioF());
-        QCOMPARE(form->Image1->pixmap().toImage(), form->Picture());
+        QCOMPARE(form->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 form->Picture().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(form->Edit1->text(), line);
     }
 
