@@ -7,10 +7,8 @@
 #include <iostream>
 
 #include "approx/approx_command.h"
-#if __has_include("display/svg_export.h")
+#include "display/formula_picture.h"
 #include "display/svg_export.h"
-#define VORN_HAVE_SVG 1
-#endif
 #include "exact/exact_command.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
@@ -120,12 +118,9 @@ class Session {
 
     void writeSvg() {
         std::string svg;
-#ifdef VORN_HAVE_SVG
         std::string abandoned = GuardCommand([&] { svg = FormulaSvg(shown_); });
-#else
-        std::string abandoned = "image SVG non disponible";
-#endif
         if (!abandoned.empty()) return fail(abandoned);
+        if (svg.empty()) return fail(std::string(PictureTooLargeMessage));
         std::ofstream file(options_.svgFile, std::ios::binary);
         file << svg;
         if (!file.flush()) fail("impossible d'écrire " + options_.svgFile);
