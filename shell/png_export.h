@@ -1,0 +1,21 @@
+#pragma once
+// The formula picture written as a PNG file, also on a machine without a
+// display server.
+#include <string>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// Makes sure a Qt GUI application exists for painting (on the offscreen
+// platform when there is none yet); false, with a French message in error,
+// when a non-GUI application is already running. Best called on the main
+// thread before any other Qt use.
+bool EnsureGuiApplication(std::string& error);
+
+// Writes the monochrome picture of root (as the window shows it) to path;
+// false with a French message in error when there is no formula, the picture
+// is larger than 32,767 pixels on a side, or the file cannot be written.
+bool WriteFormulaPng(PNode root, const std::string& path, std::string& error);
+
+} // namespace vorn

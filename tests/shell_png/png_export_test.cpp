@@ -1,0 +1,115 @@
+#include "shell/png_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+
+#include "display/formula_picture.h"
+#include "display/layout_node.h"
+#include "display/svg_export.h"
+#include "reader/reader.h"
+#include "shell/qt_canvas.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+namespace {
+
+class PngExportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(EnsureGuiApplication(error)) << error;
+        ASSERT_TRUE(dir.isValid());
+    }
+    std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    QTemporaryDir dir;
+};
+
+// The fraction bar of a/b+c lies 2 pixels below the fraction's axis, from its
+// left edge up to but not including its right edge.
+TEST_F(PngExportTest, WritesAMonochromePictureOfTheFormulaWithItsMargin) {
+    PNode tree = ReadFormula("a/b+c");
+    std::string error;
+    ASSERT_TRUE(WriteFormulaPng(tree, file("f.png"), error)) << error;
+    QImage png(QString::fromStdString(file("f.png")));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.depth(), 1);
+    EXPECT_EQ(png.width(), tree->Width + 10);
+    EXPECT_EQ(png.height(), tree->Ascent + tree->Descent + 10);
+    EXPECT_EQ(HalfCharWidth, 4) << "Liberation Mono at 10 points advances 8 pixels";
+    const PNode fraction = tree->Child[0];
+    const int barY = 5 + fraction->BaseY + 2;
+    for (int x = 5; x < 5 + fraction->Width; ++x)
+        EXPECT_EQ(qGray(png.pixel(x, barY)), 0) << "bar at x " << x;
+    EXPECT_EQ(qGray(png.pixel(5 + fraction->Width, barY)), 255) << "the end point is not painted";
+    EXPECT_EQ(qGray(png.pixel(0, 0)), 255);
+    FreeTree(tree);
+}
+
+TEST_F(PngExportTest, DrawsAtTheDevicePixelRatioInLogicalPixels) {
+    PNode tree = ReadFormula("rac(x)*pi");
+    QImage single = FormulaPicture(tree, 1.0);
+    QImage twice = FormulaPicture(tree, 2.0);
+    EXPECT_EQ(single.format(), QImage::Format_Mono);
+    EXPECT_EQ(twice.format(), QImage::Format_Mono);
+    EXPECT_EQ(twice.size(), single.size() * 2);
+    EXPECT_EQ(twice.devicePixelRatio(), 2.0);
+    FreeTree(tree);
+}
+
+TEST_F(PngExportTest, RefusesAPictureTooLargeAndNoFormula) {
+    PNode sum = NewName("x");
+    for (int i = 0; i < 1400; ++i)
+        sum = JoinNodes(sum, nkPlus, NewName("x"));
+    std::string error;
+    EXPECT_FALSE(WriteFormulaPng(sum, file("wide.png"), error));
+    EXPECT_EQ(error, PictureTooLargeMessage);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file("wide.png"))));
+    EXPECT_TRUE(FormulaPicture(sum).isNull());
+    EXPECT_FALSE(WriteFormulaPng(nullptr, file("none.png"), error));
+    EXPECT_FALSE(error.empty());
+    FreeTree(sum);
+}
+
+TEST_F(PngExportTest, ReportsAFileThatCannotBeWritten) {
+    PNode tree = ReadFormula("x");
+    std::string error;
+    EXPECT_FALSE(WriteFormulaPng(tree, file("missing/f.png"), error));
+    EXPECT_NE(error.find("missing/f.png"), std::string::npos) << error;
+    FreeTree(tree);
+}
+
+// The SVG is well-formed XML: the picture's size, one background, one text
+// per text output and one line per line drawn.
+TEST_F(PngExportTest, WritesWellFormedSvg) {
+    PNode tree = ReadFormula("rac(x)+a/b");
+    QXmlStreamReader xml(QByteArray::fromStdString(FormulaSvg(tree)));
+    std::map<QString, int> elements;
+    QString width, height;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        ++elements[xml.name().toString()];
+        if (xml.name() == u"svg") {
+            width = xml.attributes().value("width").toString();
+            height = xml.attributes().value("height").toString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(width.toInt(), tree->Width + 10);
+    EXPECT_EQ(height.toInt(), tree->Ascent + tree->Descent + 10);
+    EXPECT_EQ(elements["svg"], 1);
+    EXPECT_EQ(elements["rect"], 1);
+    EXPECT_EQ(elements["text"], 4); // x, +, a, b
+    EXPECT_EQ(elements["line"], 4); // the radical's three, the fraction bar
+    FreeTree(tree);
+}
+
+} // namespace
+} // namespace vorn
