@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -86,6 +87,36 @@ TEST(CommandLineLimits, AnAbandonedCommandPrintsItsMessageAndGoesOn) {
     Outcome r = vorn("-x '(a+b)^100' 1+1");
     EXPECT_EQ(r.out, "Plus de mémoire.\n1+1 = 2\n");
     EXPECT_EQ(r.status, 3);
+}
+
+} // namespace
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {
+    std::string svg = testing::TempDir() + "vorn_cli.svg";
+    std::string png = testing::TempDir() + "vorn_cli.png";
+    Outcome r = vorn("-x --svg " + svg + " --png=" + png + " 1/2+1/3");
+    EXPECT_EQ(r.out, "1/2+1/3 = 5/6\n");
+    EXPECT_EQ(r.status, 0);
+    std::string text = fileText(svg);
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find(">=</text>"), std::string::npos) << text; // the equation's sign
+    EXPECT_NE(text.find(">5</text>"), std::string::npos);
+    EXPECT_EQ(fileText(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(CommandLinePictures, ARefusedFormulaGivesNoPicture) {
+    std::string svg = testing::TempDir() + "vorn_none.svg";
+    std::remove(svg.c_str());
+    Outcome r = vorn("--svg " + svg + " '1+'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(fileText(svg).empty());
 }
 
 } // namespace
