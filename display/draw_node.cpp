@@ -32,8 +32,12 @@ void symbolText(TCanvas& canvas, int x, int y, std::string_view text) {
     canvas.SetFontName(CanvasFontName);
 }
 
+// A child's call ends in opaque mode; the parent's texts that follow go back
+// to transparent, so that their white cells never erase a fraction bar, a
+// radical or an absolute-value bar drawn before them.
 void drawChild(TCanvas& canvas, PNode child, int x, int y) {
     DrawNode(canvas, child, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+    canvas.SetBackgroundMode(bmTransparent);
 }
 
 void drawLeaf(TCanvas& canvas, const TNode* node, int x, int y) {

@@ -98,7 +98,8 @@ TEST(DrawNodeTest, SetsTheDrawingStatesAroundEveryCall) {
         if (r.Op == TCanvasOp::Text) states += "[" + std::string(canvas.TextOf(r)) + "]";
         if (r.Op == TCanvasOp::Font) states += "<" + std::string(canvas.TextOf(r)) + ">";
     }
-    EXPECT_EQ(states, "Tsc[f][(]Tsc[a]O[,]Tsc<Symbol>[p]<Courier New>O[)]O");
+    // After each child the parent draws its own texts transparent again.
+    EXPECT_EQ(states, "Tsc[f][(]Tsc[a]OT[,]Tsc<Symbol>[p]<Courier New>OT[)]O");
     FreeTree(tree);
 }
 

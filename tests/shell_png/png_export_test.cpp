@@ -53,6 +53,25 @@ TEST_F(PngExportTest, WritesAMonochromePictureOfTheFormulaWithItsMargin) {
     FreeTree(tree);
 }
 
+// The white cells of the texts drawn next to a bar must not erase it: the
+// signs inside a numerator and a denominator, and the product sign right after
+// an absolute value.
+TEST_F(PngExportTest, TextsBesideABarLeaveItWhole) {
+    PNode fraction = ReadFormula("(x-1)/(x+1)");
+    QImage picture = FormulaPicture(fraction);
+    const int barY = 5 + fraction->BaseY + 2;
+    for (int x = 5; x < 5 + fraction->Width; ++x)
+        EXPECT_EQ(qGray(picture.pixel(x, barY)), 0) << "fraction bar at x " << x;
+    FreeTree(fraction);
+
+    PNode product = ReadFormula("abs(y)*z");
+    picture = FormulaPicture(product);
+    const PNode abs = product->Child[0];
+    EXPECT_EQ(qGray(picture.pixel(abs->DrawX + abs->Width, abs->DrawY + abs->BaseY)), 0)
+        << "right bar of abs";
+    FreeTree(product);
+}
+
 TEST_F(PngExportTest, DrawsAtTheDevicePixelRatioInLogicalPixels) {
     PNode tree = ReadFormula("rac(x)*pi");
     QImage single = FormulaPicture(tree, 1.0);
