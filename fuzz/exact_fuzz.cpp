@@ -1,15 +1,16 @@
 // Reads a formula and runs the exact calculation command on it under a work
-// budget and a node cap; every input must end, without a crash or a leak of
-// the calculation's own making.
+// budget and a node cap, as one command; every input must end, without a
+// crash, and leave no node behind.
 #include <cstddef>
 #include <cstdint>
-#include <new>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "exact/exact_command.h"
 #include "reader/reader.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
+#include "tree/command_guard.h"
 
 namespace {
 
@@ -22,18 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vorn;
     if (size > 255) size = 255;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    PNode formula = ReadFormula(text);
-    if (formula == nullptr) return 0;
-    WorkDone = 0;
-    WorkLimit = WorkBudget;
-    SetNodeLimit(LiveNodeCount() + NodeCap);
-    try {
-        CalculateFormula(formula);
-    } catch (const WorkLimitError&) {
-    } catch (const std::bad_alloc&) {
-    }
-    SetNodeLimit(SIZE_MAX);
-    WorkLimit = UINT64_MAX;
-    FreeTree(formula);
+    std::size_t live = LiveNodeCount();
+    std::string message = GuardCommand(
+        [&] {
+            PNode formula = ReadFormula(text);
+            if (formula == nullptr) return;
+            CalculateFormula(formula);
+            FreeTree(formula);
+        },
+        NodeCap, WorkBudget);
+    // Only the two limits may abandon a command, and every node it made is freed.
+    if (!message.empty() && message != "Plus de mémoire." && message != "Calcul trop long.")
+        std::abort();
+    if (LiveNodeCount() != live) std::abort();
     return 0;
 }

@@ -11,12 +11,13 @@
 
 namespace vorn {
 
-std::string GuardCommand(const std::function<void()>& command) {
+std::string GuardCommand(const std::function<void()>& command, std::size_t nodeLimit,
+                         std::uint64_t workLimit) {
     std::uint64_t mark = NodeMark();
     std::size_t oldLimit = NodeLimit();
-    SetNodeLimit(LiveNodeCount() + CommandNodeLimit);
+    SetNodeLimit(LiveNodeCount() + nodeLimit);
     WorkDone = 0;
-    WorkLimit = CommandWorkLimit;
+    WorkLimit = workLimit;
     std::string message;
     try {
         command();

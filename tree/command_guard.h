@@ -18,7 +18,10 @@ inline constexpr std::uint64_t CommandWorkLimit = 100'000'000;
 
 // Runs the command; returns "" when it ended, else the message that the
 // top level shows ("Plus de mémoire.", "Calcul trop long.", "Erreur pointeur.").
-std::string GuardCommand(const std::function<void()>& command);
+// The fuzz targets pass smaller limits, to run many commands a second.
+std::string GuardCommand(const std::function<void()>& command,
+                         std::size_t nodeLimit = CommandNodeLimit,
+                         std::uint64_t workLimit = CommandWorkLimit);
 
 // Runs a function on a thread whose stack is large enough for the deepest
 // tree the node cap allows, and waits for it; exceptions are passed on.
