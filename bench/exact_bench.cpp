@@ -2,6 +2,8 @@
 // factorisation of a large composite and a large prime.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,8 +19,9 @@ namespace {
 using namespace vorn;
 
 const char* const Typical[] = {
-    "1/2+1/3",         "2/3-5/6",  "(a+b)^2",   "(x+1)^3",     "(a+b)*(a-b)", "2*x+3*x-x",
-    "rac(12)+rac(27)", "1/rac(2)", "sin(pi/6)", "(2+i)*(2-i)", "(1+i)/(1-i)", "1/x+1/y",
+    "1/2+1/3",     "2/3-5/6",         "(a+b)^2",  "(x+1)^3",   "(a+b)*(a-b)",
+    "2*x+3*x-x",   "rac(12)+rac(27)", "1/rac(2)", "sin(pi/6)", "(2+i)*(2-i)",
+    "(1+i)/(1-i)", "1/x+1/y",         "(1+i)^8",
 };
 
 // Reads once; each iteration calculates a fresh copy and frees the result.
@@ -76,6 +79,60 @@ void BM_ExactCorpus(benchmark::State& state) {
         FreeTree(f);
 }
 BENCHMARK(BM_ExactCorpus);
+
+// Reading and calculating one line, as the command does; false when the line
+// does not read or exceeds the work budget.
+bool readAndCalculate(const std::string& line) {
+    PNode f = ReadFormula(line);
+    if (f == nullptr) return false;
+    bool ok = true;
+    try {
+        WorkDone = 0;
+        PNode result = ExactCalculation(f);
+        benchmark::DoNotOptimize(result);
+        FreeTree(result);
+    } catch (const WorkLimitError&) {
+        ok = false;
+    }
+    FreeTree(f);
+    return ok;
+}
+
+std::vector<std::string> corpusLines() {
+    std::vector<std::string> lines;
+    std::ifstream in(VORN_BENCH_CORPUS);
+    WorkLimit = 5'000'000;
+    for (std::string line; std::getline(in, line);)
+        if (readAndCalculate(line)) lines.push_back(line);
+    return lines;
+}
+
+// The whole corpus with reading included. The counters give the median and the
+// largest time of one formula (each the best of a few timed rounds).
+void BM_ExactCorpusRead(benchmark::State& state) {
+    const std::vector<std::string> lines = corpusLines();
+    for (auto _ : state)
+        for (const std::string& line : lines)
+            readAndCalculate(line);
+    std::vector<double> best(lines.size(), 1e30);
+    using Clock = std::chrono::steady_clock;
+    for (int round = 0; round < 5; ++round)
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            constexpr int Reps = 20;
+            auto start = Clock::now();
+            for (int rep = 0; rep < Reps; ++rep)
+                readAndCalculate(lines[k]);
+            std::chrono::duration<double, std::nano> took = Clock::now() - start;
+            best[k] = std::min(best[k], took.count() / Reps);
+        }
+    WorkLimit = UINT64_MAX;
+    std::vector<double> sorted = best;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    state.counters["median_ns"] = sorted[sorted.size() / 2];
+    state.counters["max_ns"] = *std::max_element(best.begin(), best.end());
+    state.counters["formulas"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_ExactCorpusRead)->Unit(benchmark::kMicrosecond);
 
 void BM_FactorizeInteger(benchmark::State& state) {
     for (auto _ : state) {

@@ -48,35 +48,57 @@ void foldReal(PNode n) {
 
 } // namespace
 
-int FoldNumbers(PNode root) {
+namespace {
+
+// The rules at n, whose children brought `count` rewrites: the count of n's
+// subtree. A division by zero made an error drops the count of the subtree.
+int foldAt(PNode n, int count) {
     using namespace fold;
-    CountWork();
-    int count = 0;
-    const int children = root->Count;
-    for (int i = 0; i < children; ++i)
-        count += FoldNumbers(root->Child[i]);
-    switch (root->Kind) {
+    switch (n->Kind) {
     case nkPlus:
-        return count + foldPlus(root);
+        return count + foldPlus(n);
     case nkMinus:
-        return count + foldMinus(root);
+        return count + foldMinus(n);
     case nkTimes:
-        return count + foldTimes(root);
+        return count + foldTimes(n);
     case nkDivide: {
         bool dropCount = false;
-        int rule = foldDivide(root, dropCount);
+        int rule = foldDivide(n, dropCount);
         return dropCount ? 0 : count + rule;
     }
     case nkPower:
-        return count + foldPower(root);
+        return count + foldPower(n);
     case nkFunction:
-        return count + EvaluateFunctions(root);
+        return count + EvaluateFunctions(n);
     case nkReal:
-        foldReal(root);
+        foldReal(n);
         return count;
     default:
         return count;
     }
+}
+
+// A leaf is folded here rather than in a call of its own.
+int foldChild(PNode c) {
+    if (c->Count != 0) return FoldNumbers(c);
+    CountWork();
+    return foldAt(c, 0);
+}
+
+} // namespace
+
+int FoldNumbers(PNode root) {
+    CountWork();
+    int count = 0;
+    const int children = root->Count;
+    if (children == 2) {
+        count = foldChild(root->Child[0]);
+        count += foldChild(root->Child[1]);
+    } else {
+        for (int i = 0; i < children; ++i)
+            count += foldChild(root->Child[i]);
+    }
+    return foldAt(root, count);
 }
 
 } // namespace vorn

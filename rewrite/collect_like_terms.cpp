@@ -75,7 +75,7 @@ int collectPair(PNode n) {
     return 1;
 }
 
-int collectAt(PNode n) {
+[[gnu::always_inline]] inline int collectAt(PNode n) {
     if (n->Kind != nkPlus && n->Kind != nkTimes) return 0;
     if (joinRoots(n) != 0) return 1;
     return collectPair(n);
@@ -91,7 +91,7 @@ PNode SplitCoefficient(PNode term, TNodeKind kind, std::int32_t& coef) {
 }
 
 int CollectLikeTerms(PNode t) {
-    return walkPass(t, collectAt);
+    return walkPass(t, [](PNode n) { return collectAt(n); });
 }
 
 } // namespace vorn

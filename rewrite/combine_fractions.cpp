@@ -54,7 +54,7 @@ Combined twoFractions(PNode l, PNode r) {
     return {l, r, JoinNodes(CopyTree(b), nkTimes, CopyTree(d))};
 }
 
-int combineAt(PNode n) {
+[[gnu::always_inline]] inline int combineAt(PNode n) {
     if (!IsAdditive(n->Kind)) return 0;
     PNode l = n->Child[0], r = n->Child[1];
     const bool lf = l->Kind == nkDivide, rf = r->Kind == nkDivide;
@@ -83,7 +83,7 @@ int combineAt(PNode n) {
 } // namespace
 
 int CombineFractions(PNode t) {
-    return walkPass(t, combineAt);
+    return walkPass(t, [](PNode n) { return combineAt(n); });
 }
 
 } // namespace vorn

@@ -28,7 +28,7 @@ void distributeOver(PNode n, int j) {
     if (j == 1 && m->Kind == nkPower) n->Kind = kindPlus(n->Kind, 2); // O^(a±b): · or /
 }
 
-int distributeAt(PNode n) {
+[[gnu::always_inline]] inline int distributeAt(PNode n) {
     for (int j = 0; j < 2; ++j) {
         if (n->Count == 2 && matches(n, j)) {
             distributeOver(n, j);
@@ -41,7 +41,7 @@ int distributeAt(PNode n) {
 } // namespace
 
 int Distribute(PNode t) {
-    return walkPass(t, distributeAt);
+    return walkPass(t, [](PNode n) { return distributeAt(n); });
 }
 
 } // namespace vorn

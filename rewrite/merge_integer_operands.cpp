@@ -10,11 +10,10 @@ namespace vorn {
 
 namespace {
 
-int mergeAt(PNode n, TNodeKind kind) {
-    if (n->Kind != kind) return 0;
+[[gnu::always_inline]] inline int mergeAt(PNode n, TNodeKind kind) {
+    if (n->Kind != kind || !isIntegerLeaf(n->Child[1])) return 0;
     ChainTail tail = chainTail(n);
     PNode t = *tail.slot, l = n->Child[0], r = n->Child[1];
-    if (!isIntegerLeaf(r)) return 0;
     if (!isIntegerLeaf(t)) { // the integer moves one place towards the front
         n->Child[1] = t;
         *tail.slot = r;

@@ -9,6 +9,16 @@
 
 namespace vorn {
 
+template <class Rule> int walkPass(PNode n, const Rule& rule);
+
+// One child of the walk: a leaf is visited here, saving a call for half the
+// nodes of a tree.
+template <class Rule> inline int walkChild(PNode c, const Rule& rule) {
+    if (c->Count != 0) return walkPass(c, rule);
+    CountWork();
+    return rule(c);
+}
+
 // Walks the subtree of n children first, over the children n had on entry,
 // then applies rule(n) (at most one rewrite there, returning 1 or 0). Returns
 // the rewrites of the whole subtree. Each node visited counts one unit of work.
@@ -16,8 +26,13 @@ template <class Rule> int walkPass(PNode n, const Rule& rule) {
     CountWork();
     int count = 0;
     const int children = n->Count;
-    for (int i = 0; i < children; ++i)
-        count += walkPass(n->Child[i], rule);
+    if (children == 2) { // operators, most of the nodes with children
+        count = walkChild(n->Child[0], rule);
+        count += walkChild(n->Child[1], rule);
+    } else {
+        for (int i = 0; i < children; ++i)
+            count += walkChild(n->Child[i], rule);
+    }
     return count + rule(n);
 }
 

@@ -44,7 +44,7 @@ int powerOfPower(PNode n) {
     return 1;
 }
 
-int reassociateAt(PNode n) {
+[[gnu::always_inline]] inline int reassociateAt(PNode n) {
     switch (n->Kind) {
     case nkPlus:
     case nkTimes:
@@ -62,7 +62,7 @@ int reassociateAt(PNode n) {
 } // namespace
 
 int ReassociateChains(PNode t) {
-    return walkPass(t, reassociateAt);
+    return walkPass(t, [](PNode n) { return reassociateAt(n); });
 }
 
 } // namespace vorn

@@ -5,14 +5,28 @@
 namespace vorn {
 
 // True exactly for nkPlus and nkMinus.
-bool IsAdditive(TNodeKind kind);
+inline bool IsAdditive(TNodeKind kind) {
+    return kind == nkPlus || kind == nkMinus;
+}
 
 // n = (L op (a op2 b)) becomes ((L ? a) ? b): n.Child[0] is the former right
 // child node, now holding (L, a). The caller sets both kinds.
-void RotateLeft(PNode n);
+inline void RotateLeft(PNode n) {
+    PNode r = n->Child[1];
+    n->Child[1] = r->Child[1];
+    r->Child[1] = r->Child[0];
+    r->Child[0] = n->Child[0];
+    n->Child[0] = r;
+}
 
 // n = ((a op2 b) op R) becomes (a ? (b ? R)): n.Child[1] is the former left
 // child node, now holding (b, R). The caller sets both kinds.
-void RotateRight(PNode n);
+inline void RotateRight(PNode n) {
+    PNode l = n->Child[0];
+    n->Child[0] = l->Child[0];
+    l->Child[0] = l->Child[1];
+    l->Child[1] = n->Child[1];
+    n->Child[1] = l;
+}
 
 } // namespace vorn

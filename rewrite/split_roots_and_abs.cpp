@@ -24,7 +24,7 @@ void makeNonNegative(PNode c) {
     }
 }
 
-int splitAt(PNode n) {
+[[gnu::always_inline]] inline int splitAt(PNode n) {
     if (n->Kind != nkFunction || n->Count != 1 || !isProductOrQuotient(n->Child[0])) return 0;
     PNode c = n->Child[0];
     if (n->Text == "rac") {
@@ -38,7 +38,7 @@ int splitAt(PNode n) {
 } // namespace
 
 int SplitRootsAndAbs(PNode t) {
-    return walkPass(t, splitAt);
+    return walkPass(t, [](PNode n) { return splitAt(n); });
 }
 
 } // namespace vorn

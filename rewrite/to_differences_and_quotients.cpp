@@ -81,7 +81,7 @@ int atPower(PNode n) {
     return 1;
 }
 
-int restoreAt(PNode n) {
+[[gnu::always_inline]] inline int restoreAt(PNode n) {
     switch (n->Kind) {
     case nkPlus:
     case nkTimes:
@@ -99,7 +99,7 @@ int restoreAt(PNode n) {
 } // namespace
 
 int ToDifferencesAndQuotients(PNode t) {
-    return walkPass(t, restoreAt);
+    return walkPass(t, [](PNode n) { return restoreAt(n); });
 }
 
 } // namespace vorn

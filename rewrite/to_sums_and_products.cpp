@@ -7,7 +7,7 @@ namespace vorn {
 
 namespace {
 
-int toSumOrProduct(PNode n) {
+[[gnu::always_inline]] inline int toSumOrProduct(PNode n) {
     if (n->Kind != nkMinus && n->Kind != nkDivide) return 0;
     n->Kind = kindPlus(n->Kind, -1);
     PNode l = n->Child[0], r = n->Child[1];
@@ -35,7 +35,7 @@ int toSumOrProduct(PNode n) {
 } // namespace
 
 int ToSumsAndProducts(PNode t) {
-    return walkPass(t, toSumOrProduct);
+    return walkPass(t, [](PNode n) { return toSumOrProduct(n); });
 }
 
 } // namespace vorn

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::int32_t LargestUnfoldedExponent = 100;
 
-int unfoldAt(PNode n) {
+[[gnu::always_inline]] inline int unfoldAt(PNode n) {
     if (n->Kind != nkPower) return 0;
     PNode l = n->Child[0], r = n->Child[1];
     if (!isIntegerLeaf(r) || r->Value < 2 || r->Value > LargestUnfoldedExponent) return 0;
@@ -29,7 +29,7 @@ int unfoldAt(PNode n) {
 } // namespace
 
 int UnfoldIntegerPowers(PNode t) {
-    return walkPass(t, unfoldAt);
+    return walkPass(t, [](PNode n) { return unfoldAt(n); });
 }
 
 } // namespace vorn

@@ -30,6 +30,7 @@ struct Record {
 Record* recordOf(PNode n) { return reinterpret_cast<Record*>(n); }
 
 void releaseLongText(PNode n) {
+    if (n->LongText == nullptr) return;
     delete[] n->LongText;
     n->LongText = nullptr;
 }
@@ -69,7 +70,7 @@ class NodePool {
   private:
     static constexpr std::size_t ChunkSize = 4096;
     void grow() {
-        auto chunk = std::make_unique<Record[]>(ChunkSize);
+        auto chunk = std::make_unique_for_overwrite<Record[]>(ChunkSize);
         free_.reserve(free_.size() + ChunkSize);
         for (std::size_t i = ChunkSize; i-- > 0;) {
             chunk[i].node.NodeMagic = 0;
@@ -90,12 +91,15 @@ NodePool& pool() {
     return p;
 }
 
-// The live check of FreeNode and FreeTree.
-void checkLive(PNode n) {
-    if (n != nullptr && n->NodeMagic == LiveMagic) return;
+[[noreturn, gnu::noinline, gnu::cold]] void pointerError() {
     std::fputs("Erreur pointeur.\n", stdout);
     std::fflush(stdout);
     throw PointerError();
+}
+
+// The live check of FreeNode and FreeTree.
+inline void checkLive(PNode n) {
+    if (n == nullptr || n->NodeMagic != LiveMagic) pointerError();
 }
 
 } // namespace
@@ -106,18 +110,23 @@ void FreeNodesSince(std::uint64_t mark) { pool().releaseSince(mark); }
 void SetNodeLimit(std::size_t limit) { pool().setLimit(limit); }
 std::size_t NodeLimit() { return pool().limit(); }
 
+namespace {
+
+// What a new record holds: the name "!" with no children, everything else 0.
+TNode blankNode() {
+    TNode n{};
+    n.Text = "!";
+    n.NodeMagic = LiveMagic;
+    n.Kind = nkName;
+    return n;
+}
+
+} // namespace
+
 PNode NewNode() {
+    static const TNode blank = blankNode();
     PNode n = pool().allocate();
-    n->Text = "!";
-    for (auto& c : n->Child) c = nullptr;
-    n->NodeMagic = LiveMagic;
-    n->Value = 0;
-    n->Width = n->DrawX = n->DrawY = n->BaseY = n->Ascent = n->Descent = 0;
-    n->Kind = nkName;
-    n->Level = 0;
-    n->Count = 0;
-    n->LongText = nullptr;
-    n->Next = nullptr;
+    *n = blank;
     return n;
 }
 
@@ -207,10 +216,16 @@ static unsigned char* copyLongText(const unsigned char* text) {
 }
 
 PNode CopyTree(PNode source) {
-    PNode copy = NewNode();
-    OverwriteNode(copy, source);
-    copy->LongText = copyLongText(source->LongText);
-    for (int i = 0; i < source->Count; ++i) copy->Child[i] = CopyTree(source->Child[i]);
+    // A new record overwritten by the source: only the drawing position and
+    // the stack link keep the new record's zero values.
+    PNode copy = pool().allocate();
+    *copy = *source;
+    copy->DrawX = copy->DrawY = 0;
+    copy->Next = nullptr;
+    copy->LongText = nullptr;
+    if (source->LongText != nullptr) copy->LongText = copyLongText(source->LongText);
+    for (int i = 0; i < source->Count; ++i)
+        copy->Child[i] = CopyTree(source->Child[i]);
     return copy;
 }
 
