@@ -1,7 +1,5 @@
 #include "rewrite/compare_terms.h"
 
-#include <cstring>
-
 #include "tree/work_limit.h"
 
 namespace vorn {
@@ -65,18 +63,18 @@ int compareNamesAndCalls(const TNode* a, const TNode* b) {
 } // namespace
 
 int compareTexts(const TText& a, const TText& b) {
-    std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    int r = std::memcmp(a.view().data(), b.view().data(), n); // memcmp compares unsigned bytes
-    if (r != 0) return sign(r);
+    // Texts hold at most 15 bytes: a plain loop beats a call of memcmp.
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
 }
 
-int CompareTerms(const TNode* a, const TNode* b) {
-    CountWork();
-    const bool ai = isInteger(a), bi = isInteger(b);
-    if (ai && bi) return a->Value == b->Value ? 0 : (a->Value < b->Value ? 1 : -1);
-    if (ai) return 1;
-    if (bi) return -1;
+namespace {
+
+// The rules from coefficient products on, for two terms that are not both
+// names and of which neither is an integer.
+[[gnu::noinline]] int compareCompounds(const TNode* a, const TNode* b) {
     const bool ac = isCoefficientProduct(a), bc = isCoefficientProduct(b);
     if (ac && !bc) {
         int r = CompareTerms(a->Child[0], b);
@@ -93,6 +91,20 @@ int CompareTerms(const TNode* a, const TNode* b) {
         if (int r = CompareTerms(a, b->Child[0])) return r;
     }
     return compareNamesAndCalls(a, b);
+}
+
+} // namespace
+
+// Integers and pairs of names, the most frequent comparisons, are decided here
+// without the frame of the compound rules.
+int CompareTerms(const TNode* a, const TNode* b) {
+    CountWork();
+    const bool ai = isInteger(a), bi = isInteger(b);
+    if (ai && bi) return a->Value == b->Value ? 0 : (a->Value < b->Value ? 1 : -1);
+    if (ai) return 1;
+    if (bi) return -1;
+    if (a->Kind == nkName && b->Kind == nkName) return compareTexts(a->Text, b->Text);
+    return compareCompounds(a, b);
 }
 
 } // namespace vorn

@@ -23,6 +23,13 @@ PNode* greatestOperand(PNode t, TNodeKind kind) {
     return m;
 }
 
+// SortOperands of one operand or child: a leaf is counted here without a call.
+int sortBelow(PNode t, TNodeKind kind) {
+    if (t->Count != 0 || t->Kind == kind) return SortOperands(t, kind);
+    CountWork();
+    return 0;
+}
+
 } // namespace
 
 int SortOperands(PNode t, TNodeKind kind) {
@@ -31,7 +38,7 @@ int SortOperands(PNode t, TNodeKind kind) {
     if (t->Kind != kind) {
         const int children = t->Count;
         for (int i = 0; i < children; ++i)
-            count += SortOperands(t->Child[i], kind);
+            count += sortBelow(t->Child[i], kind);
         return count;
     }
     while (t->Kind == kind) {
@@ -40,10 +47,10 @@ int SortOperands(PNode t, TNodeKind kind) {
             std::swap(*m, t->Child[1]);
             ++count;
         }
-        count += SortOperands(t->Child[1], kind);
+        count += sortBelow(t->Child[1], kind);
         t = t->Child[0];
     }
-    return count + SortOperands(t, kind);
+    return count + sortBelow(t, kind);
 }
 
 } // namespace vorn

@@ -132,10 +132,23 @@ PNode NewNode() {
 
 std::string IntToText(std::int32_t value) { return std::to_string(value); }
 
+// The digits of |Value|, in parentheses with a minus sign when negative: "42",
+// "(-42)". Written from the end of a local buffer, without a heap string.
 void IntegerText(PNode node) {
-    std::int64_t v = node->Value;
-    std::string digits = std::to_string(v < 0 ? -v : v);
-    node->Text = v < 0 ? "(-" + digits + ")" : digits;
+    const std::int64_t v = node->Value;
+    std::uint64_t m = v < 0 ? -static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    char buf[16];
+    char* p = buf + sizeof buf;
+    if (v < 0) *--p = ')';
+    do {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (v < 0) {
+        *--p = '-';
+        *--p = '(';
+    }
+    node->Text = std::string_view(p, static_cast<std::size_t>(buf + sizeof buf - p));
 }
 
 PNode NewInteger(std::int32_t value) {
