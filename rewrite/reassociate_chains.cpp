@@ -44,19 +44,15 @@ int powerOfPower(PNode n) {
     return 1;
 }
 
+// Tests in order of frequency rather than a switch: sums and products are
+// most of the operator nodes, and a chain of tests predicts better than a
+// jump table on a mixed walk.
 [[gnu::always_inline]] inline int reassociateAt(PNode n) {
-    switch (n->Kind) {
-    case nkPlus:
-    case nkTimes:
-        return leanSumOrProduct(n);
-    case nkMinus:
-    case nkDivide:
-        return leanDifferenceOrQuotient(n);
-    case nkPower:
-        return powerOfPower(n);
-    default:
-        return 0;
-    }
+    const TNodeKind k = n->Kind;
+    if (k == nkPlus || k == nkTimes) return leanSumOrProduct(n);
+    if (k == nkMinus || k == nkDivide) return leanDifferenceOrQuotient(n);
+    if (k == nkPower) return powerOfPower(n);
+    return 0;
 }
 
 } // namespace
