@@ -78,10 +78,13 @@ int foldAt(PNode n, int count) {
     }
 }
 
-// A leaf is folded here rather than in a call of its own.
+// A leaf is folded here rather than in a call of its own; names, integers and
+// errors, the usual leaves, have no rule.
 int foldChild(PNode c) {
     if (c->Count != 0) return FoldNumbers(c);
     CountWork();
+    const TNodeKind k = c->Kind;
+    if (k == nkName || k == nkInteger || k == nkError) return 0;
     return foldAt(c, 0);
 }
 
