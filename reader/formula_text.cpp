@@ -30,6 +30,14 @@ bool needsParens(const TNode* parent, const TNode* child, bool isLeft) {
 
 void write(const TNode* n, std::string& out);
 
+// A number, between parentheses when it is negative: (-3), (-2.50000000).
+void writeSigned(const std::string& number, std::string& out) {
+    bool negative = !number.empty() && number[0] == '-';
+    if (negative) out += '(';
+    out += number;
+    if (negative) out += ')';
+}
+
 void writeChild(const TNode* parent, const TNode* child, bool isLeft, std::string& out) {
     bool parens = needsParens(parent, child, isLeft);
     if (parens) out += '(';
@@ -39,13 +47,8 @@ void writeChild(const TNode* parent, const TNode* child, bool isLeft, std::strin
 
 void write(const TNode* n, std::string& out) {
     switch (n->Kind) {
-    case nkInteger:
-        out += n->Value < 0 ? "(" + std::to_string(n->Value) + ")" : std::to_string(n->Value);
-        return;
-    case nkReal:
-        if (!n->Text.empty() && n->Text[0] == '-') out += "(" + AnsiToUtf8(n->Text.view()) + ")";
-        else out += AnsiToUtf8(n->Text.view());
-        return;
+    case nkInteger: return writeSigned(std::to_string(n->Value), out);
+    case nkReal: return writeSigned(AnsiToUtf8(n->Text.view()), out);
     case nkError: out += "ERREUR"; return;
     case nkText: out += AnsiToUtf8(LongTextOf(n)); return;
     case nkFunction:

@@ -95,8 +95,8 @@ TEST(DrawNodeTest, SetsTheDrawingStatesAroundEveryCall) {
         if (r.Op == TCanvasOp::Background) states += r.Mode == bmTransparent ? "T" : "O";
         if (r.Op == TCanvasOp::PenStyle && r.Mode == psSolid) states += "s";
         if (r.Op == TCanvasOp::PenMode && r.Mode == pmCopy) states += "c";
-        if (r.Op == TCanvasOp::Text) states += "[" + std::string(canvas.TextOf(r)) + "]";
-        if (r.Op == TCanvasOp::Font) states += "<" + std::string(canvas.TextOf(r)) + ">";
+        if (r.Op == TCanvasOp::Text) states.append("[").append(canvas.TextOf(r)).append("]");
+        if (r.Op == TCanvasOp::Font) states.append("<").append(canvas.TextOf(r)).append(">");
     }
     // After each child the parent draws its own texts transparent again.
     EXPECT_EQ(states, "Tsc[f][(]Tsc[a]OT[,]Tsc<Symbol>[p]<Courier New>OT[)]O");

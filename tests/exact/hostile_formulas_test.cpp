@@ -27,7 +27,7 @@ std::string nested(const std::string& call, int depth) {
 
 std::string sumOfNames(int n) {
     std::string sum;
-    for (int i = 0; i < n; ++i) sum += (i ? "+" : "") + std::string("v") + std::to_string(i);
+    for (int i = 0; i < n; ++i) sum.append(i ? "+v" : "v").append(std::to_string(i));
     return sum.substr(0, 255);
 }
 

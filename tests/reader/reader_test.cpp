@@ -106,7 +106,8 @@ TEST(ReaderMessages, EachCodeHasItsFrenchMessage) {
 }
 
 TEST(ReaderLine, OnlyTheFirst255BytesAreRead) {
-    std::string line = "1" + std::string(254, '0');
+    std::string line(255, '0');
+    line[0] = '1';
     PNode root = ReadFormula(line + "+");
     EXPECT_EQ(root, nullptr);
     EXPECT_EQ(ErrorCode, 9); // the "+" past byte 255 is never seen
