@@ -12,8 +12,9 @@ namespace vorn {
 
 // Nodes one command may add to those live before it: about 100 MB.
 inline constexpr std::size_t CommandNodeLimit = 1'000'000;
-// Steps (node visits, term comparisons) one command may take: about one
-// second; (a+b)^11 takes 85 million, (a+b)^12 would take 370 million.
+// Steps (node visits, term comparisons) one command may take: under a second
+// (a few nanoseconds a step); (a+b)^11 takes 85 million, (a+b)^12 would take
+// 370 million.
 inline constexpr std::uint64_t CommandWorkLimit = 100'000'000;
 
 // Runs the command; returns "" when it ended, else the message that the

@@ -43,7 +43,7 @@ class NodePool {
         Record* r = free_.back();
         free_.pop_back();
         r->serial = ++serial_;
-        ++live_;
+        if (++live_ > peak_) peak_ = live_;
         return &r->node;
     }
     void release(PNode n) {
@@ -64,6 +64,8 @@ class NodePool {
     }
     std::uint64_t serial() const { return serial_; }
     std::size_t live() const { return live_; }
+    std::size_t peak() const { return peak_; }
+    void resetPeak() { peak_ = live_; }
     std::size_t limit() const { return limit_; }
     void setLimit(std::size_t limit) { limit_ = limit; }
 
@@ -82,6 +84,7 @@ class NodePool {
     std::vector<std::unique_ptr<Record[]>> chunks_;
     std::vector<Record*> free_;
     std::size_t live_ = 0;
+    std::size_t peak_ = 0;
     std::size_t limit_ = std::numeric_limits<std::size_t>::max();
     std::uint64_t serial_ = 0;
 };
@@ -105,6 +108,8 @@ inline void checkLive(PNode n) {
 } // namespace
 
 std::size_t LiveNodeCount() { return pool().live(); }
+std::size_t PeakLiveNodeCount() { return pool().peak(); }
+void ResetPeakLiveNodeCount() { pool().resetPeak(); }
 std::uint64_t NodeMark() { return pool().serial(); }
 void FreeNodesSince(std::uint64_t mark) { pool().releaseSince(mark); }
 void SetNodeLimit(std::size_t limit) { pool().setLimit(limit); }

@@ -38,6 +38,9 @@ std::string_view LongTextOf(const TNode* node);
 // Records currently live, for leak checks ("the live count after a command is
 // what it was before").
 std::size_t LiveNodeCount();
+// The most records live at once since the last reset, for measurements.
+std::size_t PeakLiveNodeCount();
+void ResetPeakLiveNodeCount();
 // A mark of the allocations so far; FreeNodesSince releases every record
 // allocated after it that is still live (the nodes of an abandoned command).
 std::uint64_t NodeMark();
