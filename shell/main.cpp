@@ -1,11 +1,11 @@
 // Without arguments Vorn opens its window; with arguments it is the command line.
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "shell/cli.h"
 #include "shell/window_main.h"
 #ifdef VORN_WITH_QT
-#include <cstdio>
-
 #include "shell/png_export.h"
 #endif
 
@@ -21,10 +21,22 @@ bool wantsPng(int argc, char** argv) {
     return false;
 }
 
+// Whether a window can be shown: a display server, or a platform named for Qt.
+bool haveDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 1) return vorn::RunWindow(argc, argv);
+    if (argc == 1) {
+        if (haveDisplay()) return vorn::RunWindow(argc, argv);
+        std::fputs("vorn : aucun affichage pour ouvrir la fenêtre ; en ligne de commande : "
+                   "vorn --help\n",
+                   stderr);
+        return 2;
+    }
 #ifdef VORN_WITH_QT
     // Painting needs a Qt application, made here on the main thread and only
     // when a picture is asked for, so that the text modes start at once.

@@ -28,7 +28,8 @@ std::string quote(const std::string& arg) {
 
 // Runs vorn with the arguments (and standard input), keeping standard output.
 Outcome vorn(const std::string& args, const std::string& input = "") {
-    std::string command = std::string(VORN_PROGRAM) + " " + args + " 2>/dev/null";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                          std::string(VORN_PROGRAM) + " " + args + " 2>/dev/null";
     if (!input.empty()) command = "printf '%s' " + quote(input) + " | " + command;
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
@@ -71,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"--version", "Programme Vorn 1.1\n", 0},
         CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2},
         CliCase{"-x -a 1", "", 2}, CliCase{"--png", "", 2}));
+
+TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
+    Outcome r = vorn("", "");
+    EXPECT_EQ(r.status, 2);
+}
 
 TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     Outcome r = vorn("-x - 2+2", "1/2+1/3\n(1\n\n3*4\r\n");
