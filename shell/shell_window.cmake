@@ -6,17 +6,7 @@ list(TRANSFORM WINDOW_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 add_library(vorn_window STATIC ${WINDOW_SOURCES})
 set_target_properties(vorn_window PROPERTIES AUTOMOC ON AUTORCC ON)
 find_package(Threads REQUIRED)
-target_link_libraries(vorn_window PUBLIC vorn_core Qt6::Widgets Threads::Threads
-                      $<TARGET_NAME_IF_EXISTS:vorn_qtcanvas>)
-target_compile_definitions(vorn_window PUBLIC
-                           $<$<TARGET_EXISTS:vorn_qtcanvas>:VORN_HAS_QT_CANVAS>)
-# The calculation commands join the window as their sources arrive.
-if(EXISTS ${PROJECT_SOURCE_DIR}/approx/approx_command.cpp)
-  target_compile_definitions(vorn_window PRIVATE VORN_HAS_APPROX_COMMAND)
-endif()
-if(EXISTS ${PROJECT_SOURCE_DIR}/exact/exact_command.cpp)
-  target_compile_definitions(vorn_window PRIVATE VORN_HAS_EXACT_COMMAND)
-endif()
+target_link_libraries(vorn_window PUBLIC vorn_core vorn_qtcanvas Qt6::Widgets Threads::Threads)
 
 include(GNUInstallDirs)
 set(DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/desktop)

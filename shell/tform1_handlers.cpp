@@ -7,25 +7,18 @@
 #include <QMimeData>
 #include <QPixmap>
 
+#include "approx/approx_command.h"
+#include "exact/exact_command.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/message_boxes.h"
+#include "shell/qt_canvas.h"
 #include "shell/tform1.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
-
-#ifdef VORN_HAS_QT_CANVAS
-#include "shell/qt_canvas.h"
-#endif
-#ifdef VORN_HAS_APPROX_COMMAND
-#include "approx/approx_command.h"
-#endif
-#ifdef VORN_HAS_EXACT_COMMAND
-#include "exact/exact_command.h"
-#endif
 
 namespace vorn {
 
@@ -76,12 +69,10 @@ void TForm1::Edit1KeyPress() {
 
 void TForm1::ShowFormula() {
     if (!Formula) return;
-#ifdef VORN_HAS_QT_CANVAS
     const qreal ratio = Image1->devicePixelRatioF();
     QImage made;
     if (!guarded([&] { made = FormulaPicture(Formula, ratio); })) return;
     picture = made;
-#endif
     Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
@@ -109,15 +100,11 @@ void TForm1::runCalculation(bool (*command)(PNode)) {
 }
 
 void TForm1::CalcButtonClick() {
-#ifdef VORN_HAS_EXACT_COMMAND
     runCalculation(CalculateFormula);
-#endif
 }
 
 void TForm1::EnvButtonClick() {
-#ifdef VORN_HAS_APPROX_COMMAND
     runCalculation(ApproximateFormula);
-#endif
 }
 
 void TForm1::HelpButtonClick() {

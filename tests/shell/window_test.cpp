@@ -45,13 +45,6 @@ class KeySpy : public QObject {
     int key;
 };
 
-// The picture comes from the Qt canvas; a build without it shows none.
-#ifdef VORN_HAS_QT_CANVAS
-#define REQUIRE_PICTURES()
-#else
-#define REQUIRE_PICTURES() QSKIP("built without the Qt canvas")
-#endif
-
 QSize logicalSize(const QImage& image) {
     return image.deviceIndependentSize().toSize();
 }
@@ -118,7 +111,6 @@ class WindowTest : public QObject {
                                   << "/(a, b)";
     }
     void enterShowsPictureWithMargins() {
-        REQUIRE_PICTURES();
         QFETCH(QString, line);
         QFETCH(QString, tree);
         enter(line);
@@ -134,7 +126,6 @@ class WindowTest : public QObject {
     }
 
     void fractionIsBuiltUp() {
-        REQUIRE_PICTURES();
         enter("a+b");
         const QSize sum = logicalSize(form->Picture());
         enter("a/b");
@@ -152,7 +143,6 @@ class WindowTest : public QObject {
     }
 
     void copyPutsPictureAndFormulaText() {
-        REQUIRE_PICTURES();
         enter("1/2+1/3");
         QTest::mouseClick(form->CalcButton, Qt::LeftButton);
         QTest::mouseClick(form->CopyButton, Qt::LeftButton);
