@@ -14,7 +14,8 @@ namespace vorn {
 std::string GuardCommand(const std::function<void()>& command, std::size_t nodeLimit,
                          std::uint64_t workLimit) {
     std::uint64_t mark = NodeMark();
-    std::size_t oldLimit = NodeLimit();
+    std::size_t oldNodeLimit = NodeLimit();
+    std::uint64_t oldWorkLimit = WorkLimit;
     SetNodeLimit(LiveNodeCount() + nodeLimit);
     WorkDone = 0;
     WorkLimit = workLimit;
@@ -27,7 +28,8 @@ std::string GuardCommand(const std::function<void()>& command, std::size_t nodeL
         message = e.what();
     }
     if (!message.empty()) FreeNodesSince(mark);
-    SetNodeLimit(oldLimit);
+    SetNodeLimit(oldNodeLimit);
+    WorkLimit = oldWorkLimit;
     return message;
 }
 

@@ -7,6 +7,7 @@
 #include "exact/exact_command.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
+#include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
 #include "tree/work_limit.h"
@@ -148,16 +149,16 @@ TEST_F(ExactTest, ShowsTheEquationInFormulaText) {
     FreeTree(root);
 }
 
+// Abandoned at the work bound, the calculation leaves the formula as it was,
+// and the store takes back every node it had made.
 TEST_F(ExactTest, GivesUpWithinTheWorkBound) {
     PNode formula = ReadFormula("(a+b+c)^100");
     ASSERT_NE(formula, nullptr);
-    WorkDone = 0;
-    WorkLimit = 200'000;
-    EXPECT_THROW(ExactCalculation(formula), WorkLimitError);
+    const std::string before = TreeLine(formula);
+    std::string message = GuardCommand([&] { ExactCalculation(formula); }, CommandNodeLimit, 200'000);
+    EXPECT_EQ(message, "Calcul trop long.");
+    EXPECT_EQ(TreeLine(formula), before);
     FreeTree(formula);
-    WorkLimit = UINT64_MAX;
-    // The store reclaims what an abandoned command left; not checked here.
-    live_ = LiveNodeCount();
 }
 
 } // namespace
