@@ -16,7 +16,8 @@ const char* const CliUsage =
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
     "      --help       affiche cette aide\n"
     "      --version    affiche la version\n"
-    "  --               la suite n'est faite que de formules (vorn -x -- -x)\n"
+    "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
+    "                   -12 ou -(1+2) sont des formules sans cela\n"
     "Une FORMULE « - » lit les formules sur l'entrée standard, une par ligne.\n"
     "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
     "3 calcul abandonné (mémoire ou durée).\n";
@@ -60,13 +61,18 @@ bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, c
     return !target.empty() || (error = "nom de fichier vide", false);
 }
 
+// A negative number or group ("-12", "-(1+2)") is a formula, not an option.
+bool looksLikeNumber(std::string_view arg) {
+    return arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '(');
+}
+
 } // namespace
 
 bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || looksLikeNumber(arg)) {
             o.formulas.emplace_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
         CliCase{"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
         CliCase{"-x -- -x", "(-1)*x = (-1)*x\n", 0},
+        CliCase{"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
         CliCase{"'π+1'", "?+1\n", 0},
         CliCase{"--version", "Programme Vorn 1.1\n", 0},
         CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2},
