@@ -3,7 +3,8 @@
 // the real type that every operation ends with.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include "bench/corpus.h"
+
 #include <string>
 #include <vector>
 
@@ -42,8 +43,7 @@ BENCHMARK(BM_EvaluateRealPolynomial);
 // The corpus's formulas evaluated one after another; the time is per formula.
 void BM_EvaluateRealCorpus(benchmark::State& state) {
     std::vector<PNode> trees;
-    std::ifstream in(VORN_BENCH_CORPUS);
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : LoadCorpus())
         if (PNode tree = ReadFormula(line)) trees.push_back(tree);
     if (trees.empty()) {
         state.SkipWithError("corpus not read");

@@ -2,9 +2,10 @@
 // factorisation of a large composite and a large prime.
 #include <benchmark/benchmark.h>
 
+#include "bench/corpus.h"
+
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,8 @@ BENCHMARK(BM_ExactTypical)->DenseRange(0, std::size(Typical) - 1);
 // skipped up front, so the loop measures ordinary work only.
 void BM_ExactCorpus(benchmark::State& state) {
     std::vector<PNode> formulas;
-    std::ifstream in(VORN_BENCH_CORPUS);
     WorkLimit = 5'000'000;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : LoadCorpus()) {
         PNode f = ReadFormula(line);
         if (f == nullptr) continue;
         try {
@@ -100,9 +100,8 @@ bool readAndCalculate(const std::string& line) {
 
 std::vector<std::string> corpusLines() {
     std::vector<std::string> lines;
-    std::ifstream in(VORN_BENCH_CORPUS);
     WorkLimit = 5'000'000;
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : LoadCorpus())
         if (readAndCalculate(line)) lines.push_back(line);
     return lines;
 }
