@@ -28,8 +28,8 @@ bool measure(const std::string& formula) {
         result = LiveNodeCount() - before;
         FreeTree(root);
     });
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("| %s | %llu | %zu | %zu | %.2f | %s |\n", formula.c_str(),
                 static_cast<unsigned long long>(message.empty() ? work : WorkDone),
                 PeakLiveNodeCount() - before, result, ms, message.empty() ? "" : message.c_str());

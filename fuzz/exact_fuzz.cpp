@@ -9,8 +9,8 @@
 
 #include "exact/exact_command.h"
 #include "reader/reader.h"
-#include "tree/node_store.h"
 #include "tree/command_guard.h"
+#include "tree/node_store.h"
 
 namespace {
 

@@ -12,11 +12,15 @@ namespace {
 int strength(TNodeKind k) {
     switch (k) {
     case nkPlus:
-    case nkMinus: return 2;
+    case nkMinus:
+        return 2;
     case nkTimes:
-    case nkDivide: return 4;
-    case nkPower: return 6;
-    default: return 0; // nkEqual, nkApprox
+    case nkDivide:
+        return 4;
+    case nkPower:
+        return 6;
+    default:
+        return 0; // nkEqual, nkApprox
     }
 }
 
@@ -47,10 +51,16 @@ void writeChild(const TNode* parent, const TNode* child, bool isLeft, std::strin
 
 void write(const TNode* n, std::string& out) {
     switch (n->Kind) {
-    case nkInteger: return writeSigned(std::to_string(n->Value), out);
-    case nkReal: return writeSigned(AnsiToUtf8(n->Text.view()), out);
-    case nkError: out += "ERREUR"; return;
-    case nkText: out += AnsiToUtf8(LongTextOf(n)); return;
+    case nkInteger:
+        return writeSigned(std::to_string(n->Value), out);
+    case nkReal:
+        return writeSigned(AnsiToUtf8(n->Text.view()), out);
+    case nkError:
+        out += "ERREUR";
+        return;
+    case nkText:
+        out += AnsiToUtf8(LongTextOf(n));
+        return;
     case nkFunction:
         out += AnsiToUtf8(n->Text.view());
         out += '(';

@@ -30,7 +30,8 @@ PNode PopNode(PNode& stack) {
 }
 
 void FreeStack(PNode& stack) {
-    while (stack != nullptr) FreeTree(PopNode(stack));
+    while (stack != nullptr)
+        FreeTree(PopNode(stack));
 }
 
 // An operator (or a call met by "=" or left open) takes its two operands.
@@ -44,7 +45,8 @@ void reduce(PNode op, PNode& operands) {
 // The ")" of a call: its arguments come off the operand stack, last first.
 void closeCall(PNode call, PNode& operands) {
     if (call->Count > MaxChildren) call->Count = MaxChildren;
-    for (int i = call->Count - 1; i >= 0; --i) call->Child[i] = PopNode(operands);
+    for (int i = call->Count - 1; i >= 0; --i)
+        call->Child[i] = PopNode(operands);
     PushNode(call, operands);
 }
 
@@ -91,8 +93,10 @@ class Parser {
         if (top != nullptr && ReadPrecedence[token->Kind] <= ReadPrecedence[top->Kind] &&
             token->Kind != nkPower) {
             PopNode(operators_);
-            if (top->Kind <= nkPower) reduce(top, operands_);
-            else FreeNode(top); // a "(" met by "="
+            if (top->Kind <= nkPower)
+                reduce(top, operands_);
+            else
+                FreeNode(top); // a "(" met by "="
             return false;
         }
         bool call = top != nullptr && top->Kind == nkFunction;
@@ -155,16 +159,26 @@ PNode ReadFormula(std::string_view text) {
 
 std::string ErrorMessage() {
     switch (ErrorCode) {
-    case 1: return "Elément manquant dans la pile.";
-    case 2: return "Nombre mal écrit.";
-    case 3: return "Moins unaire.";
-    case 4: return "Mémoire insuffisante.";
-    case 5: return "Opération attendue.";
-    case 6: return "Erreur de syntaxe.";
-    case 7: return "Expression attendue.";
-    case 8: return "Erreur de parenthèse.";
-    case 9: return "Nombre trop grand.";
-    default: return "???";
+    case 1:
+        return "Elément manquant dans la pile.";
+    case 2:
+        return "Nombre mal écrit.";
+    case 3:
+        return "Moins unaire.";
+    case 4:
+        return "Mémoire insuffisante.";
+    case 5:
+        return "Opération attendue.";
+    case 6:
+        return "Erreur de syntaxe.";
+    case 7:
+        return "Expression attendue.";
+    case 8:
+        return "Erreur de parenthèse.";
+    case 9:
+        return "Nombre trop grand.";
+    default:
+        return "???";
     }
 }
 

@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t NumberBufferSize = 80;
 constexpr int MaxNameLength = 25;
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool isNameDelimiter(unsigned char c) {
     return c != 0 && std::strchr(":=()+-*/^,", c) != nullptr;
@@ -57,17 +59,28 @@ PNode Scanner::readOperand(bool& expectOperator, PNode& operands) {
 
 PNode Scanner::readOperator() {
     switch (at(pos_)) {
-    case '*': return NewOperator(nkTimes);
-    case '/': return NewOperator(nkDivide);
-    case '-': return NewOperator(nkMinus);
-    case '+': return NewOperator(nkPlus);
-    case '^': return NewOperator(nkPower);
-    case '=': return NewOperator(nkEqual);
+    case '*':
+        return NewOperator(nkTimes);
+    case '/':
+        return NewOperator(nkDivide);
+    case '-':
+        return NewOperator(nkMinus);
+    case '+':
+        return NewOperator(nkPlus);
+    case '^':
+        return NewOperator(nkPower);
+    case '=':
+        return NewOperator(nkEqual);
     case ',':
-    case ';': return NewOperator(nkComma);
-    case ')': return NewOperator(nkCloseParen);
-    case 0: return nullptr; // the end of the formula
-    default: ErrorCode = 5; return nullptr;
+    case ';':
+        return NewOperator(nkComma);
+    case ')':
+        return NewOperator(nkCloseParen);
+    case 0:
+        return nullptr; // the end of the formula
+    default:
+        ErrorCode = 5;
+        return nullptr;
     }
 }
 
@@ -106,13 +119,15 @@ PNode Scanner::readNumberToken(bool negative) {
 // ErrorCode 2 (badly written) or 9 (above 1000000000 in magnitude).
 bool Scanner::readNumber(double& value) {
     int start = pos_;
-    while (isDigit(at(pos_ + 1)) || at(pos_ + 1) == '.') ++pos_;
+    while (isDigit(at(pos_ + 1)) || at(pos_ + 1) == '.')
+        ++pos_;
     std::size_t length = std::min<std::size_t>(pos_ - start + 1, NumberBufferSize);
     auto text = std::string_view(reinterpret_cast<const char*>(line_ + start), length);
     value = 0;
     if (text.find('.') == std::string_view::npos && length <= 18) {
         long long n = 0;
-        for (char c : text) n = n * 10 + (c - '0');
+        for (char c : text)
+            n = n * 10 + (c - '0');
         value = static_cast<double>(n);
     } else if (text.find('.') != text.rfind('.')) {
         ErrorCode = 2;

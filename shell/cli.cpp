@@ -98,7 +98,8 @@ class Session {
         if (options_.pngFile.empty()) return;
         std::string error;
         std::string abandoned = GuardCommand([&] {
-            if (writePng == nullptr) error = "image PNG non disponible dans cette version";
+            if (writePng == nullptr)
+                error = "image PNG non disponible dans cette version";
             else if (!writePng(shown_, options_.pngFile, error) && error.empty())
                 error = "impossible d'écrire " + options_.pngFile;
         });
@@ -160,8 +161,10 @@ int RunCommandLine(int argc, char** argv, PngWriter writePng) {
     RunOnLargeStack([&] {
         Session session(options);
         for (const std::string& f : options.formulas) {
-            if (f == "-") session.standardInput();
-            else session.formula(f);
+            if (f == "-")
+                session.standardInput();
+            else
+                session.formula(f);
         }
         session.writePictures(writePng);
         status = session.status();

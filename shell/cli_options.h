@@ -9,11 +9,11 @@ enum class CliCommand { None, Exact, Approx };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
-    bool tree = false;         // print the tree format instead of formula text
+    bool tree = false; // print the tree format instead of formula text
     bool help = false;
     bool version = false;
-    std::string pngFile;       // write the picture of the last formula as PNG
-    std::string svgFile;       // ... or as SVG
+    std::string pngFile;               // write the picture of the last formula as PNG
+    std::string svgFile;               // ... or as SVG
     std::vector<std::string> formulas; // "-" stands for the lines of standard input
 };
 

@@ -61,21 +61,29 @@ char32_t AnsiToCodePoint(unsigned char c) {
 std::string Utf8ToAnsi(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += codePointToAnsi(decodeUtf8(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();)
+        out += codePointToAnsi(decodeUtf8(utf8, i));
     return out;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size());
-    for (unsigned char c : ansi) appendUtf8(out, AnsiToCodePoint(c));
+    for (unsigned char c : ansi)
+        appendUtf8(out, AnsiToCodePoint(c));
     return out;
 }
 
 bool IsAnsiLetter(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
     switch (c) {
-    case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:
         return true;
     default:
         return c >= 0xC0 && c != 0xD7 && c != 0xF7;

@@ -27,7 +27,9 @@ struct Record {
     std::uint64_t serial;
 };
 
-Record* recordOf(PNode n) { return reinterpret_cast<Record*>(n); }
+Record* recordOf(PNode n) {
+    return reinterpret_cast<Record*>(n);
+}
 
 void releaseLongText(PNode n) {
     if (n->LongText == nullptr) return;
@@ -107,13 +109,27 @@ inline void checkLive(PNode n) {
 
 } // namespace
 
-std::size_t LiveNodeCount() { return pool().live(); }
-std::size_t PeakLiveNodeCount() { return pool().peak(); }
-void ResetPeakLiveNodeCount() { pool().resetPeak(); }
-std::uint64_t NodeMark() { return pool().serial(); }
-void FreeNodesSince(std::uint64_t mark) { pool().releaseSince(mark); }
-void SetNodeLimit(std::size_t limit) { pool().setLimit(limit); }
-std::size_t NodeLimit() { return pool().limit(); }
+std::size_t LiveNodeCount() {
+    return pool().live();
+}
+std::size_t PeakLiveNodeCount() {
+    return pool().peak();
+}
+void ResetPeakLiveNodeCount() {
+    pool().resetPeak();
+}
+std::uint64_t NodeMark() {
+    return pool().serial();
+}
+void FreeNodesSince(std::uint64_t mark) {
+    pool().releaseSince(mark);
+}
+void SetNodeLimit(std::size_t limit) {
+    pool().setLimit(limit);
+}
+std::size_t NodeLimit() {
+    return pool().limit();
+}
 
 namespace {
 
@@ -135,7 +151,9 @@ PNode NewNode() {
     return n;
 }
 
-std::string IntToText(std::int32_t value) { return std::to_string(value); }
+std::string IntToText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 // The digits of |Value|, in parentheses with a minus sign when negative: "42",
 // "(-42)". Written from the end of a local buffer, without a heap string.

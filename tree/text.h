@@ -14,8 +14,14 @@ struct TText {
     TText() = default;
     TText(std::string_view s) { assign(s); }
     TText(const char* s) { assign(std::string_view(s)); }
-    TText& operator=(std::string_view s) { assign(s); return *this; }
-    TText& operator=(const char* s) { assign(std::string_view(s)); return *this; }
+    TText& operator=(std::string_view s) {
+        assign(s);
+        return *this;
+    }
+    TText& operator=(const char* s) {
+        assign(std::string_view(s));
+        return *this;
+    }
 
     void assign(std::string_view s) {
         len_ = static_cast<std::uint8_t>(std::min(s.size(), Capacity));
@@ -30,7 +36,9 @@ struct TText {
 
     friend bool operator==(const TText& a, const TText& b) { return a.view() == b.view(); }
     friend bool operator==(const TText& a, std::string_view b) { return a.view() == b; }
-    friend bool operator==(const TText& a, const char* b) { return a.view() == std::string_view(b); }
+    friend bool operator==(const TText& a, const char* b) {
+        return a.view() == std::string_view(b);
+    }
 
   private:
     std::uint8_t len_ = 0;

@@ -30,14 +30,22 @@ std::string quoted(std::string_view ansi) {
 
 char OperatorSymbol(TNodeKind k) {
     switch (k) {
-    case nkEqual: return '=';
-    case nkPlus: return '+';
-    case nkMinus: return '-';
-    case nkTimes: return '*';
-    case nkDivide: return '/';
-    case nkPower: return '^';
-    case nkApprox: return '~';
-    default: return '?';
+    case nkEqual:
+        return '=';
+    case nkPlus:
+        return '+';
+    case nkMinus:
+        return '-';
+    case nkTimes:
+        return '*';
+    case nkDivide:
+        return '/';
+    case nkPower:
+        return '^';
+    case nkApprox:
+        return '~';
+    default:
+        return '?';
     }
 }
 
@@ -45,12 +53,25 @@ namespace {
 
 void write(const TNode* n, std::string& out) {
     switch (n->Kind) {
-    case nkInteger: out += std::to_string(n->Value); return;
-    case nkReal: out += AnsiToUtf8(n->Text.view()); return;
-    case nkError: out += '!'; return;
-    case nkName: out += TreeName(n->Text.view()); return;
-    case nkText: out += 'T'; out += quoted(LongTextOf(n)); return;
-    case nkFunction: out += TreeName(n->Text.view()); break;
+    case nkInteger:
+        out += std::to_string(n->Value);
+        return;
+    case nkReal:
+        out += AnsiToUtf8(n->Text.view());
+        return;
+    case nkError:
+        out += '!';
+        return;
+    case nkName:
+        out += TreeName(n->Text.view());
+        return;
+    case nkText:
+        out += 'T';
+        out += quoted(LongTextOf(n));
+        return;
+    case nkFunction:
+        out += TreeName(n->Text.view());
+        break;
     default:
         if (IsBinaryKind(n->Kind)) {
             out += OperatorSymbol(n->Kind);

@@ -19,8 +19,10 @@ struct Outcome {
 std::string quote(const std::string& arg) {
     std::string q(1, '\'');
     for (char c : arg) {
-        if (c == '\'') q.append("'\\''");
-        else q.push_back(c);
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
     }
     q.push_back('\'');
     return q;
@@ -34,7 +36,8 @@ Outcome vorn(const std::string& args, const std::string& input = "") {
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+        out.append(buf, n);
     int status = pclose(pipe);
     return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
@@ -56,23 +59,21 @@ TEST_P(CommandLine, PrintsOneLinePerFormulaAndItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    testing::Values(
-        CliCase{"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
-        CliCase{"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
-        CliCase{"--tree '.5+été'", "+(\".5\", été)\n", 0},
-        CliCase{"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
-        CliCase{"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
-        CliCase{"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
-        CliCase{"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
-        CliCase{"-x x=2", "x = 2\n", 0},
-        CliCase{"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
-        CliCase{"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
-        CliCase{"-x -- -x", "(-1)*x = (-1)*x\n", 0},
-        CliCase{"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
-        CliCase{"'π+1'", "?+1\n", 0},
-        CliCase{"--version", "Programme Vorn 1.1\n", 0},
-        CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2},
-        CliCase{"-x -a 1", "", 2}, CliCase{"--png", "", 2}));
+    testing::Values(CliCase{"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
+                    CliCase{"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
+                    CliCase{"--tree '.5+été'", "+(\".5\", été)\n", 0},
+                    CliCase{"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
+                    CliCase{"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
+                    CliCase{"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
+                    CliCase{"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
+                    CliCase{"-x x=2", "x = 2\n", 0},
+                    CliCase{"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
+                    CliCase{"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
+                    CliCase{"-x -- -x", "(-1)*x = (-1)*x\n", 0},
+                    CliCase{"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
+                    CliCase{"'π+1'", "?+1\n", 0}, CliCase{"--version", "Programme Vorn 1.1\n", 0},
+                    CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2}, CliCase{"-x -a 1", "", 2},
+                    CliCase{"--png", "", 2}));
 
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
@@ -88,8 +89,9 @@ TEST(CommandLineInput, ReadsStandardInputLineByLine) {
 
 TEST(CommandLineInput, ReadsOnlyTheFirst255Bytes) {
     std::string sum = "x";
-    for (int i = 0; i < 127; ++i) sum += "+x"; // 255 bytes
-    Outcome r = vorn(sum + "+");               // the dangling "+" is byte 256
+    for (int i = 0; i < 127; ++i)
+        sum += "+x";             // 255 bytes
+    Outcome r = vorn(sum + "+"); // the dangling "+" is byte 256
     EXPECT_EQ(r.out, sum + "\n");
     EXPECT_EQ(r.status, 0);
 }

@@ -155,7 +155,8 @@ TEST_F(ExactTest, GivesUpWithinTheWorkBound) {
     PNode formula = ReadFormula("(a+b+c)^100");
     ASSERT_NE(formula, nullptr);
     const std::string before = TreeLine(formula);
-    std::string message = GuardCommand([&] { ExactCalculation(formula); }, CommandNodeLimit, 200'000);
+    std::string message =
+        GuardCommand([&] { ExactCalculation(formula); }, CommandNodeLimit, 200'000);
     EXPECT_EQ(message, "Calcul trop long.");
     EXPECT_EQ(TreeLine(formula), before);
     FreeTree(formula);

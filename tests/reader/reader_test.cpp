@@ -38,25 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"a+b*c^d", "+(a, *(b, ^(c, d)))"}, ReadCase{"a-b-c", "-(-(a, b), c)"},
         ReadCase{"2^3^2", "^(2, ^(3, 2))"}, ReadCase{"8/4/2", "/(/(8, 4), 2)"},
-        ReadCase{"a=b=c", "=(=(a, b), c)"}, ReadCase{"-x", "*(-1, x)"},
-        ReadCase{"+x", "*(1, x)"}, ReadCase{"--x", "*(*(-1, -1), x)"},
-        ReadCase{"3--2", "-(3, -2)"}, ReadCase{"-(1+2)", "*(-1, +(1, 2))"},
-        ReadCase{"-x^2", "*(-1, ^(x, 2))"}, ReadCase{"2^-x", "*(^(2, -1), x)"},
-        ReadCase{"1/-x", "*(/(1, -1), x)"}, ReadCase{"-2^2", "^(-2, 2)"},
-        ReadCase{"2^-3", "^(2, -3)"}, ReadCase{"2.0", "2"}, ReadCase{"5.", "5"},
-        ReadCase{"007", "7"}, ReadCase{"2.5", "2.50000000"}, ReadCase{"-2.5", "-2.50000000"},
-        ReadCase{"-3", "-3"}, ReadCase{"1000000000", "1000000000"},
-        ReadCase{"1.0000000000001", "1"}, ReadCase{"0.1", "0.10000000"},
-        ReadCase{"x2", "x2"}, ReadCase{"x.y", "\"x.y\""}, ReadCase{"\xE9t\xE9", "été"},
-        ReadCase{".5", "\".5\""}, ReadCase{")", "\")\""}, ReadCase{"max(1;2)", "max(1, 2)"},
+        ReadCase{"a=b=c", "=(=(a, b), c)"}, ReadCase{"-x", "*(-1, x)"}, ReadCase{"+x", "*(1, x)"},
+        ReadCase{"--x", "*(*(-1, -1), x)"}, ReadCase{"3--2", "-(3, -2)"},
+        ReadCase{"-(1+2)", "*(-1, +(1, 2))"}, ReadCase{"-x^2", "*(-1, ^(x, 2))"},
+        ReadCase{"2^-x", "*(^(2, -1), x)"}, ReadCase{"1/-x", "*(/(1, -1), x)"},
+        ReadCase{"-2^2", "^(-2, 2)"}, ReadCase{"2^-3", "^(2, -3)"}, ReadCase{"2.0", "2"},
+        ReadCase{"5.", "5"}, ReadCase{"007", "7"}, ReadCase{"2.5", "2.50000000"},
+        ReadCase{"-2.5", "-2.50000000"}, ReadCase{"-3", "-3"}, ReadCase{"1000000000", "1000000000"},
+        ReadCase{"1.0000000000001", "1"}, ReadCase{"0.1", "0.10000000"}, ReadCase{"x2", "x2"},
+        ReadCase{"x.y", "\"x.y\""}, ReadCase{"\xE9t\xE9", "été"}, ReadCase{".5", "\".5\""},
+        ReadCase{")", "\")\""}, ReadCase{"max(1;2)", "max(1, 2)"},
         ReadCase{"max(a;b)", "max(\"a;b\")"}, ReadCase{"f(x,y)", "f(x, y)"},
         ReadCase{"sin(x)^2", "^(sin(x), 2)"}, ReadCase{"(a=b", "=(a, b)"},
         ReadCase{"2*(a=b", "=(*(2, a), b)"}, ReadCase{"max(1,2", "max(1, 2)"},
         ReadCase{"2*max(1,2,3,4,5,6)", "*(1, max(2, 3, 4, 5, 6))"},
         ReadCase{"abcdefghijklmnopqrstuvwx+1", "+(abcdefghijklmno, 1)"},
         ReadCase{"max(abcdefghijklmnopqrstuvwx;2)", "max(abcdefghijklmno, 2)"},
-        ReadCase{"((((x))))", "x"},
-        ReadCase{"2*max(1,2,3,4,5,6,7,8", "*(6, max(7, 8))"}));
+        ReadCase{"((((x))))", "x"}, ReadCase{"2*max(1,2,3,4,5,6,7,8", "*(6, max(7, 8))"}));
 
 struct ErrorCase {
     std::string formula;
@@ -82,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"1,2", 6}, ErrorCase{"a=b)", 6}, ErrorCase{"(a=b)", 6},
                     ErrorCase{"(1", 8}, ErrorCase{"()", 8}, ErrorCase{"1.2.3", 2},
                     ErrorCase{"1000000001", 9}, ErrorCase{"-1000000001", 9},
-                    ErrorCase{std::string(90, '9'), 9}, ErrorCase{"f()", 1},
-                    ErrorCase{"f(x=1)", 1}, ErrorCase{"sin(x", 1}, ErrorCase{"abcdefghijklmnopqrstuvwx;", 6}, ErrorCase{"1+\t2", 5},
+                    ErrorCase{std::string(90, '9'), 9}, ErrorCase{"f()", 1}, ErrorCase{"f(x=1)", 1},
+                    ErrorCase{"sin(x", 1}, ErrorCase{"abcdefghijklmnopqrstuvwx;", 6},
+                    ErrorCase{"1+\t2", 5},
                     // An open call with more than five arguments is freed safely.
                     ErrorCase{"max(1,2,3,4,5,6,7 x", 5}));
 
@@ -142,9 +141,9 @@ TEST_P(FormulaTextRoundTrip, ReadsBackIntoTheSameTree) {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaTextRoundTrip,
                          testing::Values("a-(b-c)", "(a-b)-c", "2^3^2", "(2^3)^2", "a/(b*c)",
-                                         "(a/b)*c", "a*(b/c)", "-x^2", "2^-x", "-2^2",
-                                         "(-2.5)^x", "max(1,a+b,c)", "1/(2/3)", "(a+b)^(c-d)",
-                                         "a-(-3)", "x^(-1)", "--x", "\xE9t\xE9+.5"));
+                                         "(a/b)*c", "a*(b/c)", "-x^2", "2^-x", "-2^2", "(-2.5)^x",
+                                         "max(1,a+b,c)", "1/(2/3)", "(a+b)^(c-d)", "a-(-3)",
+                                         "x^(-1)", "--x", "\xE9t\xE9+.5"));
 
 struct TextCase {
     std::string formula;
@@ -164,8 +163,8 @@ TEST_P(FormulaTexts, WritesMinimalParentheses) {
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaTexts,
                          testing::Values(TextCase{"a-(b-c)", "a-(b-c)"},
                                          TextCase{"(a-b)-c", "a-b-c"}, TextCase{"2^3^2", "2^3^2"},
-                                         TextCase{"(2^3)^2", "(2^3)^2"},
-                                         TextCase{"-x", "(-1)*x"}, TextCase{"x=-2.5", "x = (-2.50000000)"},
+                                         TextCase{"(2^3)^2", "(2^3)^2"}, TextCase{"-x", "(-1)*x"},
+                                         TextCase{"x=-2.5", "x = (-2.50000000)"},
                                          TextCase{"\xE9t\xE9", "été"}));
 
 } // namespace

@@ -47,7 +47,8 @@ class WindowStressTest : public QObject {
 
     void pastedPageReadsItsFirst255Characters() {
         QString page = "x";
-        while (page.size() < 10000) page += "+x";
+        while (page.size() < 10000)
+            page += "+x";
         form->Edit1->clear();
         form->Edit1->insert(page); // as a paste does
         QTest::keyClick(form->Edit1, Qt::Key_Return);
@@ -84,7 +85,8 @@ class WindowStressTest : public QObject {
         round();
         const std::size_t nodes = LiveNodeCount();
         const long before = residentKb();
-        for (int i = 0; i < 1000; ++i) round();
+        for (int i = 0; i < 1000; ++i)
+            round();
         QCOMPARE(LiveNodeCount(), nodes);
         qInfo("resident memory: %ld kB before, %ld kB after 1000 rounds", before, residentKb());
     }

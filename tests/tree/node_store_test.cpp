@@ -4,8 +4,8 @@
 
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
-#include "tree/work_limit.h"
 #include "tree/tree_format.h"
+#include "tree/work_limit.h"
 
 using namespace vorn;
 
@@ -15,7 +15,10 @@ TEST(NodeStore, IntegersCarryTheirText) {
     struct Row {
         std::int32_t value;
         const char* text;
-    } rows[] = {{0, "0"}, {42, "42"}, {-15, "(-15)"}, {1000000000, "1000000000"},
+    } rows[] = {{0, "0"},
+                {42, "42"},
+                {-15, "(-15)"},
+                {1000000000, "1000000000"},
                 {INT32_MIN, "(-2147483648)"}};
     for (auto& r : rows) {
         PNode n = NewInteger(r.value);
@@ -29,10 +32,15 @@ TEST(NodeStore, RealsHaveEightDecimalsCutTo15) {
     struct Row {
         double value;
         const char* text;
-    } rows[] = {{2, "2.00000000"},          {-0.5, "-0.50000000"},
-                {3.14159265358979, "3.14159265"}, {1234567.125, "1234567.1250000"},
-                {123456789.5, "123456789.50000"}, {0.125e-8, "0.00000000"},
-                {0.001953125, "0.00195312"}, {0.005859375, "0.00585938"},  {-0.0, "0.00000000"}};
+    } rows[] = {{2, "2.00000000"},
+                {-0.5, "-0.50000000"},
+                {3.14159265358979, "3.14159265"},
+                {1234567.125, "1234567.1250000"},
+                {123456789.5, "123456789.50000"},
+                {0.125e-8, "0.00000000"},
+                {0.001953125, "0.00195312"},
+                {0.005859375, "0.00585938"},
+                {-0.0, "0.00000000"}};
     for (auto& r : rows) {
         PNode n = NewReal(r.value);
         EXPECT_EQ(n->Text, r.text) << r.value;
@@ -203,14 +211,16 @@ TEST(CommandGuard, AnAbandonedCommandFreesEveryNodeItMade) {
     std::size_t live = LiveNodeCount();
     std::string message = GuardCommand([] {
         PNode chain = NewName("x");
-        for (;;) chain = JoinNodes(chain, nkPlus, NewInteger(1)); // until the node cap
+        for (;;)
+            chain = JoinNodes(chain, nkPlus, NewInteger(1)); // until the node cap
     });
     EXPECT_EQ(message, "Plus de mémoire.");
     EXPECT_EQ(LiveNodeCount(), live);
     EXPECT_EQ(kept->NodeMagic, LiveMagic);
     message = GuardCommand([] {
         NewName("lost");
-        for (;;) CountWork();
+        for (;;)
+            CountWork();
     });
     EXPECT_EQ(message, "Calcul trop long.");
     EXPECT_EQ(LiveNodeCount(), live);
