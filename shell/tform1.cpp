@@ -140,12 +140,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// F1 and Insert act whatever modifiers are held (Shift+Insert included, so
+// it selects the line rather than pasting), the keypad's Insert too.
 bool TForm1::FormKeyDown(QKeyEvent* key) {
-    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+    if (key->key() == Qt::Key_F1) {
         HelpButtonClick();
         return true;
     }
-    if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+    if (key->key() == Qt::Key_Insert) {
         InsButtonClick();
         return true;
     }

@@ -49,6 +49,10 @@ class HelpAboutTest : public QObject {
         form.HelpButtonClick();
         QVERIFY(qAbs(bar->value() - qMin(top, bar->maximum())) <= 4);
         QCOMPARE(form.Edit1->text(), QString());
+        // With a modifier held the key still opens help.
+        help->hide();
+        QTest::keyClick(form.Edit1, Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(help->isVisible());
     }
 
     void helpExplainsEveryReaderMessageAndFunction() {

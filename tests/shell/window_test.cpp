@@ -154,18 +154,25 @@ class WindowTest : public QObject {
 
     void insertSelectsWholeLineWhereverFocusIs_data() {
         QTest::addColumn<QString>("focus");
-        QTest::newRow("entry line") << "Edit1";
-        QTest::newRow("a button") << "CalcButton";
-        QTest::newRow("the window") << "Form1";
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("entry line") << "Edit1" << int(Qt::NoModifier);
+        QTest::newRow("a button") << "CalcButton" << int(Qt::NoModifier);
+        QTest::newRow("the window") << "Form1" << int(Qt::NoModifier);
+        // Shift+Insert selects too: the line's own paste never sees the key.
+        QTest::newRow("Shift in the entry line") << "Edit1" << int(Qt::ShiftModifier);
+        QTest::newRow("keypad") << "Edit1" << int(Qt::KeypadModifier);
     }
     void insertSelectsWholeLineWhereverFocusIs() {
         QFETCH(QString, focus);
+        QFETCH(int, modifiers);
+        QGuiApplication::clipboard()->setText("collé");
         form->Edit1->setText("a+b*c");
         form->Edit1->setCursorPosition(2);
         auto* target = focus == "Form1" ? form.get() : form->findChild<QWidget*>(focus);
         QVERIFY(target != nullptr);
         target->setFocus();
-        QTest::keyClick(form->focusWidget() ? form->focusWidget() : form.get(), Qt::Key_Insert);
+        QTest::keyClick(form->focusWidget() ? form->focusWidget() : form.get(), Qt::Key_Insert,
+                        Qt::KeyboardModifiers(modifiers));
         QVERIFY(form->Edit1->hasFocus());
         QCOMPARE(form->Edit1->selectedText(), QString("a+b*c"));
     }
