@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "approx/approx_command.h"
+#include "display/formula_picture.h"
 #include "exact/exact_command.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
@@ -72,6 +73,8 @@ void TForm1::ShowFormula() {
     const qreal ratio = Image1->devicePixelRatioF();
     QImage made;
     if (!guarded([&] { made = FormulaPicture(Formula, ratio); })) return;
+    // A formula too large for any image is said so, not shown as a blank.
+    if (made.isNull()) ShowCommandError(this, std::string(PictureTooLargeMessage));
     picture = made;
     Image1->setPixmap(QPixmap::fromImage(picture));
 }

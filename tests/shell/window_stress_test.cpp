@@ -72,6 +72,16 @@ class WindowStressTest : public QObject {
         QCOMPARE(FormulaText(form->Formula), std::string("1/2+1/3 = 5/6"));
     }
 
+    void pictureTooLargeIsSaid() {
+        enter("(a+b+c+d+e+f+g+h+j+k+l+m+n+o)^3");
+        BoxCatcher catcher;
+        click(form->CalcButton);
+        QCOMPARE(catcher.boxes.size(), std::size_t{1});
+        QCOMPARE(catcher.boxes[0].title, QString("Vorn"));
+        QVERIFY(catcher.boxes[0].text.startsWith("Formule trop grande"));
+        QCOMPARE(form->Formula->Kind, nkEqual);
+    }
+
     // Every command frees what it made: a thousand rounds leave the node
     // count where one round leaves it; the memory is printed for the record.
     void thousandCommandsDoNotGrowMemory() {
