@@ -1,5 +1,7 @@
 #include "exact/fold_numbers.h"
 
+#include <cmath>
+
 #include "approx/real_type.h"
 #include "exact/fold_rules.h"
 #include "exact/real_to_fraction.h"
@@ -35,6 +37,9 @@ namespace {
 
 // A real becomes the fraction of its nearest convergent, or an error when its
 // text does not read as a number. Not counted: the next walk folds the fraction.
+// A real within the integer range whose convergents left 32 bits (100000.1)
+// becomes an error at once: the uncounted 0/0 would otherwise meet the other
+// passes before the next walk, and 0*0^(-1) would end as 1.
 void foldReal(PNode n) {
     TReal x;
     if (!RealNodeTextToReal(n->Text.view(), x)) {
@@ -43,6 +48,10 @@ void foldReal(PNode n) {
     }
     std::int32_t p, q;
     RealToFraction(x, p, q);
+    if (q == 0 && std::fabs(x) < 2147483647.0) {
+        n->Kind = nkError;
+        return;
+    }
     ReplaceNode(n, JoinNodes(NewInteger(p), nkDivide, NewInteger(q)));
 }
 

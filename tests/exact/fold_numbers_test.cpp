@@ -102,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCase{"12.34", "/(617, 50)", 0}, WalkCase{"-1.25", "/(-5, 4)", 0},
                     WalkCase{"3.14159", "/(76149, 24239)", 0},
                     WalkCase{"0.3333333333", "/(1, 3)", 0}, WalkCase{"123456.5", "/(246913, 2)", 0},
-                    // Convergents leave 32 bits before one comes within 1e-8.
-                    WalkCase{"100000.1", "/(0, 0)", 0}, WalkCase{"x+0.5", "+(x, /(1, 2))", 0}));
+                    // Convergents leave 32 bits before one comes within 1e-8:
+                    // an error at once, not a 0/0 that other passes would see.
+                    WalkCase{"100000.1", "!", 0}, WalkCase{"x+99999.99999", "+(x, !)", 0},
+                    WalkCase{"x+0.5", "+(x, /(1, 2))", 0}));
 
 INSTANTIATE_TEST_SUITE_P(FunctionCalls, OneFoldWalk,
                          testing::Values(WalkCase{"rac(4)+1", "3", 2}, WalkCase{"rac(2+2)", "2", 2},
