@@ -42,9 +42,8 @@ BENCHMARK(BM_EvaluateRealPolynomial);
 
 // The corpus's formulas evaluated one after another; the time is per formula.
 void BM_EvaluateRealCorpus(benchmark::State& state) {
-    std::vector<PNode> trees;
-    for (const std::string& line : LoadCorpus())
-        if (PNode tree = ReadFormula(line)) trees.push_back(tree);
+    CorpusTrees corpus;
+    const std::vector<PNode>& trees = corpus.trees();
     if (trees.empty()) {
         state.SkipWithError("corpus not read");
         return;
@@ -56,8 +55,6 @@ void BM_EvaluateRealCorpus(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(trees.size()));
-    for (PNode tree : trees)
-        FreeTree(tree);
 }
 BENCHMARK(BM_EvaluateRealCorpus);
 

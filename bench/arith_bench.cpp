@@ -34,18 +34,11 @@ void BM_SquarePartOfTheIntegerLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_SquarePartOfTheIntegerLimit);
 
-// The corpus formulas, read once.
-std::vector<PNode> corpusTrees() {
-    std::vector<PNode> trees;
-    for (const std::string& line : LoadCorpus())
-        if (PNode t = ReadFormula(line)) trees.push_back(t);
-    return trees;
-}
-
 // Per iteration: a copy of the next corpus formula, with fold (one walk) or
 // without it; the difference of the two is the cost of the walk.
 void copyFoldFree(benchmark::State& state, bool fold) {
-    std::vector<PNode> trees = corpusTrees();
+    CorpusTrees corpus;
+    const std::vector<PNode>& trees = corpus.trees();
     if (trees.empty()) {
         state.SkipWithError("empty corpus");
         return;
@@ -58,8 +51,6 @@ void copyFoldFree(benchmark::State& state, bool fold) {
         FreeTree(copy);
         i = i + 1 == trees.size() ? 0 : i + 1;
     }
-    for (PNode t : trees)
-        FreeTree(t);
 }
 
 void BM_FoldNumbersWalkOverTheCorpus(benchmark::State& state) {

@@ -38,9 +38,8 @@ BENCHMARK(BM_LayoutDrawTypical);
 
 // Per formula of the corpus (items per second).
 void BM_LayoutDrawCorpus(benchmark::State& state) {
-    std::vector<PNode> trees;
-    for (const std::string& line : LoadCorpus())
-        if (PNode tree = ReadFormula(line)) trees.push_back(tree);
+    CorpusTrees corpus;
+    const std::vector<PNode>& trees = corpus.trees();
     if (trees.empty()) {
         state.SkipWithError("corpus not read");
         return;
@@ -52,8 +51,6 @@ void BM_LayoutDrawCorpus(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.Records().data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(trees.size()));
-    for (PNode tree : trees)
-        FreeTree(tree);
 }
 BENCHMARK(BM_LayoutDrawCorpus);
 
