@@ -4,6 +4,8 @@
 #include "rewrite/collect_like_terms.h"
 #include "rewrite/combine_fractions.h"
 #include "rewrite/distribute.h"
+#include "rewrite/expand_gaussian_power.h"
+#include "rewrite/expand_polynomial.h"
 #include "rewrite/merge_integer_operands.h"
 #include "rewrite/reassociate_chains.h"
 #include "rewrite/sort_operands.h"
@@ -18,6 +20,7 @@ namespace vorn {
 namespace {
 
 bool stepwise = false;
+std::uint64_t expansionThreshold = DefaultExpansionThreshold;
 
 // Calls the pass until a call returns 0; true when any call changed the tree.
 template <class Pass> bool toRest(Pass pass) {
@@ -70,11 +73,28 @@ void NormalizeTree(PNode root) {
     mergedToRest(root, nkTimes);
 }
 
+namespace {
+
+// The shortcuts of the default schedule, each taken only where its result is
+// the one the passes reach: a large polynomial multiplied out at once (a step
+// of the same kind as Distribute's), and powers of Gaussian integers computed.
+bool expandedLargePolynomial(PNode root) {
+    return !stepwise && ExpandLargePolynomial(root, expansionThreshold) != 0;
+}
+
+bool expandedGaussianPower(PNode root) {
+    return !stepwise && ExpandGaussianPower(root) != 0;
+}
+
+} // namespace
+
 void SimplifyTree(PNode root) {
+    expandedLargePolynomial(root);
     NormalizeTree(root);
     bool distributed;
     do { // cycle A: multiply out until Distribute finds nothing
         bool split = toRest(SplitRootsAndAbs, root);
+        split |= expandedGaussianPower(root);
         split |= toRest(UnfoldIntegerPowers, root);
         distributed = toRest(Distribute, root);
         if (split || distributed) NormalizeTree(root);
@@ -92,6 +112,10 @@ void SetStepwiseSchedule(bool on) {
 
 bool StepwiseSchedule() {
     return stepwise;
+}
+
+void SetExpansionThreshold(std::uint64_t products) {
+    expansionThreshold = products;
 }
 
 PNode ExactCalculation(PNode formula) {
