@@ -1,5 +1,6 @@
 #include "rewrite/expand_polynomial.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,40 +108,43 @@ std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
     return a != 0 && b > Saturated / a ? Saturated : a * b;
 }
 
-// What the passes would do on the tree: how many products the expansion
-// makes and the highest degree, read off the shape; nullopt when the tree is
-// no polynomial in names.
-struct Shape {
-    std::uint64_t products;
-    int degree;
-};
-
-std::optional<Shape> shapeOf(const TNode* n, std::vector<std::string>& names) {
+// What the passes would do on the tree, read off its shape: how many
+// products the expansion makes (saturated), or 0 when the tree is no
+// polynomial in names; its highest degree goes to degree. Lean, as it runs on
+// every formula.
+std::uint64_t productsOf(const TNode* n, int& degree) {
     CountWork();
-    if (n->Kind == nkInteger) return Shape{1, 0};
-    if (isVariable(n)) {
+    if (n->Kind == nkInteger) return degree = 0, 1;
+    if (n->Kind == nkName) return isVariable(n) ? (degree = 1, 1) : 0;
+    const TNodeKind k = n->Kind;
+    const bool additive = k == nkPlus || k == nkMinus;
+    if (!additive && k != nkTimes && !(k == nkPower && isExpandablePower(n))) return 0;
+    int left;
+    const std::uint64_t l = productsOf(n->Child[0], left);
+    if (l == 0) return 0;
+    if (k == nkPower) {
+        std::uint64_t p = 1;
+        for (int e = 0; e < n->Child[1]->Value; ++e)
+            p = saturatedProduct(p, l);
+        degree = left * n->Child[1]->Value;
+        return p;
+    }
+    int right;
+    const std::uint64_t r = productsOf(n->Child[1], right);
+    if (r == 0) return 0;
+    degree = additive ? std::max(left, right) : left + right;
+    return additive ? std::min(l + r, Saturated) : saturatedProduct(l, r);
+}
+
+// The names of the polynomial, in the order met.
+void collectNames(const TNode* n, std::vector<std::string>& names) {
+    if (n->Kind == nkName) {
         const std::string text = n->Text.str();
-        bool known = false;
-        for (const std::string& name : names)
-            known = known || name == text;
-        if (!known) names.push_back(text);
-        return Shape{1, 1};
+        if (std::find(names.begin(), names.end(), text) == names.end()) names.push_back(text);
+        return;
     }
-    const bool additive = n->Kind == nkPlus || n->Kind == nkMinus;
-    if (!additive && n->Kind != nkTimes && !(n->Kind == nkPower && isExpandablePower(n)))
-        return std::nullopt;
-    std::optional<Shape> l = shapeOf(n->Child[0], names);
-    if (!l) return std::nullopt;
-    if (n->Kind == nkPower) {
-        Shape s{1, 0};
-        for (int k = 0; k < n->Child[1]->Value; ++k)
-            s = {saturatedProduct(s.products, l->products), s.degree + l->degree};
-        return s;
-    }
-    std::optional<Shape> r = shapeOf(n->Child[1], names);
-    if (!r) return std::nullopt;
-    if (additive) return Shape{l->products + r->products, std::max(l->degree, r->degree)};
-    return Shape{saturatedProduct(l->products, r->products), l->degree + r->degree};
+    for (int i = 0; i < n->Count; ++i)
+        collectNames(n->Child[i], names);
 }
 
 // The polynomial of the tree; with allPositive, that of the same tree with
@@ -215,10 +219,11 @@ PNode sumTree(const Polynomial& p, const std::vector<std::string>& names) {
 } // namespace
 
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
+    int degree = 0;
+    if (productsOf(root, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(root)) return 0;
     std::vector<std::string> names;
-    std::optional<Shape> shape = shapeOf(root, names);
-    if (!shape || shape->products <= threshold || shape->degree > LargestExponent) return 0;
+    collectNames(root, names);
     if (!Expander(names, true).expand(root)) return 0;
     std::optional<Polynomial> p = Expander(names, false).expand(root);
     if (!p) return 0;

@@ -51,7 +51,7 @@ bool Polynomial::Multiply(const Polynomial& p) {
             Monomial m = m1;
             for (std::size_t k = 0; k < m.size(); ++k) {
                 if (m[k] + m2[k] > 255) return false;
-                m[k] = static_cast<std::uint8_t>(m[k] + m2[k]);
+                m[k] = static_cast<std::uint16_t>(m[k] + m2[k]);
             }
             if (!product.put(m, c)) return false;
         }

@@ -8,7 +8,7 @@
 namespace vorn {
 
 // Exponents of the names, by the names' numbers.
-using Monomial = std::vector<std::uint8_t>;
+using Monomial = std::vector<std::uint16_t>;
 
 class Polynomial {
   public:
