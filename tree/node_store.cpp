@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+#include "tree/work_limit.h"
+
 namespace vorn {
 
 const char* const KindName[NodeKindCount] = {
@@ -39,8 +41,10 @@ void releaseLongText(PNode n) {
 
 class NodePool {
   public:
+    // Every record made (a copy's included) is a step of the command's work.
     PNode allocate() {
         if (live_ >= limit_) throw std::bad_alloc();
+        CountWork();
         if (free_.empty()) grow();
         Record* r = free_.back();
         free_.pop_back();
