@@ -1,6 +1,9 @@
 #include "shell/cli_options.h"
 
+#include <filesystem>
 #include <string_view>
+
+#include "shell/cli_messages.h"
 
 namespace vorn {
 
@@ -26,7 +29,7 @@ namespace {
 
 bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
     if (o.command != CliCommand::None && o.command != c) {
-        error = "les options --exact et --approx s'excluent";
+        error = CliText(CliMessage::ExactAndApprox);
         return false;
     }
     o.command = c;
@@ -39,26 +42,36 @@ bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
         if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
         if (c == 't') o.tree = true;
         if (c != 'x' && c != 'a' && c != 't') {
-            error = "option inconnue : -" + std::string(1, c);
+            error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
     }
     return true;
 }
 
-// --png FILE or --png=FILE.
+// --png FILE or --png=FILE; the name may not be empty.
 bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, char** argv,
                 std::string& target, std::string& error) {
     if (arg == name) {
         if (i + 1 >= argc) {
-            error = "l'option " + std::string(name) + " attend un nom de fichier";
+            error = CliText(CliMessage::FileNameMissing, name);
             return false;
         }
         target = argv[++i];
-        return true;
+    } else {
+        target = std::string(arg.substr(name.size() + 1));
     }
-    target = std::string(arg.substr(name.size() + 1));
-    return !target.empty() || (error = "nom de fichier vide", false);
+    if (target.empty()) error = CliText(CliMessage::FileNameEmpty, name);
+    return !target.empty();
+}
+
+// Whether two names lead to the same file ("f.svg", "./f.svg").
+bool sameFile(const std::string& a, const std::string& b) {
+    auto resolved = [](const std::string& name) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+    };
+    return resolved(a) == resolved(b);
 }
 
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
@@ -93,12 +106,16 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg[1] != '-') {
             if (!shortFlags(arg.substr(1), o, error)) return false;
         } else {
-            error = "option inconnue : " + std::string(arg);
+            error = CliText(CliMessage::UnknownOption, arg);
             return false;
         }
     }
     if (o.formulas.empty() && !o.help && !o.version) {
-        error = "aucune formule";
+        error = CliText(CliMessage::NoFormula);
+        return false;
+    }
+    if (!o.pngFile.empty() && !o.svgFile.empty() && sameFile(o.pngFile, o.svgFile)) {
+        error = CliText(CliMessage::SamePictureFile, o.pngFile);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "shell/message_boxes.h"
 #include "shell/program_icon.h"
+#include "shell/quiet_qt.h"
 #include "shell/tform1.h"
 #include "shell/window_main.h"
 
@@ -30,6 +31,7 @@ class TApplication : public QApplication {
 } // namespace
 
 int RunWindow(int argc, char** argv) {
+    QuietQt();
     TApplication application(argc, argv);
     application.setApplicationName("Vorn");
     application.setApplicationVersion("1.1");

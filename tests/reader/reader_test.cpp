@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{std::string(90, '9'), 9}, ErrorCase{"f()", 1}, ErrorCase{"f(x=1)", 1},
                     ErrorCase{"sin(x", 1}, ErrorCase{"abcdefghijklmnopqrstuvwx;", 6},
                     ErrorCase{"1+\t2", 5},
+                    // A NUL byte is a control character, not the end of the formula.
+                    ErrorCase{std::string("1+\0"
+                                          "2",
+                                          4),
+                              5},
+                    ErrorCase{std::string("1\0", 2), 5}, ErrorCase{std::string("\0", 1), 5},
                     // An open call with more than five arguments is freed safely.
                     ErrorCase{"max(1,2,3,4,5,6,7 x", 5}));
 
