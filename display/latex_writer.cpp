@@ -89,29 +89,34 @@ std::string textEscaped(std::string_view ansi) {
     return out;
 }
 
+// Whether a node's box is taller than one line: a fraction, a power or a
+// radical in it. Parentheses around tall contents stretch (\left( \right)).
+bool isTall(const TNode* n) {
+    if (n->Kind == nkDivide || n->Kind == nkPower || IsRadical(n)) return true;
+    for (int i = 0; i < n->Count; ++i)
+        if (isTall(n->Child[i])) return true;
+    return false;
+}
+
 class LatexWriter {
   public:
     std::string out;
 
-    // Writes a node; returns whether its box is taller than one line (a
-    // fraction, a power or a radical in it), which calls for \left \right.
-    bool node(const TNode* n, bool leading) {
+    void node(const TNode* n, bool leading) {
         switch (n->Kind) {
         case nkInteger:
             out += std::to_string(n->Value);
-            return false;
+            return;
         case nkReal:
             out += mathEscaped(n->Text);
-            return false;
+            return;
         case nkName:
-            name(n->Text);
-            return false;
+            return name(n->Text);
         case nkError:
             out += "\\text{ERREUR}";
-            return false;
+            return;
         case nkText:
-            out += "\\text{" + textEscaped(LongTextOf(n)) + "}";
-            return false;
+            return text("\\text{", LongTextOf(n), "}");
         case nkFunction:
             return function(n);
         case nkDivide:
@@ -120,25 +125,22 @@ class LatexWriter {
             out += "}{";
             child(n, 1, leading);
             out += '}';
-            return true;
+            return;
         case nkPower:
             child(n, 0, leading);
             out += "^{";
             child(n, 1, leading);
             out += '}';
-            return true;
+            return;
         default:
-            if (!IsBinaryKind(n->Kind) || n->Count != 2) {
-                out += "\\text{" + textEscaped(n->Text) + "}";
-                return false;
-            }
-            return binary(n, leading);
+            if (IsBinaryKind(n->Kind) && n->Count == 2) return binary(n, leading);
+            return text("\\text{", n->Text, "}");
         }
     }
 
   private:
-    bool binary(const TNode* n, bool leading) {
-        bool tall = child(n, 0, leading);
+    void binary(const TNode* n, bool leading) {
+        child(n, 0, leading);
         switch (n->Kind) {
         case nkEqual:
             out += " = ";
@@ -152,78 +154,77 @@ class LatexWriter {
         default:
             out += KindChar[n->Kind];
         }
-        return child(n, 1, leading) || tall;
+        child(n, 1, leading);
     }
 
     // Writes child index of parent, with the fence its place calls for.
-    bool child(const TNode* parent, int index, bool leading) {
+    void child(const TNode* parent, int index, bool leading) {
         TChildPlace place = PlaceChild(parent, index, leading);
-        std::size_t start = out.size();
-        bool tall = node(parent->Child[index], place.leading);
-        if (place.fence == TFence::Brackets) {
-            fence(start, "\\left[", "\\right]");
-        } else if (place.fence == TFence::Parens) {
-            if (tall)
-                fence(start, "\\left(", "\\right)");
-            else
-                fence(start, "(", ")");
-        }
-        return tall;
+        const TNode* c = parent->Child[index];
+        bool tall = place.fence != TFence::None && isTall(c);
+        if (place.fence == TFence::Brackets) out += "\\left[";
+        if (place.fence == TFence::Parens) out += tall ? "\\left(" : "(";
+        node(c, place.leading);
+        if (place.fence == TFence::Brackets) out += "\\right]";
+        if (place.fence == TFence::Parens) out += tall ? "\\right)" : ")";
     }
 
-    void fence(std::size_t start, std::string_view open, std::string_view close) {
-        out.insert(start, open);
+    void text(std::string_view open, std::string_view ansi, std::string_view close) {
+        out += open;
+        out += textEscaped(ansi);
         out += close;
     }
 
-    void name(const TText& text) {
-        if (text == "pi")
-            out += "\\pi";
-        else if (text.size() == 1 && isAsciiLetter(text[0]))
-            out += text.view();
-        else if (isAscii(text))
-            out += "\\mathit{" + mathEscaped(text) + "}";
-        else
-            out += "\\textit{" + textEscaped(text) + "}";
+    void math(std::string_view open, std::string_view ansi, std::string_view close) {
+        out += open;
+        out += mathEscaped(ansi);
+        out += close;
     }
 
-    void functionName(const TText& text) {
-        if (isKnownFunction(text)) {
+    void name(const TText& name) {
+        if (name == "pi")
+            out += "\\pi";
+        else if (name.size() == 1 && isAsciiLetter(name[0]))
+            out += name.view();
+        else if (isAscii(name))
+            math("\\mathit{", name, "}");
+        else
+            text("\\textit{", name, "}");
+    }
+
+    void functionName(const TText& name) {
+        if (isKnownFunction(name)) {
             out += '\\';
-            out += text.view();
-        } else if (isAscii(text)) {
-            out += "\\operatorname{" + mathEscaped(text) + "}";
+            out += name.view();
+        } else if (isAscii(name)) {
+            math("\\operatorname{", name, "}");
         } else {
-            out += "\\operatorname{\\text{" + textEscaped(text) + "}}";
+            text("\\operatorname{\\text{", name, "}}");
         }
     }
 
     // A call's arguments are always between parentheses.
-    bool function(const TNode* n) {
+    void function(const TNode* n) {
         if (IsRadical(n)) {
             out += "\\sqrt{";
             child(n, 0, false);
             out += '}';
-            return true;
+            return;
         }
         if (IsAbsoluteValue(n)) {
             out += "\\left|";
-            bool tall = child(n, 0, false);
+            child(n, 0, false);
             out += "\\right|";
-            return tall;
+            return;
         }
         functionName(n->Text);
-        std::size_t start = out.size();
-        bool tall = false;
+        bool tall = isTall(n);
+        out += tall ? "\\left(" : "(";
         for (int i = 0; i < n->Count; ++i) {
             if (i > 0) out += ',';
-            tall = child(n, i, false) || tall;
+            child(n, i, false);
         }
-        if (tall)
-            fence(start, "\\left(", "\\right)");
-        else
-            fence(start, "(", ")");
-        return tall;
+        out += tall ? "\\right)" : ")";
     }
 };
 
