@@ -17,7 +17,7 @@ namespace {
 // The corpus trees turned into formula = result ≈ value, as -xa prints them.
 class CorpusResults {
   public:
-    CorpusResults() {
+    explicit CorpusResults(benchmark::State& state) : corpus_(state) {
         for (PNode tree : corpus_.trees()) {
             PNode result = CopyTree(tree);
             CalculateFormula(result);
@@ -43,10 +43,7 @@ class CorpusResults {
 
 template <std::string (*Writer)(const TNode*)>
 void writeAll(benchmark::State& state, const std::vector<PNode>& trees) {
-    if (trees.empty()) {
-        state.SkipWithError("corpus not read");
-        return;
-    }
+    if (trees.empty()) return; // skipped by the corpus loader
     for (auto _ : state)
         for (PNode tree : trees)
             benchmark::DoNotOptimize(Writer(tree));
@@ -54,25 +51,25 @@ void writeAll(benchmark::State& state, const std::vector<PNode>& trees) {
 }
 
 void BM_LatexCorpus(benchmark::State& state) {
-    CorpusResults corpus;
+    CorpusResults corpus(state);
     writeAll<FormulaLatex>(state, corpus.read());
 }
 BENCHMARK(BM_LatexCorpus);
 
 void BM_MathmlCorpus(benchmark::State& state) {
-    CorpusResults corpus;
+    CorpusResults corpus(state);
     writeAll<FormulaMathml>(state, corpus.read());
 }
 BENCHMARK(BM_MathmlCorpus);
 
 void BM_LatexCorpusResults(benchmark::State& state) {
-    CorpusResults corpus;
+    CorpusResults corpus(state);
     writeAll<FormulaLatex>(state, corpus.results());
 }
 BENCHMARK(BM_LatexCorpusResults);
 
 void BM_MathmlCorpusResults(benchmark::State& state) {
-    CorpusResults corpus;
+    CorpusResults corpus(state);
     writeAll<FormulaMathml>(state, corpus.results());
 }
 BENCHMARK(BM_MathmlCorpusResults);

@@ -41,7 +41,7 @@ std::vector<PNode> corpusTrees() {
         EXPECT_NE(read, nullptr) << name;
         if (read != nullptr) add(read);
     }
-    std::ifstream in(VORN_CORPUS);
+    std::ifstream in(VORN_TEST_CORPUS);
     for (std::string line; std::getline(in, line);)
         if (PNode read = ReadFormula(line)) add(read);
     return trees;
@@ -182,7 +182,7 @@ std::string mathmlProblem(const std::string& s) {
 
 TEST(WritersOverTheCorpus, LatexCompilesAndMathmlParses) {
     std::vector<PNode> trees = corpusTrees();
-    ASSERT_GT(trees.size(), 100u) << "corpus not found: " << VORN_CORPUS;
+    ASSERT_GT(trees.size(), 100u) << "corpus not found: " << VORN_TEST_CORPUS;
     for (PNode tree : trees) {
         std::string latex = FormulaLatex(tree);
         EXPECT_EQ(latexProblem(latex), "") << latex;
