@@ -97,6 +97,18 @@ TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     EXPECT_EQ(r.status, 2);
 }
 
+// The text modes start without Qt; the window program, which has it, is
+// started only for the window or a PNG picture.
+TEST(CommandLineWindow, TheTextModesDoNotLoadQt) {
+    const std::string command = "LD_DEBUG=libs " + std::string(VORN_PROGRAM) +
+                                " -x 1+1 2>&1 >/dev/null | grep -c 'calling init:.*libQt'";
+    FILE* pipe = popen(command.c_str(), "r");
+    char count[16] = "";
+    std::fgets(count, sizeof count, pipe);
+    pclose(pipe);
+    EXPECT_STREQ(count, "0\n");
+}
+
 TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     Outcome r = vorn("-x - 2+2", "1/2+1/3\n(1\n\n3*4\r\n");
     EXPECT_EQ(r.out, "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
