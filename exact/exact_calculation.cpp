@@ -1,6 +1,7 @@
 #include "exact/exact_calculation.h"
 
 #include "exact/fold_numbers.h"
+#include "exact/unfounded_result.h"
 #include "rewrite/collect_like_terms.h"
 #include "rewrite/combine_fractions.h"
 #include "rewrite/distribute.h"
@@ -11,11 +12,14 @@
 #include "rewrite/to_differences_and_quotients.h"
 #include "rewrite/to_sums_and_products.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
 
 namespace {
+
+bool stepwise = false;
 
 // Calls the pass until a call returns 0; true when any call changed the tree.
 template <class Pass> bool toRest(Pass pass) {
@@ -33,15 +37,27 @@ bool toRest(int (*pass)(PNode, TNodeKind), PNode root, TNodeKind kind) {
     return toRest([=] { return pass(root, kind); });
 }
 
+// ReassociateChains and MergeIntegerOperands to rest: one walk each, or the
+// pass called again and again in the stepwise schedule.
+bool reassociatedToRest(PNode root) {
+    if (stepwise) return toRest(ReassociateChains, root);
+    return ReassociateChainsToRest(root) != 0;
+}
+
+bool mergedToRest(PNode root, TNodeKind kind) {
+    if (stepwise) return toRest(MergeIntegerOperands, root, kind);
+    return MergeIntegerOperandsToRest(root, kind) != 0;
+}
+
 // Steps 1 and 2: chain normal form, integers merged, operands sorted.
 void chainsMergedAndSorted(PNode root) {
     toRest(FoldNumbers, root);
-    toRest(ReassociateChains, root);
+    reassociatedToRest(root);
     toRest(ToSumsAndProducts, root);
-    toRest(ReassociateChains, root);
-    toRest(MergeIntegerOperands, root, nkTimes);
+    reassociatedToRest(root);
+    mergedToRest(root, nkTimes);
     SortOperands(root, nkTimes);
-    toRest(MergeIntegerOperands, root, nkPlus);
+    mergedToRest(root, nkPlus);
     SortOperands(root, nkPlus);
 }
 
@@ -53,7 +69,7 @@ void NormalizeTree(PNode root) {
     } while (CollectLikeTerms(root) != 0);
     toRest(ToDifferencesAndQuotients, root);
     toRest(FoldNumbers, root);
-    toRest(MergeIntegerOperands, root, nkTimes);
+    mergedToRest(root, nkTimes);
 }
 
 void SimplifyTree(PNode root) {
@@ -72,9 +88,19 @@ void SimplifyTree(PNode root) {
     }
 }
 
+void SetStepwiseSchedule(bool on) {
+    stepwise = on;
+}
+
+bool StepwiseSchedule() {
+    return stepwise;
+}
+
 PNode ExactCalculation(PNode formula) {
+    const std::uint64_t errorsBefore = ErrorLeavesMade();
     PNode copy = CopyTree(formula);
     SimplifyTree(copy);
+    RefuseUnfoundedResult(copy, errorsBefore);
     return copy;
 }
 

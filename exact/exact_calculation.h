@@ -5,7 +5,8 @@
 namespace vorn {
 
 // A deep copy of the formula, simplified; the formula is not touched and the
-// caller owns the result.
+// caller owns the result. A result that lost an error made on the way is the
+// error leaf alone.
 PNode ExactCalculation(PNode formula);
 
 // Normalises, then multiplies out (roots and absolute values split, powers
@@ -17,5 +18,11 @@ void SimplifyTree(PNode root);
 // rewritten, integers merged, operands sorted and like terms collected until
 // nothing more collects, then differences and quotients restored. In place.
 void NormalizeTree(PNode root);
+
+// The stepwise schedule runs every pass walk by walk until it rests and takes
+// no shortcut; its results are those of the default schedule, which tests,
+// benchmarks and fuzz targets check by switching it on. Off by default.
+void SetStepwiseSchedule(bool on);
+bool StepwiseSchedule();
 
 } // namespace vorn

@@ -3,7 +3,10 @@
 #include <csignal>
 
 #include "approx/approx_command.h"
+#include "approx/evaluate_real.h"
 #include "display/formula_picture.h"
+#include "display/latex_writer.h"
+#include "display/mathml_writer.h"
 #include "display/svg_export.h"
 #include "exact/exact_command.h"
 #include "reader/formula_text.h"
@@ -12,6 +15,7 @@
 #include "shell/cli_messages.h"
 #include "shell/cli_options.h"
 #include "shell/cli_streams.h"
+#include "shell/version.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
@@ -28,6 +32,27 @@ enum Status {
     StatusAbandoned = 3, // a command stopped by the limits
     StatusStreams = 4,   // standard input or output failed
 };
+
+// After the exact calculation, formula = result becomes formula = result ≈
+// value when the result has a value.
+void appendResultValue(PNode equation) {
+    TReal value = 0;
+    if (!EvaluateReal(equation->Child[1], value)) return;
+    ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
+}
+
+std::string formatted(const TNode* root, CliFormat format) {
+    switch (format) {
+    case CliFormat::Tree:
+        return TreeLine(root);
+    case CliFormat::Latex:
+        return FormulaLatex(root);
+    case CliFormat::Mathml:
+        return FormulaMathml(root);
+    default:
+        return FormulaText(root);
+    }
+}
 
 class Session {
   public:
@@ -48,9 +73,8 @@ class Session {
         std::string abandoned = GuardCommand([&] {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
-            if (options_.command == CliCommand::Exact) CalculateFormula(root);
-            if (options_.command == CliCommand::Approx) ApproximateFormula(root);
-            text = options_.tree ? TreeLine(root) : FormulaText(root);
+            calculate(root);
+            text = formatted(root, options_.format);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)
@@ -82,6 +106,22 @@ class Session {
     int status() const { return status_; }
 
   private:
+    void calculate(PNode root) {
+        switch (options_.command) {
+        case CliCommand::Exact:
+            CalculateFormula(root);
+            break;
+        case CliCommand::Approx:
+            ApproximateFormula(root);
+            break;
+        case CliCommand::ExactApprox:
+            if (CalculateFormula(root)) appendResultValue(root);
+            break;
+        default:
+            break;
+        }
+    }
+
     // The picture is that of the last formula, kept only when one is asked for.
     void keep(PNode root) {
         if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);
@@ -165,7 +205,8 @@ int RunCommandLine(int argc, char** argv, PngWriter writePng) {
     try {
         if (options.help || options.version) {
             TStandardOutput out;
-            out.text(options.help ? CliUsage : "Programme Vorn 1.1\n");
+            out.text(options.help ? std::string(CliUsage)
+                                  : "Programme Vorn " + std::string(ProgramVersion) + "\n");
             out.flush();
             return StatusOk;
         }

@@ -16,7 +16,7 @@ struct TMessageRow {
 // One row per message, in the order of the enumeration.
 constexpr TMessageRow Messages[] = {
     {CliMessage::UnknownOption, "option inconnue : %1"},
-    {CliMessage::ExactAndApprox, "les options --exact et --approx s'excluent"},
+    {CliMessage::ExclusiveFormats, "les options --tree, --latex et --mathml s'excluent"},
     {CliMessage::FileNameMissing, "l'option %1 attend un nom de fichier"},
     {CliMessage::FileNameEmpty, "l'option %1 attend un nom de fichier non vide"},
     {CliMessage::SamePictureFile, "--png et --svg ne peuvent pas écrire le même fichier %1"},

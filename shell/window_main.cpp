@@ -6,6 +6,7 @@
 #include "shell/program_icon.h"
 #include "shell/quiet_qt.h"
 #include "shell/tform1.h"
+#include "shell/version.h"
 #include "shell/window_main.h"
 
 namespace vorn {
@@ -34,7 +35,7 @@ int RunWindow(int argc, char** argv) {
     QuietQt();
     TApplication application(argc, argv);
     application.setApplicationName("Vorn");
-    application.setApplicationVersion("1.1");
+    application.setApplicationVersion(ProgramVersion);
     application.setWindowIcon(ProgramIcon());
     TForm1 Form1;
     Form1.show();
