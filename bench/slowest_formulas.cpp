@@ -183,6 +183,8 @@ void timeOne(const std::string& formula) {
 
 int main(int argc, char** argv) {
     RunOnLargeStack([&] {
+        if (const char* cap = std::getenv("VORN_NODE_CAP"))
+            NodeCap = std::strtoull(cap, nullptr, 10);
         if (argc > 1 && std::string(argv[1]) == "--time") {
             std::vector<std::string> formulas(argv + 2, argv + argc);
             if (formulas == std::vector<std::string>{"-"}) formulas = linesOf(std::cin);
@@ -190,8 +192,6 @@ int main(int argc, char** argv) {
                 timeOne(f);
             return;
         }
-        if (const char* cap = std::getenv("VORN_NODE_CAP"))
-            NodeCap = std::strtoull(cap, nullptr, 10);
         int rounds = argc > 1 ? std::atoi(argv[1]) : 3000;
         std::uint64_t budget = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2'000'000;
         unsigned seed = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 12345;

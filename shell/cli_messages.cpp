@@ -23,6 +23,8 @@ constexpr TMessageRow Messages[] = {
     {CliMessage::NoFormula, "aucune formule"},
     {CliMessage::NoDisplay,
      "aucun affichage pour ouvrir la fenêtre ; en ligne de commande : vorn --help"},
+    {CliMessage::WindowMissing,
+     "la fenêtre n'est pas installée ; en ligne de commande : vorn --help"},
     {CliMessage::UsageHint, "Usage : vorn [OPTIONS] FORMULE...  (vorn --help)"},
     {CliMessage::PictureNotWritten, "impossible d'écrire l'image %1 : %2"},
     {CliMessage::NoPictureRefused, "aucune image écrite : la dernière formule n'a pas pu être lue"},

@@ -9,14 +9,15 @@ namespace vorn {
 
 enum class CliMessage {
     // Bad usage (status 2), on standard error.
-    UnknownOption,   // %1 the option
-    ExactAndApprox,  //
-    FileNameMissing, // %1 the option
-    FileNameEmpty,   // %1 the option
-    SamePictureFile, // %1 the file
-    NoFormula,       //
-    NoDisplay,       //
-    UsageHint,       //
+    UnknownOption,    // %1 the option
+    ExclusiveFormats, //
+    FileNameMissing,  // %1 the option
+    FileNameEmpty,    // %1 the option
+    SamePictureFile,  // %1 the file
+    NoFormula,        //
+    NoDisplay,        //
+    WindowMissing,    //
+    UsageHint,        //
     // Pictures (status 1), on standard error.
     PictureNotWritten,  // %1 the file, %2 the reason
     NoPictureRefused,   //
