@@ -10,6 +10,7 @@
 #include "display/formula_picture.h"
 #include "display/svg_export.h"
 #include "exact/exact_command.h"
+#include "exact/step_recorder.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "shell/cli_options.h"
@@ -60,10 +61,14 @@ class Session {
         if (ansi.size() > MaxFormulaBytes) ansi.resize(MaxFormulaBytes);
         PNode root = nullptr;
         std::string text;
+        TCalculationSteps steps;
         std::string abandoned = GuardCommand([&] {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
-            if (options_.command == CliCommand::Exact) CalculateFormula(root);
+            if (options_.command == CliCommand::Exact && options_.steps)
+                CalculateFormulaWithSteps(root, steps);
+            else if (options_.command == CliCommand::Exact)
+                CalculateFormula(root);
             if (options_.command == CliCommand::Approx) ApproximateFormula(root);
             text = options_.tree ? TreeLine(root) : FormulaText(root);
         });
@@ -79,6 +84,7 @@ class Session {
             return;
         }
         out_.line(text);
+        writeSteps(steps);
         keep(root);
     }
 
@@ -110,6 +116,17 @@ class Session {
     int status() const { return status_; }
 
   private:
+    // One line a step, under the result line that shows the formula already:
+    // "  Produits développés : a*a+a*b+b*a+b*b".
+    void writeSteps(const TCalculationSteps& steps) {
+        const std::vector<TCalculationStep>& s = steps.Steps;
+        for (std::size_t k = 1; k < s.size(); ++k) {
+            if (k + 1 == s.size() && steps.Omitted > 0)
+                out_.line("  … " + std::to_string(steps.Omitted) + " étapes de plus");
+            out_.line("  " + s[k].Name + " : " + s[k].Text);
+        }
+    }
+
     // The picture is that of the last formula read.
     void keep(PNode root) {
         if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);

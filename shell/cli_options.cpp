@@ -12,6 +12,8 @@ const char* const CliUsage =
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
+    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "                   une par ligne : nom de l'étape : formule\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
     "      --help       affiche cette aide\n"
@@ -82,6 +84,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setCommand(o, CliCommand::Approx, error)) return false;
         } else if (arg == "--tree") {
             o.tree = true;
+        } else if (arg == "--steps") {
+            o.steps = true;
         } else if (arg == "--help") {
             o.help = true;
         } else if (arg == "--version") {
@@ -96,6 +100,10 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             error = "option inconnue : " + std::string(arg);
             return false;
         }
+    }
+    if (o.steps && o.command != CliCommand::Exact && !o.help && !o.version) {
+        error = "l'option --steps ne va qu'avec --exact (-x)";
+        return false;
     }
     if (o.formulas.empty() && !o.help && !o.version) {
         error = "aucune formule";

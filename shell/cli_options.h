@@ -9,7 +9,8 @@ enum class CliCommand { None, Exact, Approx };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
-    bool tree = false; // print the tree format instead of formula text
+    bool tree = false;  // print the tree format instead of formula text
+    bool steps = false; // after each exact result, the steps of its calculation
     bool help = false;
     bool version = false;
     std::string pngFile;               // write the picture of the last formula as PNG
