@@ -75,8 +75,7 @@ PNode StepTree(const TCalculationStep& step) {
 }
 
 std::size_t StepBytes(const TCalculationStep& step) {
-    return sizeof step + step.Name.size() + step.Text.size() +
-           step.Tree.size() * sizeof(TStepNode);
+    return sizeof step + step.Name.size() + step.Text.size() + step.Tree.size() * sizeof(TStepNode);
 }
 
 } // namespace vorn

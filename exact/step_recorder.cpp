@@ -52,7 +52,8 @@ class OwnLimits {
 
 } // namespace
 
-TStepRecorder::TStepRecorder(const TNode* formula) {
+TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
+    : limits_(limits), workLeft_(limits.Work) {
     steps_.Steps.push_back(MakeStep(FormulaStepName, formula));
     hashes_.push_back(std::hash<std::string>{}(steps_.Steps.back().Text));
     bytes_ = StepBytes(steps_.Steps.back());
@@ -132,12 +133,13 @@ void TStepRecorder::replaceLast(TCalculationStep step, std::size_t hash) {
 
 bool TStepRecorder::full(const TCalculationStep& step) const {
     const std::size_t kept = steps_.Steps.size();
-    return kept > 1 && (kept >= MaxKeptSteps || bytes_ + StepBytes(step) > StepsByteLimit);
+    return kept > 1 && (kept >= limits_.Steps || bytes_ + StepBytes(step) > limits_.Bytes);
 }
 
 TCalculationSteps TStepRecorder::Finish(const TNode* result) {
     std::vector<TCalculationStep>& s = steps_.Steps;
-    TCalculationStep last = MakeStep(StepName(anyPass_ ? lastPass_ : TSchedulePass::FoldNumbers), result);
+    TCalculationStep last =
+        MakeStep(StepName(anyPass_ ? lastPass_ : TSchedulePass::FoldNumbers), result);
     if (stopped_) {
         --steps_.Omitted; // the last pass call, only counted so far, is the result
     } else if (s.size() > 1) {
@@ -155,9 +157,9 @@ TCalculationSteps TStepRecorder::Finish(const TNode* result) {
     return std::move(steps_);
 }
 
-bool CalculateFormulaWithSteps(PNode formula, TCalculationSteps& steps) {
+bool CalculateFormulaWithSteps(PNode formula, TCalculationSteps& steps, TStepLimits limits) {
     if (formula == nullptr) return false;
-    TStepRecorder recorder(formula);
+    TStepRecorder recorder(formula, limits);
     if (!CalculateFormula(formula, &recorder)) return false;
     steps = recorder.Finish(formula->Child[1]);
     return true;

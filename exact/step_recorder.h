@@ -5,25 +5,27 @@
 // form of a result (differences and quotients, numbers folded), so that a
 // student never sees sums of (-1)·b or powers ^(-1). A step that reads as the
 // one before is dropped, one that reads as an earlier one
-// takes the list back to it (the detour showed nothing new); consecutive steps of the same name become one (the
-// later tree). The recording has budgets of its own, outside those of the
-// command: its copies and passes count neither as the command's work nor
-// against its node cap, and a recording that runs out of them stops without
-// touching the calculation.
+// takes the list back to it (the detour showed nothing new); consecutive steps of the same name
+// become one (the later tree). The recording has budgets of its own, outside those of the command:
+// its copies and passes count neither as the command's work nor against its node cap, and a
+// recording that runs out of them stops without touching the calculation.
 #include <cstdint>
 
 #include "exact/calculation_steps.h"
 
 namespace vorn {
 
-// Work and memory the recording of one command may take.
-inline constexpr std::uint64_t StepsWorkLimit = 100'000'000;
-inline constexpr std::size_t StepsByteLimit = std::size_t(64) << 20;
+// What the recording of one command may keep and take.
+struct TStepLimits {
+    std::size_t Steps = MaxKeptSteps;
+    std::size_t Bytes = std::size_t(64) << 20;
+    std::uint64_t Work = 100'000'000; // as much again as the command may take
+};
 
 class TStepRecorder final : public TCalculationObserver {
   public:
     // The formula is the first step.
-    explicit TStepRecorder(const TNode* formula);
+    explicit TStepRecorder(const TNode* formula, TStepLimits limits = {});
 
     void PassChanged(PNode root, TSchedulePass pass) override;
 
@@ -40,13 +42,14 @@ class TStepRecorder final : public TCalculationObserver {
     TCalculationSteps steps_;
     std::vector<std::size_t> hashes_; // of the kept steps' texts
     std::size_t bytes_ = 0;
-    std::uint64_t workLeft_ = StepsWorkLimit;
+    TStepLimits limits_;
+    std::uint64_t workLeft_;
     bool stopped_ = false; // a budget ran out: the rest is only counted
     bool anyPass_ = false;
     TSchedulePass lastPass_ = TSchedulePass::FoldNumbers;
 };
 
 // The exact calculation command (CalculateFormula) with its step list.
-bool CalculateFormulaWithSteps(PNode formula, TCalculationSteps& steps);
+bool CalculateFormulaWithSteps(PNode formula, TCalculationSteps& steps, TStepLimits limits = {});
 
 } // namespace vorn

@@ -73,7 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
                     CliCase{"'π+1'", "?+1\n", 0}, CliCase{"--version", "Programme Vorn 1.1\n", 0},
                     CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2}, CliCase{"-x -a 1", "", 2},
-                    CliCase{"--png", "", 2}));
+                    CliCase{"--png", "", 2},
+                    CliCase{"-x --steps '(a+b)^2' 7 x=1",
+                            "(a+b)^2 = 2*a*b+a^2+b^2\n"
+                            "  Puissances écrites en produits : (a+b)*(a+b)\n"
+                            "  Produits développés : a*a+a*b+b*a+b*b\n"
+                            "  Termes rangés : a*a+a*b+a*b+b*b\n"
+                            "  Termes semblables réduits : a^2+2*a*b+b^2\n"
+                            "  Termes rangés : 2*a*b+a^2+b^2\n"
+                            "7 = 7\nx = 1\n",
+                            0},
+                    CliCase{"--steps 1+1", "", 2}, CliCase{"-a --steps 1+1", "", 2}));
 
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
