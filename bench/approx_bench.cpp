@@ -42,12 +42,9 @@ BENCHMARK(BM_EvaluateRealPolynomial);
 
 // The corpus's formulas evaluated one after another; the time is per formula.
 void BM_EvaluateRealCorpus(benchmark::State& state) {
-    CorpusTrees corpus;
+    CorpusTrees corpus(state);
     const std::vector<PNode>& trees = corpus.trees();
-    if (trees.empty()) {
-        state.SkipWithError("corpus not read");
-        return;
-    }
+    if (trees.empty()) return;
     for (auto _ : state) {
         for (PNode tree : trees) {
             TReal value = 0;

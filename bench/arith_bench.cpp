@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "arith/integer_arithmetic.h"
 #include "bench/corpus.h"
 #include "exact/fold_numbers.h"
-#include "exact/integer_arithmetic.h"
 #include "reader/reader.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
@@ -37,12 +37,9 @@ BENCHMARK(BM_SquarePartOfTheIntegerLimit);
 // Per iteration: a copy of the next corpus formula, with fold (one walk) or
 // without it; the difference of the two is the cost of the walk.
 void copyFoldFree(benchmark::State& state, bool fold) {
-    CorpusTrees corpus;
+    CorpusTrees corpus(state);
     const std::vector<PNode>& trees = corpus.trees();
-    if (trees.empty()) {
-        state.SkipWithError("empty corpus");
-        return;
-    }
+    if (trees.empty()) return;
     std::size_t i = 0;
     for (auto _ : state) {
         WorkDone = 0;

@@ -1,5 +1,8 @@
 #pragma once
-// The corpus of typical formulas that the benchmarks run over, one per line.
+// The corpus of typical formulas that the benchmarks run over, one per line
+// (bench/corpus.txt). A benchmark that finds no corpus is skipped with a message.
+#include <benchmark/benchmark.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,19 +12,23 @@
 
 namespace vorn {
 
-inline std::vector<std::string> LoadCorpus() {
+// The corpus lines; none, with the benchmark skipped, when the file is missing
+// or empty.
+inline std::vector<std::string> LoadCorpus(benchmark::State& state) {
     std::vector<std::string> lines;
     std::ifstream in(VORN_BENCH_CORPUS);
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(line);
+    if (lines.empty()) state.SkipWithError("no corpus at " VORN_BENCH_CORPUS);
     return lines;
 }
 
-// The trees of the corpus formulas that read, freed with the object.
+// The trees of the corpus formulas that read, freed with the object; none,
+// with the benchmark skipped, when the corpus is missing.
 class CorpusTrees {
   public:
-    CorpusTrees() {
-        for (const std::string& line : LoadCorpus())
+    explicit CorpusTrees(benchmark::State& state) {
+        for (const std::string& line : LoadCorpus(state))
             if (PNode tree = ReadFormula(line)) trees_.push_back(tree);
     }
     ~CorpusTrees() {

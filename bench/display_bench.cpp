@@ -38,12 +38,9 @@ BENCHMARK(BM_LayoutDrawTypical);
 
 // Per formula of the corpus (items per second).
 void BM_LayoutDrawCorpus(benchmark::State& state) {
-    CorpusTrees corpus;
+    CorpusTrees corpus(state);
     const std::vector<PNode>& trees = corpus.trees();
-    if (trees.empty()) {
-        state.SkipWithError("corpus not read");
-        return;
-    }
+    if (trees.empty()) return;
     TRecordingCanvas canvas;
     for (auto _ : state) {
         for (PNode tree : trees)

@@ -53,7 +53,7 @@ BENCHMARK(BM_ExactTypical)->DenseRange(0, std::size(Typical) - 1);
 void BM_ExactCorpus(benchmark::State& state) {
     std::vector<PNode> formulas;
     WorkLimit = 5'000'000;
-    for (const std::string& line : LoadCorpus()) {
+    for (const std::string& line : LoadCorpus(state)) {
         PNode f = ReadFormula(line);
         if (f == nullptr) continue;
         try {
@@ -98,10 +98,10 @@ bool readAndCalculate(const std::string& line) {
     return ok;
 }
 
-std::vector<std::string> corpusLines() {
+std::vector<std::string> corpusLines(benchmark::State& state) {
     std::vector<std::string> lines;
     WorkLimit = 5'000'000;
-    for (const std::string& line : LoadCorpus())
+    for (const std::string& line : LoadCorpus(state))
         if (readAndCalculate(line)) lines.push_back(line);
     return lines;
 }
@@ -109,7 +109,11 @@ std::vector<std::string> corpusLines() {
 // The whole corpus with reading included. The counters give the median and the
 // largest time of one formula (each the best of a few timed rounds).
 void BM_ExactCorpusRead(benchmark::State& state) {
-    const std::vector<std::string> lines = corpusLines();
+    const std::vector<std::string> lines = corpusLines(state);
+    if (lines.empty()) {
+        WorkLimit = UINT64_MAX;
+        return;
+    }
     for (auto _ : state)
         for (const std::string& line : lines)
             readAndCalculate(line);

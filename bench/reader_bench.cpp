@@ -21,7 +21,8 @@ BENCHMARK(BM_ReadTypicalFormula);
 
 // One formula of the corpus per iteration, in turn.
 void BM_ReadCorpusFormula(benchmark::State& state) {
-    auto corpus = LoadCorpus();
+    auto corpus = LoadCorpus(state);
+    if (corpus.empty()) return;
     std::size_t i = 0;
     for (auto _ : state) {
         PNode root = ReadFormula(corpus[i]);
@@ -32,7 +33,7 @@ void BM_ReadCorpusFormula(benchmark::State& state) {
 BENCHMARK(BM_ReadCorpusFormula);
 
 void BM_ReadWholeCorpus(benchmark::State& state) {
-    auto corpus = LoadCorpus();
+    auto corpus = LoadCorpus(state);
     for (auto _ : state)
         for (const auto& line : corpus)
             if (PNode root = ReadFormula(line)) FreeTree(root);

@@ -17,11 +17,23 @@ namespace vorn {
 
 namespace {
 
+<<<<<<< HEAD
 // The pass schedule over one tree, telling the observer (if any) of every
 // pass call that changed the tree.
 class Schedule {
   public:
     Schedule(PNode root, TCalculationObserver* observer) : root_(root), observer_(observer) {}
+=======
+bool stepwise = false;
+
+// Calls the pass until a call returns 0; true when any call changed the tree.
+template <class Pass> bool toRest(Pass pass) {
+    bool changed = false;
+    while (pass() != 0)
+        changed = true;
+    return changed;
+}
+>>>>>>> main
 
     // One call; true when it changed the tree.
     bool once(int (*pass)(PNode), TSchedulePass id) { return changed(pass(root_), id); }
@@ -59,7 +71,20 @@ class Schedule {
     TCalculationObserver* observer_;
 };
 
+// ReassociateChains and MergeIntegerOperands to rest: one walk each, or the
+// pass called again and again in the stepwise schedule.
+bool reassociatedToRest(PNode root) {
+    if (stepwise) return toRest(ReassociateChains, root);
+    return ReassociateChainsToRest(root) != 0;
+}
+
+bool mergedToRest(PNode root, TNodeKind kind) {
+    if (stepwise) return toRest(MergeIntegerOperands, root, kind);
+    return MergeIntegerOperandsToRest(root, kind) != 0;
+}
+
 // Steps 1 and 2: chain normal form, integers merged, operands sorted.
+<<<<<<< HEAD
 void Schedule::chainsMergedAndSorted() {
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
     toRest(ReassociateChains, TSchedulePass::ReassociateChains);
@@ -99,23 +124,56 @@ void Schedule::simplify() {
         toRest(Distribute, TSchedulePass::Distribute);
         normalize();
     }
+=======
+void chainsMergedAndSorted(PNode root) {
+    toRest(FoldNumbers, root);
+    reassociatedToRest(root);
+    toRest(ToSumsAndProducts, root);
+    reassociatedToRest(root);
+    mergedToRest(root, nkTimes);
+    SortOperands(root, nkTimes);
+    mergedToRest(root, nkPlus);
+    SortOperands(root, nkPlus);
+>>>>>>> main
 }
 
 } // namespace
 
+<<<<<<< HEAD
 void NormalizeTree(PNode root, TCalculationObserver* observer) {
     Schedule(root, observer).normalize();
+=======
+void NormalizeTree(PNode root) {
+    do {
+        chainsMergedAndSorted(root);
+    } while (CollectLikeTerms(root) != 0);
+    toRest(ToDifferencesAndQuotients, root);
+    toRest(FoldNumbers, root);
+    mergedToRest(root, nkTimes);
+>>>>>>> main
 }
 
 void RestoreDisplayForm(PNode root, TCalculationObserver* observer) {
     Schedule(root, observer).restoreDisplayForm();
 }
 
+<<<<<<< HEAD
 void SimplifyTree(PNode root, TCalculationObserver* observer) {
     Schedule(root, observer).simplify();
 }
 
 PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {
+=======
+void SetStepwiseSchedule(bool on) {
+    stepwise = on;
+}
+
+bool StepwiseSchedule() {
+    return stepwise;
+}
+
+PNode ExactCalculation(PNode formula) {
+>>>>>>> main
     PNode copy = CopyTree(formula);
     SimplifyTree(copy, observer);
     return copy;

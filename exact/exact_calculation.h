@@ -25,4 +25,10 @@ void NormalizeTree(PNode root, TCalculationObserver* observer = nullptr);
 // that this leaves) folded and the integers of products merged. In place.
 void RestoreDisplayForm(PNode root, TCalculationObserver* observer = nullptr);
 
+// The stepwise schedule runs every pass walk by walk until it rests and takes
+// no shortcut; its results are those of the default schedule, which tests,
+// benchmarks and fuzz targets check by switching it on. Off by default.
+void SetStepwiseSchedule(bool on);
+bool StepwiseSchedule();
+
 } // namespace vorn

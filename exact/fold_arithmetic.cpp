@@ -1,6 +1,6 @@
 // The folding rules of sums, differences and products.
+#include "arith/gaussian_parts.h"
 #include "exact/fold_rules.h"
-#include "exact/gaussian_parts.h"
 #include "tree/node_store.h"
 
 namespace vorn::fold {

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "approx/real_arithmetic.h"
+#include "arith/gaussian_parts.h"
 #include "exact/fold_rules.h"
-#include "exact/gaussian_parts.h"
 #include "tree/node_store.h"
 
 namespace vorn::fold {

@@ -1,6 +1,6 @@
 // The folding rules of quotients.
+#include "arith/gaussian_parts.h"
 #include "exact/fold_rules.h"
-#include "exact/gaussian_parts.h"
 #include "exact/reduce_integer_pair.h"
 #include "tree/node_store.h"
 

@@ -1,6 +1,6 @@
 #include "exact/reduce_integer_pair.h"
 
-#include "exact/integer_arithmetic.h"
+#include "arith/integer_arithmetic.h"
 
 namespace vorn {
 

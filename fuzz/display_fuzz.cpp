@@ -28,7 +28,7 @@ void checkDrawY(const vorn::TNode* node, int y) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vorn;
-    if (size > 255) return 0;
+    if (size > MaxLineBytes) return 0;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     PNode tree = ReadFormula(text);
     if (!tree) return 0;

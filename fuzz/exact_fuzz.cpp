@@ -21,7 +21,7 @@ constexpr std::size_t NodeCap = 200'000;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vorn;
-    if (size > 255) size = 255;
+    if (size > MaxLineBytes) size = MaxLineBytes;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::size_t live = LiveNodeCount();
     std::string message = GuardCommand(

@@ -15,7 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vorn;
-    if (size > 255) return 0;
+    if (size > MaxLineBytes) return 0;
     std::size_t live = LiveNodeCount();
     PNode root = ReadFormula(std::string_view(reinterpret_cast<const char*>(data), size));
     if (root == nullptr) return 0;

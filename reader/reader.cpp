@@ -7,7 +7,7 @@
 
 namespace vorn {
 
-std::int16_t ErrorCode = 0;
+std::int16_t ErrorCode = ReadError::None;
 
 namespace {
 
@@ -21,7 +21,7 @@ void PushNode(PNode node, PNode& stack) {
 
 PNode PopNode(PNode& stack) {
     if (stack == nullptr) {
-        ErrorCode = 1;
+        ErrorCode = ReadError::MissingElement;
         return nullptr;
     }
     PNode top = stack;
@@ -115,7 +115,7 @@ class Parser {
             FreeNode(token);
             expectOperator_ = true;
         } else if (token->Kind == nkCloseParen || token->Kind == nkComma) {
-            ErrorCode = 6;
+            ErrorCode = ReadError::Syntax;
             FreeNode(token);
         } else {
             PushNode(token, operators_);
@@ -130,7 +130,7 @@ class Parser {
             if (top->Kind <= nkPower) {
                 reduce(top, operands_);
             } else {
-                ErrorCode = top->Kind == nkOpenParen ? 8 : 6;
+                ErrorCode = top->Kind == nkOpenParen ? ReadError::Parenthesis : ReadError::Syntax;
                 FreeTree(top);
             }
         }
@@ -153,29 +153,29 @@ class Parser {
 } // namespace
 
 PNode ReadFormula(std::string_view text) {
-    ErrorCode = 0;
+    ErrorCode = ReadError::None;
     return Parser(text).run();
 }
 
 std::string ErrorMessage() {
     switch (ErrorCode) {
-    case 1:
+    case ReadError::MissingElement:
         return "Elément manquant dans la pile.";
-    case 2:
+    case ReadError::BadNumber:
         return "Nombre mal écrit.";
-    case 3:
+    case ReadError::UnaryMinus:
         return "Moins unaire.";
-    case 4:
+    case ReadError::OutOfMemory:
         return "Mémoire insuffisante.";
-    case 5:
+    case ReadError::OperatorExpected:
         return "Opération attendue.";
-    case 6:
+    case ReadError::Syntax:
         return "Erreur de syntaxe.";
-    case 7:
+    case ReadError::ExpressionExpected:
         return "Expression attendue.";
-    case 8:
+    case ReadError::Parenthesis:
         return "Erreur de parenthèse.";
-    case 9:
+    case ReadError::NumberTooLarge:
         return "Nombre trop grand.";
     default:
         return "???";

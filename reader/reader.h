@@ -1,5 +1,5 @@
 #pragma once
-// The formula reader: formula text (Windows-1252, at most 255 bytes) to tree.
+// The formula reader: formula text (Windows-1252, at most MaxLineBytes) to tree.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,7 +8,22 @@
 
 namespace vorn {
 
-// 0, or the number of the reader's first error (1 to 9).
+// The reader's error numbers, as ErrorCode holds them and the messages show
+// them ("Erreur 7 : Expression attendue.").
+namespace ReadError {
+inline constexpr std::int16_t None = 0;
+inline constexpr std::int16_t MissingElement = 1;     // "Elément manquant dans la pile."
+inline constexpr std::int16_t BadNumber = 2;          // "Nombre mal écrit."
+inline constexpr std::int16_t UnaryMinus = 3;         // "Moins unaire."
+inline constexpr std::int16_t OutOfMemory = 4;        // "Mémoire insuffisante."
+inline constexpr std::int16_t OperatorExpected = 5;   // "Opération attendue."
+inline constexpr std::int16_t Syntax = 6;             // "Erreur de syntaxe."
+inline constexpr std::int16_t ExpressionExpected = 7; // "Expression attendue."
+inline constexpr std::int16_t Parenthesis = 8;        // "Erreur de parenthèse."
+inline constexpr std::int16_t NumberTooLarge = 9;     // "Nombre trop grand."
+} // namespace ReadError
+
+// ReadError::None, or the number of the reader's first error.
 extern std::int16_t ErrorCode;
 
 // The tree of the formula, owned by the caller, or nil with ErrorCode set.

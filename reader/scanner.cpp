@@ -25,7 +25,7 @@ bool isNameDelimiter(unsigned char c) {
 } // namespace
 
 Scanner::Scanner(std::string_view text) {
-    std::size_t n = std::min(text.size(), MaxLine);
+    std::size_t n = std::min(text.size(), MaxLineBytes);
     std::memcpy(line_, text.data(), n);
     line_[n] = 0; // the end mark
 }
@@ -37,7 +37,7 @@ PNode Scanner::readToken(bool& expectOperator, PNode& operands) {
 PNode Scanner::readOperand(bool& expectOperator, PNode& operands) {
     unsigned char c = at(pos_);
     if (c == 0) {
-        ErrorCode = 7;
+        ErrorCode = ReadError::ExpressionExpected;
         return nullptr;
     }
     if (c == '(') return NewOperator(nkOpenParen);
@@ -79,7 +79,7 @@ PNode Scanner::readOperator() {
     case 0:
         return nullptr; // the end of the formula
     default:
-        ErrorCode = 5;
+        ErrorCode = ReadError::OperatorExpected;
         return nullptr;
     }
 }
@@ -116,7 +116,8 @@ PNode Scanner::readNumberToken(bool negative) {
 }
 
 // Reads the run of digits and points at the current position; false with
-// ErrorCode 2 (badly written) or 9 (above 1000000000 in magnitude).
+// ErrorCode set to ReadError::BadNumber (badly written) or
+// ReadError::NumberTooLarge (above 1000000000 in magnitude).
 bool Scanner::readNumber(double& value) {
     int start = pos_;
     while (isDigit(at(pos_ + 1)) || at(pos_ + 1) == '.')
@@ -130,13 +131,13 @@ bool Scanner::readNumber(double& value) {
             n = n * 10 + (c - '0');
         value = static_cast<double>(n);
     } else if (text.find('.') != text.rfind('.')) {
-        ErrorCode = 2;
+        ErrorCode = ReadError::BadNumber;
         return false;
     } else if (!TextToReal(text, value)) {
         value = 2.0 * IntegerLimit; // too large for a real: too large for the reader
     }
     if (std::fabs(value) > IntegerLimit) {
-        ErrorCode = 9;
+        ErrorCode = ReadError::NumberTooLarge;
         value = 0;
         return false;
     }

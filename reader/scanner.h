@@ -8,8 +8,6 @@ namespace vorn {
 
 class Scanner {
   public:
-    static constexpr std::size_t MaxLine = 255;
-
     explicit Scanner(std::string_view text);
 
     // Moves to the character after the current token.
@@ -21,7 +19,7 @@ class Scanner {
 
   private:
     unsigned char at(int pos) const {
-        return pos >= 0 && pos <= static_cast<int>(MaxLine) ? line_[pos] : 0;
+        return pos >= 0 && pos <= static_cast<int>(MaxLineBytes) ? line_[pos] : 0;
     }
     PNode readOperand(bool& expectOperator, PNode& operands);
     PNode readOperator();
@@ -29,7 +27,7 @@ class Scanner {
     PNode readNumberToken(bool negative);
     bool readNumber(double& value);
 
-    unsigned char line_[MaxLine + 1];
+    unsigned char line_[MaxLineBytes + 1];
     int pos_ = 0; // the current character (0-based)
 };
 

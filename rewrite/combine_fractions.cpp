@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "exact/integer_arithmetic.h"
+#include "arith/integer_arithmetic.h"
 #include "rewrite/cofactor.h"
 #include "rewrite/pass_walk.h"
 #include "rewrite/rotate.h"

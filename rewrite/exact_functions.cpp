@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "approx/evaluate_real.h"
-#include "exact/gaussian_parts.h"
-#include "exact/integer_arithmetic.h"
+#include "arith/gaussian_parts.h"
+#include "arith/integer_arithmetic.h"
 #include "tree/node_store.h"
 
 namespace vorn {

@@ -6,7 +6,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <string>
+
 #include "shell/program_icon.h"
+#include "shell/version.h"
 
 namespace vorn {
 namespace {
@@ -31,7 +34,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     // The labels are centred across the panel, as they were laid out.
     ProductName = addLabel("ProductName", "VORN", 16, true);
-    Version = addLabel("Version", "Version 1.1", 32, true);
+    Version = addLabel("Version", (std::string("Version ") + ProgramVersion).c_str(), 32, true);
     Label1 = addLabel("Label1", "(Juin 1999)", 48, false);
     Copyright = addLabel("Copyright", "Copyright © 2026 Les auteurs de Vorn", 80, true);
     Comments = addLabel("Comments", "Affichage et calcul de formules algébriques", 120, false);

@@ -14,16 +14,16 @@
 #include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "shell/cli_options.h"
+#include "shell/version.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
+#include "tree/text.h"
 #include "tree/tree_format.h"
 
 namespace vorn {
 
 namespace {
-
-constexpr std::size_t MaxFormulaBytes = 255;
 
 enum Status { StatusOk = 0, StatusRefused = 1, StatusUsage = 2, StatusAbandoned = 3 };
 
@@ -58,7 +58,7 @@ class Session {
     // One formula (UTF-8) gives one line.
     void formula(const std::string& utf8) {
         std::string ansi = Utf8ToAnsi(utf8);
-        if (ansi.size() > MaxFormulaBytes) ansi.resize(MaxFormulaBytes);
+        if (ansi.size() > MaxLineBytes) ansi.resize(MaxLineBytes);
         PNode root = nullptr;
         std::string text;
         TCalculationSteps steps;
@@ -170,7 +170,7 @@ int RunCommandLine(int argc, char** argv, PngWriter writePng) {
         return StatusOk;
     }
     if (options.version) {
-        std::puts("Programme Vorn 1.1");
+        std::printf("Programme Vorn %s\n", ProgramVersion);
         return StatusOk;
     }
     std::ios::sync_with_stdio(false);

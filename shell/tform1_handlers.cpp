@@ -20,11 +20,9 @@
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
+#include "tree/text.h"
 
 namespace vorn {
-
-// The longest formula line the reader is given.
-constexpr std::size_t MaxLineLength = 255;
 
 bool TForm1::guarded(const std::function<void()>& command, bool largeStack) {
     const std::string abandoned =
@@ -52,7 +50,7 @@ void TForm1::FormDestroy() {
 void TForm1::Edit1KeyPress() {
     const QString line = Edit1->text();
     std::string text = Utf8ToAnsi(line.toStdString());
-    if (text.size() > MaxLineLength) text.resize(MaxLineLength);
+    if (text.size() > MaxLineBytes) text.resize(MaxLineBytes);
     PNode read = nullptr;
     // The reader keeps its own stacks: it needs no large one, and saves
     // starting a thread.

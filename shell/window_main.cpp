@@ -5,6 +5,7 @@
 #include "shell/message_boxes.h"
 #include "shell/program_icon.h"
 #include "shell/tform1.h"
+#include "shell/version.h"
 #include "shell/window_main.h"
 
 namespace vorn {
@@ -32,7 +33,7 @@ class TApplication : public QApplication {
 int RunWindow(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setApplicationName("Vorn");
-    application.setApplicationVersion("1.1");
+    application.setApplicationVersion(ProgramVersion);
     application.setWindowIcon(ProgramIcon());
     TForm1 Form1;
     Form1.show();

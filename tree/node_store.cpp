@@ -295,7 +295,7 @@ void FreeTree(PNode node) {
 
 void SetLongText(PNode node, std::string_view text) {
     releaseLongText(node);
-    std::size_t len = std::min<std::size_t>(text.size(), 255);
+    std::size_t len = std::min(text.size(), MaxLineBytes);
     node->LongText = new unsigned char[len + 1];
     node->LongText[0] = static_cast<unsigned char>(len);
     std::memcpy(node->LongText + 1, text.data(), len);

@@ -31,7 +31,7 @@ void FreeTree(PNode node);
 void IntegerText(PNode node);
 std::string IntToText(std::int32_t value);
 
-// Sets a node's LongText (nkText), replacing any it had; at most 255 bytes kept.
+// Sets a node's LongText (nkText), replacing any it had; at most MaxLineBytes kept.
 void SetLongText(PNode node, std::string_view text);
 std::string_view LongTextOf(const TNode* node);
 

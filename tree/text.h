@@ -1,5 +1,6 @@
 #pragma once
-// A node's short text: at most 15 bytes (Windows-1252), cut on assignment.
+// A node's short text: at most 15 bytes (Windows-1252), cut on assignment; and
+// the length of the longest formula line.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +8,10 @@
 #include <string_view>
 
 namespace vorn {
+
+// The longest formula line, in bytes: what the reader, the window's line and
+// the command line take, and the longest LongText a node keeps.
+inline constexpr std::size_t MaxLineBytes = 255;
 
 struct TText {
     static constexpr std::size_t Capacity = 15;

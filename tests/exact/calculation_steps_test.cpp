@@ -141,7 +141,7 @@ CommandRun run(const std::string& line, bool withSteps, std::size_t nodeLimit,
 
 std::vector<std::string> corpus() {
     std::vector<std::string> lines;
-    std::ifstream in(VORN_CORPUS_FILE);
+    std::ifstream in(VORN_TEST_CORPUS);
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(line);
     return lines;
@@ -160,7 +160,7 @@ class StepsOverTheCorpus : public testing::TestWithParam<Caps> {};
 // steps.
 TEST_P(StepsOverTheCorpus, ChangeNothingOfTheCommand) {
     const std::vector<std::string> lines = corpus();
-    ASSERT_GE(lines.size(), 100u) << VORN_CORPUS_FILE;
+    ASSERT_GE(lines.size(), 100u) << VORN_TEST_CORPUS;
     const Caps caps = GetParam();
     for (const std::string& line : lines) {
         const CommandRun plain = run(line, false, caps.nodes, caps.work);

@@ -1,4 +1,4 @@
-#include "exact/integer_arithmetic.h"
+#include "arith/integer_arithmetic.h"
 
 namespace vorn {
 

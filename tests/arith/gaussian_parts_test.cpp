@@ -1,4 +1,4 @@
-#include "exact/gaussian_parts.h"
+#include "arith/gaussian_parts.h"
 
 #include <gtest/gtest.h>
 
