@@ -17,24 +17,19 @@ namespace vorn {
 
 namespace {
 
-<<<<<<< HEAD
+bool stepwise = false;
+
 // The pass schedule over one tree, telling the observer (if any) of every
 // pass call that changed the tree.
 class Schedule {
   public:
     Schedule(PNode root, TCalculationObserver* observer) : root_(root), observer_(observer) {}
-=======
-bool stepwise = false;
 
-// Calls the pass until a call returns 0; true when any call changed the tree.
-template <class Pass> bool toRest(Pass pass) {
-    bool changed = false;
-    while (pass() != 0)
-        changed = true;
-    return changed;
-}
->>>>>>> main
+    void normalize();
+    void simplify();
+    void restoreDisplayForm();
 
+  private:
     // One call; true when it changed the tree.
     bool once(int (*pass)(PNode), TSchedulePass id) { return changed(pass(root_), id); }
     bool once(int (*pass)(PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
@@ -55,11 +50,19 @@ template <class Pass> bool toRest(Pass pass) {
         return any;
     }
 
-    void normalize();
-    void simplify();
-    void restoreDisplayForm();
+    // ReassociateChains and MergeIntegerOperands to rest: one walk each, or
+    // the pass called again and again in the stepwise schedule.
+    bool reassociatedToRest() {
+        if (stepwise) return toRest(ReassociateChains, TSchedulePass::ReassociateChains);
+        return changed(ReassociateChainsToRest(root_), TSchedulePass::ReassociateChains);
+    }
+    bool mergedToRest(TNodeKind kind) {
+        if (stepwise)
+            return toRest(MergeIntegerOperands, kind, TSchedulePass::MergeIntegerOperands);
+        return changed(MergeIntegerOperandsToRest(root_, kind),
+                       TSchedulePass::MergeIntegerOperands);
+    }
 
-  private:
     bool changed(int count, TSchedulePass id) {
         if (count == 0) return false;
         if (observer_ != nullptr) observer_->PassChanged(root_, id);
@@ -71,28 +74,15 @@ template <class Pass> bool toRest(Pass pass) {
     TCalculationObserver* observer_;
 };
 
-// ReassociateChains and MergeIntegerOperands to rest: one walk each, or the
-// pass called again and again in the stepwise schedule.
-bool reassociatedToRest(PNode root) {
-    if (stepwise) return toRest(ReassociateChains, root);
-    return ReassociateChainsToRest(root) != 0;
-}
-
-bool mergedToRest(PNode root, TNodeKind kind) {
-    if (stepwise) return toRest(MergeIntegerOperands, root, kind);
-    return MergeIntegerOperandsToRest(root, kind) != 0;
-}
-
 // Steps 1 and 2: chain normal form, integers merged, operands sorted.
-<<<<<<< HEAD
 void Schedule::chainsMergedAndSorted() {
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
-    toRest(ReassociateChains, TSchedulePass::ReassociateChains);
+    reassociatedToRest();
     toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
-    toRest(ReassociateChains, TSchedulePass::ReassociateChains);
-    toRest(MergeIntegerOperands, nkTimes, TSchedulePass::MergeIntegerOperands);
+    reassociatedToRest();
+    mergedToRest(nkTimes);
     once(SortOperands, nkTimes, TSchedulePass::SortOperands);
-    toRest(MergeIntegerOperands, nkPlus, TSchedulePass::MergeIntegerOperands);
+    mergedToRest(nkPlus);
     once(SortOperands, nkPlus, TSchedulePass::SortOperands);
 }
 
@@ -107,7 +97,7 @@ void Schedule::normalize() {
 void Schedule::restoreDisplayForm() {
     toRest(ToDifferencesAndQuotients, TSchedulePass::ToDifferencesAndQuotients);
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
-    toRest(MergeIntegerOperands, nkTimes, TSchedulePass::MergeIntegerOperands);
+    mergedToRest(nkTimes);
 }
 
 void Schedule::simplify() {
@@ -124,46 +114,22 @@ void Schedule::simplify() {
         toRest(Distribute, TSchedulePass::Distribute);
         normalize();
     }
-=======
-void chainsMergedAndSorted(PNode root) {
-    toRest(FoldNumbers, root);
-    reassociatedToRest(root);
-    toRest(ToSumsAndProducts, root);
-    reassociatedToRest(root);
-    mergedToRest(root, nkTimes);
-    SortOperands(root, nkTimes);
-    mergedToRest(root, nkPlus);
-    SortOperands(root, nkPlus);
->>>>>>> main
 }
 
 } // namespace
 
-<<<<<<< HEAD
 void NormalizeTree(PNode root, TCalculationObserver* observer) {
     Schedule(root, observer).normalize();
-=======
-void NormalizeTree(PNode root) {
-    do {
-        chainsMergedAndSorted(root);
-    } while (CollectLikeTerms(root) != 0);
-    toRest(ToDifferencesAndQuotients, root);
-    toRest(FoldNumbers, root);
-    mergedToRest(root, nkTimes);
->>>>>>> main
 }
 
 void RestoreDisplayForm(PNode root, TCalculationObserver* observer) {
     Schedule(root, observer).restoreDisplayForm();
 }
 
-<<<<<<< HEAD
 void SimplifyTree(PNode root, TCalculationObserver* observer) {
     Schedule(root, observer).simplify();
 }
 
-PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {
-=======
 void SetStepwiseSchedule(bool on) {
     stepwise = on;
 }
@@ -172,8 +138,7 @@ bool StepwiseSchedule() {
     return stepwise;
 }
 
-PNode ExactCalculation(PNode formula) {
->>>>>>> main
+PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {
     PNode copy = CopyTree(formula);
     SimplifyTree(copy, observer);
     return copy;
