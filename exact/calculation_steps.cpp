@@ -33,6 +33,10 @@ std::string_view StepName(TSchedulePass pass) {
     return "";
 }
 
+std::string OmittedStepsText(std::size_t omitted) {
+    return "… " + std::to_string(omitted) + (omitted == 1 ? " étape de plus" : " étapes de plus");
+}
+
 namespace {
 
 void flatten(const TNode* n, std::vector<TStepNode>& out) {

@@ -39,6 +39,8 @@ inline constexpr std::size_t MaxKeptSteps = 500;
 
 // The name of the first step.
 inline constexpr std::string_view FormulaStepName = "Formule";
+// The line that stands for the steps left out: "… 3 étapes de plus".
+std::string OmittedStepsText(std::size_t omitted);
 // The French name of the step a pass makes.
 std::string_view StepName(TSchedulePass pass);
 

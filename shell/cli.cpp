@@ -122,7 +122,7 @@ class Session {
         const std::vector<TCalculationStep>& s = steps.Steps;
         for (std::size_t k = 1; k < s.size(); ++k) {
             if (k + 1 == s.size() && steps.Omitted > 0)
-                out_.line("  … " + std::to_string(steps.Omitted) + " étapes de plus");
+                out_.line("  " + OmittedStepsText(steps.Omitted));
             out_.line("  " + s[k].Name + " : " + s[k].Text);
         }
     }
