@@ -9,6 +9,7 @@
 #include "exact/exact_command.h"
 #include "exact/step_display.h"
 #include "tree/command_guard.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
 
@@ -17,13 +18,14 @@ namespace vorn {
 namespace {
 
 // The recording's own limits while it runs, and the calculation's state put
-// back afterwards: its work count, its node cap, and the real-arithmetic
-// error and random state that folding a copy could move.
+// back afterwards: its work count, its node cap, and what folding a copy could
+// move: the count of error leaves made, the real-arithmetic error and the
+// random state.
 class OwnLimits {
   public:
     explicit OwnLimits(std::uint64_t work)
         : done_(WorkDone), limit_(WorkLimit), nodeLimit_(NodeLimit()), mark_(NodeMark()),
-          random_(RandomState), realError_(RealError) {
+          errorLeaves_(ErrorLeavesMade()), random_(RandomState), realError_(RealError) {
         WorkDone = 0;
         WorkLimit = work;
         SetNodeLimit(std::max(nodeLimit_, LiveNodeCount() + CommandNodeLimit));
@@ -32,6 +34,7 @@ class OwnLimits {
         WorkDone = done_;
         WorkLimit = limit_;
         SetNodeLimit(nodeLimit_);
+        RestoreErrorLeavesMade(errorLeaves_);
         RandomState = random_;
         RealError = realError_;
     }
@@ -46,6 +49,7 @@ class OwnLimits {
     std::uint64_t done_, limit_;
     std::size_t nodeLimit_;
     std::uint64_t mark_;
+    std::uint64_t errorLeaves_;
     std::uint64_t random_;
     std::int16_t realError_;
 };
