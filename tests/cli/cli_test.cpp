@@ -90,7 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"--latex 1+", "Erreur 7 : Expression attendue.\n", 1},
                     CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2},
                     CliCase{"--latex --mathml 1", "", 2}, CliCase{"-t --mathml 1", "", 2},
-                    CliCase{"--png", "", 2}));
+                    CliCase{"--png", "", 2},
+                    CliCase{"-x --steps '(a+b)^2' 7 x=1",
+                            "(a+b)^2 = 2*a*b+a^2+b^2\n"
+                            "  Puissances écrites en produits : (a+b)*(a+b)\n"
+                            "  Produits développés : a*a+a*b+b*a+b*b\n"
+                            "  Termes rangés : a*a+a*b+a*b+b*b\n"
+                            "  Termes semblables réduits : a^2+2*a*b+b^2\n"
+                            "  Termes rangés : 2*a*b+a^2+b^2\n"
+                            "7 = 7\nx = 1\n",
+                            0},
+                    CliCase{"-xa --steps 1/2+1/3",
+                            "1/2+1/3 = 5/6 ≈ 0.83333333\n"
+                            "  Termes rangés : 1/3+1/2\n"
+                            "  Réduction au même dénominateur : 5/6\n",
+                            0},
+                    CliCase{"--steps 1+1", "", 2}, CliCase{"-a --steps 1+1", "", 2}));
 
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
@@ -158,6 +173,16 @@ TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {
     EXPECT_NE(text.find(">=</text>"), std::string::npos) << text; // the equation's sign
     EXPECT_NE(text.find(">5</text>"), std::string::npos);
     EXPECT_EQ(fileText(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// A picture makes the program start Qt, which sets the user's locale: under a
+// comma locale the decimals must still be written and read with their point.
+TEST(CommandLinePictures, DecimalsKeepTheirPointWhenAPictureIsWritten) {
+    std::string png = testing::TempDir() + "vorn_decimals.png";
+    Outcome exact = vorn("-x --png " + png + " 1.5*x 0.1+0.2");
+    EXPECT_EQ(exact.out, "1.50000000*x = 3*x/2\n0.10000000+0.20000000 = 3/10\n");
+    Outcome approx = vorn("-a --png " + png + " 0.1+0.2");
+    EXPECT_EQ(approx.out, "0.10000000+0.20000000 ≈ 0.30000000\n");
 }
 
 TEST(CommandLinePictures, ARefusedFormulaGivesNoPicture) {
