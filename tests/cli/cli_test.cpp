@@ -57,23 +57,28 @@ TEST_P(CommandLine, PrintsOneLinePerFormulaAndItsStatus) {
     EXPECT_EQ(r.status, GetParam().status) << GetParam().args;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLine,
-    testing::Values(CliCase{"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
-                    CliCase{"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
-                    CliCase{"--tree '.5+été'", "+(\".5\", été)\n", 0},
-                    CliCase{"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
-                    CliCase{"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
-                    CliCase{"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
-                    CliCase{"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
-                    CliCase{"-x x=2", "x = 2\n", 0},
-                    CliCase{"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
-                    CliCase{"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
-                    CliCase{"-x -- -x", "(-1)*x = (-1)*x\n", 0},
-                    CliCase{"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
-                    CliCase{"'π+1'", "?+1\n", 0}, CliCase{"--version", "Programme Vorn 1.1\n", 0},
-                    CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2}, CliCase{"-x -a 1", "", 2},
-                    CliCase{"--png", "", 2}));
+const CliCase cases[] = {
+    {"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
+    {"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
+    {"--tree '.5+été'", "+(\".5\", été)\n", 0},
+    {"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
+    {"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
+    {"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
+    {"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
+    {"-x x=2", "x = 2\n", 0},
+    {"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
+    {"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
+    {"-x -- -x", "(-1)*x = (-1)*x\n", 0},
+    {"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
+    {"'π+1'", "?+1\n", 0},
+    {"--version", "Programme Vorn 1.1\n", 0},
+    {"-x", "", 2},
+    {"-q 1", "", 2},
+    {"-x -a 1", "", 2},
+    {"--png", "", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(cases));
 
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
@@ -82,8 +87,9 @@ TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
 
 TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     Outcome r = vorn("-x - 2+2", "1/2+1/3\n(1\n\n3*4\r\n");
-    EXPECT_EQ(r.out, "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
-                     "attendue.\n3*4 = 12\n2+2 = 4\n");
+    EXPECT_EQ(r.out,
+              "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
+              "attendue.\n3*4 = 12\n2+2 = 4\n");
     EXPECT_EQ(r.status, 1);
 }
 
