@@ -135,6 +135,23 @@ TEST(NodeStore, OverwriteKeepsDrawPositionAndLink) {
     FreeNode(t), FreeNode(s), FreeNode(link);
 }
 
+// A long text has one owner: an overwrite leaves each node its own, a hand-over
+// moves the source's to the target.
+TEST(NodeStore, LongTextIsHandedOverNeverShared) {
+    PNode t = NewName("t");
+    PNode s = NewName("s");
+    SetLongText(t, "target");
+    SetLongText(s, "source");
+    OverwriteNode(t, s);
+    EXPECT_EQ(LongTextOf(t), "target");
+    EXPECT_EQ(LongTextOf(s), "source");
+    HandOverNode(t, s);
+    EXPECT_EQ(LongTextOf(t), "source");
+    EXPECT_EQ(LongTextOf(s), "");
+    FreeNode(s);
+    FreeNode(t);
+}
+
 TEST(NodeStore, ReplaceKeepsTheAddressAndFreesTheOldChildren) {
     std::size_t live = LiveNodeCount();
     PNode t = JoinNodes(NewName("x"), nkPlus, NewName("y"));
