@@ -17,6 +17,8 @@ namespace vorn {
 
 namespace {
 
+bool stepwise = false;
+
 // Calls the pass until a call returns 0; true when any call changed the tree.
 template <class Pass> bool toRest(Pass pass) {
     bool changed = false;
@@ -33,15 +35,27 @@ bool toRest(int (*pass)(PNode, TNodeKind), PNode root, TNodeKind kind) {
     return toRest([=] { return pass(root, kind); });
 }
 
+// ReassociateChains and MergeIntegerOperands to rest: one walk each, or the
+// pass called again and again in the stepwise schedule.
+bool reassociatedToRest(PNode root) {
+    if (stepwise) return toRest(ReassociateChains, root);
+    return ReassociateChainsToRest(root) != 0;
+}
+
+bool mergedToRest(PNode root, TNodeKind kind) {
+    if (stepwise) return toRest(MergeIntegerOperands, root, kind);
+    return MergeIntegerOperandsToRest(root, kind) != 0;
+}
+
 // Steps 1 and 2: chain normal form, integers merged, operands sorted.
 void chainsMergedAndSorted(PNode root) {
     toRest(FoldNumbers, root);
-    toRest(ReassociateChains, root);
+    reassociatedToRest(root);
     toRest(ToSumsAndProducts, root);
-    toRest(ReassociateChains, root);
-    toRest(MergeIntegerOperands, root, nkTimes);
+    reassociatedToRest(root);
+    mergedToRest(root, nkTimes);
     SortOperands(root, nkTimes);
-    toRest(MergeIntegerOperands, root, nkPlus);
+    mergedToRest(root, nkPlus);
     SortOperands(root, nkPlus);
 }
 
@@ -53,7 +67,7 @@ void NormalizeTree(PNode root) {
     } while (CollectLikeTerms(root) != 0);
     toRest(ToDifferencesAndQuotients, root);
     toRest(FoldNumbers, root);
-    toRest(MergeIntegerOperands, root, nkTimes);
+    mergedToRest(root, nkTimes);
 }
 
 void SimplifyTree(PNode root) {
@@ -70,6 +84,14 @@ void SimplifyTree(PNode root) {
         toRest(Distribute, root);
         NormalizeTree(root);
     }
+}
+
+void SetStepwiseSchedule(bool on) {
+    stepwise = on;
+}
+
+bool StepwiseSchedule() {
+    return stepwise;
 }
 
 PNode ExactCalculation(PNode formula) {

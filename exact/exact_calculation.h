@@ -18,4 +18,10 @@ void SimplifyTree(PNode root);
 // nothing more collects, then differences and quotients restored. In place.
 void NormalizeTree(PNode root);
 
+// The stepwise schedule runs every pass walk by walk until it rests and takes
+// no shortcut; its results are those of the default schedule, which tests,
+// benchmarks and fuzz targets check by switching it on. Off by default.
+void SetStepwiseSchedule(bool on);
+bool StepwiseSchedule();
+
 } // namespace vorn

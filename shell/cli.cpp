@@ -7,7 +7,10 @@
 #include <iostream>
 
 #include "approx/approx_command.h"
+#include "approx/evaluate_real.h"
 #include "display/formula_picture.h"
+#include "display/latex_writer.h"
+#include "display/mathml_writer.h"
 #include "display/svg_export.h"
 #include "exact/exact_command.h"
 #include "reader/formula_text.h"
@@ -25,6 +28,27 @@ namespace vorn {
 namespace {
 
 enum Status { StatusOk = 0, StatusRefused = 1, StatusUsage = 2, StatusAbandoned = 3 };
+
+// After the exact calculation, formula = result becomes formula = result ≈
+// value when the result has a value.
+void appendResultValue(PNode equation) {
+    TReal value = 0;
+    if (!EvaluateReal(equation->Child[1], value)) return;
+    ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
+}
+
+std::string formatted(const TNode* root, CliFormat format) {
+    switch (format) {
+    case CliFormat::Tree:
+        return TreeLine(root);
+    case CliFormat::Latex:
+        return FormulaLatex(root);
+    case CliFormat::Mathml:
+        return FormulaMathml(root);
+    default:
+        return FormulaText(root);
+    }
+}
 
 // Buffered standard output: flushed per line only on a terminal.
 class Output {
@@ -63,9 +87,8 @@ class Session {
         std::string abandoned = GuardCommand([&] {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
-            if (options_.command == CliCommand::Exact) CalculateFormula(root);
-            if (options_.command == CliCommand::Approx) ApproximateFormula(root);
-            text = options_.tree ? TreeLine(root) : FormulaText(root);
+            calculate(root);
+            text = formatted(root, options_.format);
         });
         if (!abandoned.empty()) {
             out_.line(abandoned);
@@ -110,6 +133,22 @@ class Session {
     int status() const { return status_; }
 
   private:
+    void calculate(PNode root) {
+        switch (options_.command) {
+        case CliCommand::Exact:
+            CalculateFormula(root);
+            break;
+        case CliCommand::Approx:
+            ApproximateFormula(root);
+            break;
+        case CliCommand::ExactApprox:
+            if (CalculateFormula(root)) appendResultValue(root);
+            break;
+        default:
+            break;
+        }
+    }
+
     // The picture is that of the last formula read.
     void keep(PNode root) {
         if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);

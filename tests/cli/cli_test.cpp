@@ -72,9 +72,24 @@ const CliCase cases[] = {
     {"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
     {"'π+1'", "?+1\n", 0},
     {"--version", "Programme Vorn 1.1\n", 0},
+    {"-xa 1/2+1/3 x+1 1/0 x=2", "1/2+1/3 = 5/6 ≈ 0.83333333\nx+1 = x+1\n1/0 = ERREUR\nx = 2\n", 0},
+    {"-a -x 2/3-5/6", "2/3-5/6 = (-1)/6 ≈ (-0.16666667)\n", 0},
+    {"-t -xa 1/2", "~(=(/(1, 2), /(1, 2)), 0.50000000)\n", 0},
+    {"--latex -x 1/2+1/3 'rac(8)'",
+     "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6}\n\\sqrt{8} = 2\\cdot "
+     "\\sqrt{2}\n",
+     0},
+    {"--latex -xa 1/2+1/3", "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6} \\approx 0.83333333\n", 0},
+    {"--mathml -xa 2/4",
+     "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mrow><mfrac>"
+     "<mn>2</mn><mn>4</mn></mfrac><mo>=</mo><mfrac><mn>1</mn><mn>2</mn>"
+     "</mfrac></mrow><mo>≈</mo><mn>0.50000000</mn></mrow></math>\n",
+     0},
+    {"--latex 1+", "Erreur 7 : Expression attendue.\n", 1},
     {"-x", "", 2},
     {"-q 1", "", 2},
-    {"-x -a 1", "", 2},
+    {"--latex --mathml 1", "", 2},
+    {"-t --mathml 1", "", 2},
     {"--png", "", 2},
 };
 
@@ -83,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(cases));
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
     EXPECT_EQ(r.status, 2);
+}
+
+// The text modes start without Qt; the window program, which has it, is
+// started only for the window or a PNG picture.
+TEST(CommandLineWindow, TheTextModesDoNotLoadQt) {
+    const std::string command = "LD_DEBUG=libs " + std::string(VORN_PROGRAM) +
+                                " -x 1+1 2>&1 >/dev/null | grep -c 'calling init:.*libQt'";
+    FILE* pipe = popen(command.c_str(), "r");
+    char count[16] = "";
+    std::fgets(count, sizeof count, pipe);
+    pclose(pipe);
+    EXPECT_STREQ(count, "0\n");
 }
 
 TEST(CommandLineInput, ReadsStandardInputLineByLine) {
