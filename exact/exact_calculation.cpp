@@ -1,6 +1,7 @@
 #include "exact/exact_calculation.h"
 
 #include "exact/fold_numbers.h"
+#include "exact/unfounded_result.h"
 #include "rewrite/collect_like_terms.h"
 #include "rewrite/combine_fractions.h"
 #include "rewrite/distribute.h"
@@ -11,6 +12,7 @@
 #include "rewrite/to_differences_and_quotients.h"
 #include "rewrite/to_sums_and_products.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -95,8 +97,10 @@ bool StepwiseSchedule() {
 }
 
 PNode ExactCalculation(PNode formula) {
+    const std::uint64_t errorsBefore = ErrorLeavesMade();
     PNode copy = CopyTree(formula);
     SimplifyTree(copy);
+    RefuseUnfoundedResult(copy, errorsBefore);
     return copy;
 }
 

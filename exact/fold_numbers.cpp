@@ -7,6 +7,7 @@
 #include "exact/fold_rules.h"
 #include "exact/real_to_fraction.h"
 #include "rewrite/evaluate_functions.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
 
@@ -43,13 +44,13 @@ namespace {
 void foldReal(PNode n) {
     TReal x;
     if (!RealNodeTextToReal(n->Text.view(), x)) {
-        n->Kind = nkError;
+        MakeErrorLeaf(n);
         return;
     }
     std::int32_t p, q;
     RealToFraction(x, p, q);
     if (q == 0 && std::fabs(x) < 2147483647.0) {
-        n->Kind = nkError;
+        MakeErrorLeaf(n);
         return;
     }
     ReplaceNode(n, JoinNodes(NewInteger(p), nkDivide, NewInteger(q)));

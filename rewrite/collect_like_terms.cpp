@@ -5,6 +5,7 @@
 #include "rewrite/chain_operands.h"
 #include "rewrite/pass_walk.h"
 #include "rewrite/same_tree.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -31,7 +32,7 @@ int joinRoots(PNode n) {
 void setCoefficient(PNode leaf, std::int64_t c) {
     if (c > std::numeric_limits<std::int32_t>::max() ||
         c < std::numeric_limits<std::int32_t>::min()) {
-        leaf->Kind = nkError;
+        MakeErrorLeaf(leaf);
         return;
     }
     leaf->Value = static_cast<std::int32_t>(c);

@@ -1,5 +1,7 @@
 #include "tree/node_store.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -191,15 +193,20 @@ PNode NewInteger(std::int32_t value) {
 
 // Fixed point with 8 decimals, rounded from the exact binary value. A value
 // whose integer digits alone would fill the 15 bytes is written in exponent
-// form instead, so that the text still reads back as the value.
+// form instead ("1.500000000E+20"), so that the text still reads back as the
+// value. Always a point, whatever the process locale says.
 static std::string realText(double value) {
     if (value == 0) value = 0; // no "-0.00000000" for a negative zero
     char buf[64];
-    if (value >= 1e15 || value <= -1e14)
-        std::snprintf(buf, sizeof buf, value < 0 ? "%.8E" : "%.9E", value);
-    else
-        std::snprintf(buf, sizeof buf, "%.8f", value);
-    return buf;
+    std::to_chars_result written;
+    if (value >= 1e15 || value <= -1e14) {
+        written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                value < 0 ? 8 : 9);
+        std::replace(buf, written.ptr, 'e', 'E');
+    } else {
+        written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 8);
+    }
+    return std::string(buf, written.ptr);
 }
 
 PNode NewReal(double value) {

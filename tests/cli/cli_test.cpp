@@ -157,6 +157,16 @@ TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {
     EXPECT_EQ(fileText(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// A picture makes the program start Qt, which sets the user's locale: under a
+// comma locale the decimals must still be written and read with their point.
+TEST(CommandLinePictures, DecimalsKeepTheirPointWhenAPictureIsWritten) {
+    std::string png = testing::TempDir() + "vorn_decimals.png";
+    Outcome exact = vorn("-x --png " + png + " 1.5*x 0.1+0.2");
+    EXPECT_EQ(exact.out, "1.50000000*x = 3*x/2\n0.10000000+0.20000000 = 3/10\n");
+    Outcome approx = vorn("-a --png " + png + " 0.1+0.2");
+    EXPECT_EQ(approx.out, "0.10000000+0.20000000 ≈ 0.30000000\n");
+}
+
 TEST(CommandLinePictures, ARefusedFormulaGivesNoPicture) {
     std::string svg = testing::TempDir() + "vorn_none.svg";
     std::remove(svg.c_str());
