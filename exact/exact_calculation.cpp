@@ -100,7 +100,7 @@ PNode ExactCalculation(PNode formula) {
     const std::uint64_t errorsBefore = ErrorLeavesMade();
     PNode copy = CopyTree(formula);
     SimplifyTree(copy);
-    RefuseUnfoundedResult(copy, errorsBefore);
+    RefuseUnfoundedResult(formula, copy, errorsBefore);
     return copy;
 }
 

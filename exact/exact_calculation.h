@@ -5,8 +5,8 @@
 namespace vorn {
 
 // A deep copy of the formula, simplified; the formula is not touched and the
-// caller owns the result. A result that lost an error made on the way is the
-// error leaf alone.
+// caller owns the result. A result that lost an error made on the way, or of a
+// formula that divides by an expression that is zero, is the error leaf alone.
 PNode ExactCalculation(PNode formula);
 
 // Normalises, then multiplies out (roots and absolute values split, powers
