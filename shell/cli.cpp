@@ -9,6 +9,7 @@
 #include "display/mathml_writer.h"
 #include "display/svg_export.h"
 #include "exact/exact_command.h"
+#include "exact/step_recorder.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "shell/cli_files.h"
@@ -70,10 +71,11 @@ class Session {
         if (ansi.size() > MaxFormulaLength) return refuse(CliText(CliMessage::FormulaTooLong));
         PNode root = nullptr;
         std::string text;
+        TCalculationSteps steps;
         std::string abandoned = GuardCommand([&] {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
-            calculate(root);
+            calculate(root, steps);
             text = formatted(root, options_.format);
         });
         if (!abandoned.empty()) return abandon(abandoned);
@@ -81,6 +83,7 @@ class Session {
             return refuse(
                 CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
         out_.line(text);
+        writeSteps(steps);
         keep(root);
     }
 
@@ -106,20 +109,37 @@ class Session {
     int status() const { return status_; }
 
   private:
-    void calculate(PNode root) {
+    // One line a step, under the result line that shows the formula already:
+    // "  Produits développés : a*a+a*b+b*a+b*b".
+    void writeSteps(const TCalculationSteps& steps) {
+        const std::vector<TCalculationStep>& s = steps.Steps;
+        for (std::size_t k = 1; k < s.size(); ++k) {
+            if (k + 1 == s.size() && steps.Omitted > 0)
+                out_.line("  " + OmittedStepsText(steps.Omitted));
+            out_.line("  " + s[k].Name + " : " + s[k].Text);
+        }
+    }
+
+    // The command on the formula, with the steps of an exact calculation
+    // when they are asked for.
+    void calculate(PNode root, TCalculationSteps& steps) {
         switch (options_.command) {
         case CliCommand::Exact:
-            CalculateFormula(root);
+            exact(root, steps);
             break;
         case CliCommand::Approx:
             ApproximateFormula(root);
             break;
         case CliCommand::ExactApprox:
-            if (CalculateFormula(root)) appendResultValue(root);
+            if (exact(root, steps)) appendResultValue(root);
             break;
         default:
             break;
         }
+    }
+
+    bool exact(PNode root, TCalculationSteps& steps) {
+        return options_.steps ? CalculateFormulaWithSteps(root, steps) : CalculateFormula(root);
     }
 
     // The picture is that of the last formula, kept only when one is asked for.

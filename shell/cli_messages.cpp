@@ -17,6 +17,7 @@ struct TMessageRow {
 constexpr TMessageRow Messages[] = {
     {CliMessage::UnknownOption, "option inconnue : %1"},
     {CliMessage::ExclusiveFormats, "les options --tree, --latex et --mathml s'excluent"},
+    {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x)"},
     {CliMessage::FileNameMissing, "l'option %1 attend un nom de fichier"},
     {CliMessage::FileNameEmpty, "l'option %1 attend un nom de fichier non vide"},
     {CliMessage::SamePictureFile, "--png et --svg ne peuvent pas écrire le même fichier %1"},

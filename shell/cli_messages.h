@@ -9,15 +9,16 @@ namespace vorn {
 
 enum class CliMessage {
     // Bad usage (status 2), on standard error.
-    UnknownOption,    // %1 the option
-    ExclusiveFormats, //
-    FileNameMissing,  // %1 the option
-    FileNameEmpty,    // %1 the option
-    SamePictureFile,  // %1 the file
-    NoFormula,        //
-    NoDisplay,        //
-    WindowMissing,    //
-    UsageHint,        //
+    UnknownOption,     // %1 the option
+    ExclusiveFormats,  //
+    StepsWithoutExact, //
+    FileNameMissing,   // %1 the option
+    FileNameEmpty,     // %1 the option
+    SamePictureFile,   // %1 the file
+    NoFormula,         //
+    NoDisplay,         //
+    WindowMissing,     //
+    UsageHint,         //
     // Pictures (status 1), on standard error.
     PictureNotWritten,  // %1 the file, %2 the reason
     NoPictureRefused,   //

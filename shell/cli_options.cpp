@@ -16,11 +16,13 @@ const char* const CliUsage =
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
+    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "                   une par ligne : « nom de l'étape : formule »\n"
     "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
     "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
-    "      --help       affiche cette aide\n"
+    "  -h, --help       affiche cette aide\n"
     "      --version    affiche la version\n"
     "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
     "                   -12 ou -(1+2) sont des formules sans cela\n"
@@ -53,7 +55,8 @@ bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
         if (c == 'x') setCommand(o, CliCommand::Exact);
         if (c == 'a') setCommand(o, CliCommand::Approx);
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
-        if (c != 'x' && c != 'a' && c != 't') {
+        if (c == 'h') o.help = true;
+        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
             error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
@@ -111,6 +114,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setFormat(o, CliFormat::Latex, error)) return false;
         } else if (arg == "--mathml") {
             if (!setFormat(o, CliFormat::Mathml, error)) return false;
+        } else if (arg == "--steps") {
+            o.steps = true;
         } else if (arg == "--help") {
             o.help = true;
         } else if (arg == "--version") {
@@ -125,6 +130,11 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             error = CliText(CliMessage::UnknownOption, arg);
             return false;
         }
+    }
+    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
+    if (o.steps && !exact && !o.help && !o.version) {
+        error = CliText(CliMessage::StepsWithoutExact);
+        return false;
     }
     if (o.formulas.empty() && !o.help && !o.version) {
         error = CliText(CliMessage::NoFormula);

@@ -13,6 +13,7 @@ enum class CliFormat { Text, Tree, Latex, Mathml };
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
+    bool steps = false; // after each exact result, the steps of its calculation
     bool help = false;
     bool version = false;
     std::string pngFile;               // write the picture of the last formula as PNG

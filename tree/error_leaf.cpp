@@ -16,4 +16,8 @@ std::uint64_t ErrorLeavesMade() {
     return errorLeavesMade;
 }
 
+void RestoreErrorLeavesMade(std::uint64_t count) {
+    errorLeavesMade = count;
+}
+
 } // namespace vorn

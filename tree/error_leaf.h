@@ -14,5 +14,8 @@ void MakeErrorLeaf(PNode n);
 
 // Error leaves made so far; a calculation compares it before and after.
 std::uint64_t ErrorLeavesMade();
+// Puts the count back, after work done aside from the calculation (the
+// recording of its steps folds copies) that must leave no trace in it.
+void RestoreErrorLeavesMade(std::uint64_t count);
 
 } // namespace vorn
