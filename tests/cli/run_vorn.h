@@ -35,8 +35,13 @@ inline std::string fileText(const std::string& path) {
 
 // Runs a bash command line in which VORN stands for the program.
 inline Outcome runShell(std::string command) {
-    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                                "-u XDG_RUNTIME_DIR " VORN_PROGRAM;
+    // No display, no runtime folder for Qt; a sanitizer build keeps its
+    // summary of suppressed leaks to itself, so that standard error is the
+    // program's own.
+    const std::string program =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+        "-u XDG_RUNTIME_DIR "
+        "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0 " VORN_PROGRAM;
     for (std::size_t at = 0; (at = command.find("VORN", at)) != std::string::npos;
          at += program.size())
         command.replace(at, 4, program);
