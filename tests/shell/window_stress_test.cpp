@@ -11,6 +11,7 @@
 #include "box_catcher.h"
 #include "reader/formula_text.h"
 #include "shell/tform1.h"
+#include "temporary_settings.h"
 #include "tree/node_store.h"
 
 using namespace vorn;
@@ -38,6 +39,7 @@ class WindowStressTest : public QObject {
     void click(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   private slots:
+    void initTestCase() { UseTemporarySettings(); }
     void init() {
         form = std::make_unique<TForm1>();
         form->show();
