@@ -33,9 +33,9 @@ QFont pictureFont(const char* family, int zoom) {
 QImage whiteImage(int width, int height, qreal ratio) {
     QImage image(static_cast<int>(std::ceil(width * ratio)),
                  static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
-    const int dots = static_cast<int>(std::lround(DotsPerMeter * ratio));
-    image.setDotsPerMeterX(dots);
-    image.setDotsPerMeterY(dots);
+    // The fonts are measured at 96 dpi; the density is the pixel ratio's.
+    image.setDotsPerMeterX(static_cast<int>(std::lround(DotsPerMeter)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(DotsPerMeter)));
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
@@ -152,22 +152,28 @@ QImage FormulaPicture(PNode root, qreal devicePixelRatio, int zoom) {
     TQtCanvas measure(scratch, zoom);
     TPictureSize size;
     if (!LayoutPicture(measure, root, size)) return {};
+    // The margin grows with the zoom, as the font does.
+    const int extra = PictureMargin * (std::clamp(zoom, MinZoom, MaxZoom) - MinZoom) / MinZoom;
+    size.Width += 2 * extra;
+    size.Height += 2 * extra;
     if (std::ceil(size.Width * devicePixelRatio) > MaxPictureSide ||
         std::ceil(size.Height * devicePixelRatio) > MaxPictureSide)
         return {};
     QImage image = whiteImage(size.Width, size.Height, devicePixelRatio);
     {
         QPainter painter(&image);
+        painter.translate(extra, extra);
         TQtCanvas canvas(image, zoom);
         canvas.SetPainter(&painter);
         DrawPicture(canvas, root);
     }
-    QImage shown = zoom <= MinZoom
-                       ? image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
-                       : image.convertToFormat(QImage::Format_Grayscale8);
+    QImage shown = zoom <= MinZoom ? image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                                   : image.convertToFormat(QImage::Format_Grayscale8);
     shown.setDevicePixelRatio(devicePixelRatio);
-    shown.setDotsPerMeterX(image.dotsPerMeterX());
-    shown.setDotsPerMeterY(image.dotsPerMeterY());
+    // Tagged with its real resolution, so that it pastes at the size shown.
+    const int dots = static_cast<int>(std::lround(DotsPerMeter * devicePixelRatio));
+    shown.setDotsPerMeterX(dots);
+    shown.setDotsPerMeterY(dots);
     return shown;
 }
 

@@ -86,6 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
                     // An open call with more than five arguments is freed safely.
                     ErrorCase{"max(1,2,3,4,5,6,7 x", 5}));
 
+// Where reading stopped, counted from 1: the character that could not be
+// taken, or one past the end when the line ended too soon.
+TEST(ReaderErrorPosition, IsTheCharacterWhereReadingStopped) {
+    const struct {
+        const char* formula;
+        int position;
+    } rows[] = {{"1+2x", 4}, {"", 1}, {"1+", 3}, {"(1", 3}, {"a+b)", 4}, {"2*1.2.3", 7}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ReadFormula(row.formula), nullptr) << row.formula;
+        EXPECT_EQ(ErrorPosition, row.position) << row.formula;
+    }
+    FreeTree(ReadFormula("1+2"));
+    EXPECT_EQ(ErrorPosition, 0);
+}
+
 TEST(ReaderMessages, EachCodeHasItsFrenchMessage) {
     const char* expected[] = {"???",
                               "Elément manquant dans la pile.",

@@ -99,6 +99,15 @@ class HelpAboutTest : public QObject {
         }
         QVERIFY(about->Copyright->text().contains("Copyright"));
         QVERIFY(!about->ProgramIcon->pixmap().isNull());
+        QVERIFY(about->width() >= 298 && about->height() >= 243);
+    }
+
+    void escapeClosesHelp() {
+        THelpWindow help;
+        help.ShowContents();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTest::keyClick(help.Browser, Qt::Key_Escape);
+        QVERIFY(!help.isVisible());
     }
 };
 
