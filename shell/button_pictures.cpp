@@ -12,8 +12,8 @@ constexpr int Side = 20;
 QPixmap withBadge(const QString& file, int scale, const QString& badge) {
     QPixmap pixmap(file);
     if (pixmap.isNull()) return pixmap;
-    pixmap = pixmap.scaled(Side * scale, Side * scale, Qt::KeepAspectRatio,
-                           Qt::SmoothTransformation);
+    pixmap =
+        pixmap.scaled(Side * scale, Side * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF corner(9.5 * scale, 9.5 * scale, 10 * scale, 10 * scale);

@@ -58,8 +58,7 @@ TLineRead readLine(const QString& line) {
     TLineRead read;
     read.Text = Utf8ToAnsi(line.toStdString());
     if (read.Text.size() > MaxLineBytes) read.Text.resize(MaxLineBytes);
-    read.Abandoned =
-        attempt([&] { read.Tree = ReadFormula(read.Text); }, TStack::Caller);
+    read.Abandoned = attempt([&] { read.Tree = ReadFormula(read.Text); }, TStack::Caller);
     if (!read.Abandoned.empty() || ErrorCode == ReadError::None) return read;
     read.Message = ErrorMessage();
     read.Status = "Erreur " + std::to_string(ErrorCode) + " : " + read.Message + " (caractère " +

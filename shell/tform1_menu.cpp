@@ -51,22 +51,22 @@ void TForm1::createMenu() {
                &TForm1::CopyButtonClick);
     addCommand("CopyTextAction", "Copier le texte", QKeySequence("Ctrl+Shift+T"),
                &TForm1::CopyTextClick);
-    QAction* latex = addCommand("CopyLatexAction", "Copier en LaTeX",
-                                QKeySequence("Ctrl+Shift+L"), &TForm1::CopyLatexClick);
+    QAction* latex = addCommand("CopyLatexAction", "Copier en LaTeX", QKeySequence("Ctrl+Shift+L"),
+                                &TForm1::CopyLatexClick);
     QAction* mathml = addCommand("CopyMathmlAction", "Copier en MathML",
                                  QKeySequence("Ctrl+Shift+M"), &TForm1::CopyMathmlClick);
 #ifndef VORN_HAVE_FORMULA_WRITERS
     latex->setEnabled(false);
     mathml->setEnabled(false);
 #endif
-    addCommand("SaveImageAction", QString::fromUtf8("Enregistrer l'image…"),
-               QKeySequence("Ctrl+S"), &TForm1::SaveImageClick);
+    addCommand("SaveImageAction", QString::fromUtf8("Enregistrer l'image…"), QKeySequence("Ctrl+S"),
+               &TForm1::SaveImageClick);
     Menu->addSeparator();
     addCommand("StepsAction", QString::fromUtf8("Étapes du calcul"), QKeySequence("Ctrl+E"),
                &TForm1::StepsClick);
     Menu->addSeparator();
-    QAction* zoomIn = addCommand("ZoomInAction", "Zoom avant", QKeySequence("Ctrl++"),
-                                 &TForm1::ZoomIn);
+    QAction* zoomIn =
+        addCommand("ZoomInAction", "Zoom avant", QKeySequence("Ctrl++"), &TForm1::ZoomIn);
     // Ctrl and the "=" key runs the approximate calculation, so the zoom
     // takes the key that types "+" and the keypad's.
     zoomIn->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+Shift++")});
@@ -121,9 +121,9 @@ void TForm1::SaveImageClick() {
     if (!Formula || picture.isNull()) return;
     QString type;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString path = QFileDialog::getSaveFileName(
-        this, QString::fromUtf8("Enregistrer l'image"), folder + "/formule.png",
-        "Image PNG (*.png);;Image SVG (*.svg)", &type);
+    QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Enregistrer l'image"),
+                                                folder + "/formule.png",
+                                                "Image PNG (*.png);;Image SVG (*.svg)", &type);
     if (path.isEmpty()) return;
     if (!path.contains('.')) path += type.contains("svg") ? ".svg" : ".png";
     SavePicture(path);
