@@ -1,6 +1,7 @@
 #include "exact/exact_calculation.h"
 
 #include "exact/fold_numbers.h"
+#include "exact/unfounded_result.h"
 #include "rewrite/collect_like_terms.h"
 #include "rewrite/combine_fractions.h"
 #include "rewrite/distribute.h"
@@ -11,70 +12,139 @@
 #include "rewrite/to_differences_and_quotients.h"
 #include "rewrite/to_sums_and_products.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
 
 namespace {
 
-// Calls the pass until a call returns 0; true when any call changed the tree.
-template <class Pass> bool toRest(Pass pass) {
-    bool changed = false;
-    while (pass() != 0)
-        changed = true;
-    return changed;
-}
+bool stepwise = false;
 
-bool toRest(int (*pass)(PNode), PNode root) {
-    return toRest([=] { return pass(root); });
-}
+// The pass schedule over one tree, telling the observer (if any) of every
+// pass call that changed the tree.
+class Schedule {
+  public:
+    Schedule(PNode root, TCalculationObserver* observer) : root_(root), observer_(observer) {}
 
-bool toRest(int (*pass)(PNode, TNodeKind), PNode root, TNodeKind kind) {
-    return toRest([=] { return pass(root, kind); });
-}
+    void normalize();
+    void simplify();
+    void restoreDisplayForm();
+
+  private:
+    // One call; true when it changed the tree.
+    bool once(int (*pass)(PNode), TSchedulePass id) { return changed(pass(root_), id); }
+    bool once(int (*pass)(PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
+        return changed(pass(root_, kind), id);
+    }
+
+    // Calls the pass until a call returns 0; true when any call changed the tree.
+    bool toRest(int (*pass)(PNode), TSchedulePass id) {
+        bool any = false;
+        while (once(pass, id))
+            any = true;
+        return any;
+    }
+    bool toRest(int (*pass)(PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
+        bool any = false;
+        while (once(pass, kind, id))
+            any = true;
+        return any;
+    }
+
+    // ReassociateChains and MergeIntegerOperands to rest: one walk each, or
+    // the pass called again and again in the stepwise schedule.
+    bool reassociatedToRest() {
+        if (stepwise) return toRest(ReassociateChains, TSchedulePass::ReassociateChains);
+        return changed(ReassociateChainsToRest(root_), TSchedulePass::ReassociateChains);
+    }
+    bool mergedToRest(TNodeKind kind) {
+        if (stepwise)
+            return toRest(MergeIntegerOperands, kind, TSchedulePass::MergeIntegerOperands);
+        return changed(MergeIntegerOperandsToRest(root_, kind),
+                       TSchedulePass::MergeIntegerOperands);
+    }
+
+    bool changed(int count, TSchedulePass id) {
+        if (count == 0) return false;
+        if (observer_ != nullptr) observer_->PassChanged(root_, id);
+        return true;
+    }
+    void chainsMergedAndSorted();
+
+    PNode root_;
+    TCalculationObserver* observer_;
+};
 
 // Steps 1 and 2: chain normal form, integers merged, operands sorted.
-void chainsMergedAndSorted(PNode root) {
-    toRest(FoldNumbers, root);
-    toRest(ReassociateChains, root);
-    toRest(ToSumsAndProducts, root);
-    toRest(ReassociateChains, root);
-    toRest(MergeIntegerOperands, root, nkTimes);
-    SortOperands(root, nkTimes);
-    toRest(MergeIntegerOperands, root, nkPlus);
-    SortOperands(root, nkPlus);
+void Schedule::chainsMergedAndSorted() {
+    toRest(FoldNumbers, TSchedulePass::FoldNumbers);
+    reassociatedToRest();
+    toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
+    reassociatedToRest();
+    mergedToRest(nkTimes);
+    once(SortOperands, nkTimes, TSchedulePass::SortOperands);
+    mergedToRest(nkPlus);
+    once(SortOperands, nkPlus, TSchedulePass::SortOperands);
+}
+
+void Schedule::normalize() {
+    do {
+        chainsMergedAndSorted();
+    } while (once(CollectLikeTerms, TSchedulePass::CollectLikeTerms));
+    restoreDisplayForm();
+}
+
+// Step 4: the display form.
+void Schedule::restoreDisplayForm() {
+    toRest(ToDifferencesAndQuotients, TSchedulePass::ToDifferencesAndQuotients);
+    toRest(FoldNumbers, TSchedulePass::FoldNumbers);
+    mergedToRest(nkTimes);
+}
+
+void Schedule::simplify() {
+    normalize();
+    bool distributed;
+    do { // cycle A: multiply out until Distribute finds nothing
+        bool split = toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
+        split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
+        distributed = toRest(Distribute, TSchedulePass::Distribute);
+        if (split || distributed) normalize();
+    } while (distributed);
+    while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // cycle C
+        toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
+        toRest(Distribute, TSchedulePass::Distribute);
+        normalize();
+    }
 }
 
 } // namespace
 
-void NormalizeTree(PNode root) {
-    do {
-        chainsMergedAndSorted(root);
-    } while (CollectLikeTerms(root) != 0);
-    toRest(ToDifferencesAndQuotients, root);
-    toRest(FoldNumbers, root);
-    toRest(MergeIntegerOperands, root, nkTimes);
+void NormalizeTree(PNode root, TCalculationObserver* observer) {
+    Schedule(root, observer).normalize();
 }
 
-void SimplifyTree(PNode root) {
-    NormalizeTree(root);
-    bool distributed;
-    do { // cycle A: multiply out until Distribute finds nothing
-        bool split = toRest(SplitRootsAndAbs, root);
-        split |= toRest(UnfoldIntegerPowers, root);
-        distributed = toRest(Distribute, root);
-        if (split || distributed) NormalizeTree(root);
-    } while (distributed);
-    while (toRest(CombineFractions, root)) { // cycle C: one denominator
-        toRest(SplitRootsAndAbs, root);
-        toRest(Distribute, root);
-        NormalizeTree(root);
-    }
+void RestoreDisplayForm(PNode root, TCalculationObserver* observer) {
+    Schedule(root, observer).restoreDisplayForm();
 }
 
-PNode ExactCalculation(PNode formula) {
+void SimplifyTree(PNode root, TCalculationObserver* observer) {
+    Schedule(root, observer).simplify();
+}
+
+void SetStepwiseSchedule(bool on) {
+    stepwise = on;
+}
+
+bool StepwiseSchedule() {
+    return stepwise;
+}
+
+PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {
+    const std::uint64_t errorsBefore = ErrorLeavesMade();
     PNode copy = CopyTree(formula);
-    SimplifyTree(copy);
+    SimplifyTree(copy, observer);
+    RefuseUnfoundedResult(copy, errorsBefore);
     return copy;
 }
 

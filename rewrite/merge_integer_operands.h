@@ -12,4 +12,12 @@ namespace vorn {
 // of rewrites.
 int MergeIntegerOperands(PNode t, TNodeKind kind);
 
+// The tree that calling MergeIntegerOperands until it returns 0 leaves: in
+// each chain the integers folded left to right into one at its front, the
+// other operands in their order. One walk, except where a partial result
+// leaves IntegerLimit: then the pass is called until it rests, so the error
+// leaf lands where it does step by step. Returns 0 exactly when the tree is
+// unchanged.
+int MergeIntegerOperandsToRest(PNode t, TNodeKind kind);
+
 } // namespace vorn

@@ -37,7 +37,7 @@ int leanDifferenceOrQuotient(PNode n) {
 
 // (a ^ b) ^ R -> a ^ (b · R)
 int powerOfPower(PNode n) {
-    if (n->Child[0]->Kind != nkPower) return 0;
+    if (n->Child[0]->Kind != nkPower || !powersMerge(n)) return 0;
     PNode l = n->Child[0];
     RotateRight(n);
     l->Kind = nkTimes;
@@ -55,10 +55,36 @@ int powerOfPower(PNode n) {
     return 0;
 }
 
+// Applies the rules at n until none holds. Each rotation re-hangs one node
+// over two settled subtrees: that node is settled at once, then n is looked
+// at again (after a power merge, its new base may be a power).
+int settleNode(PNode n) {
+    int count = 0;
+    while (reassociateAt(n) != 0) {
+        ++count;
+        CountWork();
+        count += settleNode(n->Kind == nkPower ? n->Child[1] : n->Child[0]);
+    }
+    return count;
+}
+
+int settleTree(PNode n) {
+    CountWork();
+    int count = 0;
+    const int children = n->Count;
+    for (int i = 0; i < children; ++i)
+        count += settleTree(n->Child[i]);
+    return count + settleNode(n);
+}
+
 } // namespace
 
 int ReassociateChains(PNode t) {
     return walkPass(t, [](PNode n) { return reassociateAt(n); });
+}
+
+int ReassociateChainsToRest(PNode t) {
+    return settleTree(t);
 }
 
 } // namespace vorn

@@ -10,4 +10,9 @@ namespace vorn {
 // Returns the number of rules that fired.
 int ReassociateChains(PNode t);
 
+// The tree that calling ReassociateChains until it returns 0 leaves (the left
+// comb of every chain), in one children-first walk. Returns the number of
+// rules that fired, 0 exactly when the tree is unchanged.
+int ReassociateChainsToRest(PNode t);
+
 } // namespace vorn

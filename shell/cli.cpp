@@ -7,9 +7,13 @@
 #include <iostream>
 
 #include "approx/approx_command.h"
+#include "approx/evaluate_real.h"
 #include "display/formula_picture.h"
+#include "display/latex_writer.h"
+#include "display/mathml_writer.h"
 #include "display/svg_export.h"
 #include "exact/exact_command.h"
+#include "exact/step_recorder.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "shell/cli_options.h"
@@ -25,6 +29,27 @@ namespace vorn {
 namespace {
 
 enum Status { StatusOk = 0, StatusRefused = 1, StatusUsage = 2, StatusAbandoned = 3 };
+
+// After the exact calculation, formula = result becomes formula = result ≈
+// value when the result has a value.
+void appendResultValue(PNode equation) {
+    TReal value = 0;
+    if (!EvaluateReal(equation->Child[1], value)) return;
+    ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
+}
+
+std::string formatted(const TNode* root, CliFormat format) {
+    switch (format) {
+    case CliFormat::Tree:
+        return TreeLine(root);
+    case CliFormat::Latex:
+        return FormulaLatex(root);
+    case CliFormat::Mathml:
+        return FormulaMathml(root);
+    default:
+        return FormulaText(root);
+    }
+}
 
 // Buffered standard output: flushed per line only on a terminal.
 class Output {
@@ -60,12 +85,12 @@ class Session {
         if (ansi.size() > MaxLineBytes) ansi.resize(MaxLineBytes);
         PNode root = nullptr;
         std::string text;
+        TCalculationSteps steps;
         std::string abandoned = GuardCommand([&] {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
-            if (options_.command == CliCommand::Exact) CalculateFormula(root);
-            if (options_.command == CliCommand::Approx) ApproximateFormula(root);
-            text = options_.tree ? TreeLine(root) : FormulaText(root);
+            calculate(root, steps);
+            text = formatted(root, options_.format);
         });
         if (!abandoned.empty()) {
             out_.line(abandoned);
@@ -79,6 +104,7 @@ class Session {
             return;
         }
         out_.line(text);
+        writeSteps(steps);
         keep(root);
     }
 
@@ -110,6 +136,39 @@ class Session {
     int status() const { return status_; }
 
   private:
+    // One line a step, under the result line that shows the formula already:
+    // "  Produits développés : a*a+a*b+b*a+b*b".
+    void writeSteps(const TCalculationSteps& steps) {
+        const std::vector<TCalculationStep>& s = steps.Steps;
+        for (std::size_t k = 1; k < s.size(); ++k) {
+            if (k + 1 == s.size() && steps.Omitted > 0)
+                out_.line("  " + OmittedStepsText(steps.Omitted));
+            out_.line("  " + s[k].Name + " : " + s[k].Text);
+        }
+    }
+
+    // The command on the formula, with the steps of an exact calculation
+    // when they are asked for.
+    void calculate(PNode root, TCalculationSteps& steps) {
+        switch (options_.command) {
+        case CliCommand::Exact:
+            exact(root, steps);
+            break;
+        case CliCommand::Approx:
+            ApproximateFormula(root);
+            break;
+        case CliCommand::ExactApprox:
+            if (exact(root, steps)) appendResultValue(root);
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool exact(PNode root, TCalculationSteps& steps) {
+        return options_.steps ? CalculateFormulaWithSteps(root, steps) : CalculateFormula(root);
+    }
+
     // The picture is that of the last formula read.
     void keep(PNode root) {
         if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);

@@ -11,10 +11,15 @@ const char* const CliUsage =
     "\n"
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
+    "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
+    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "                   une par ligne : « nom de l'étape : formule »\n"
+    "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
+    "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
-    "      --help       affiche cette aide\n"
+    "  -h, --help       affiche cette aide\n"
     "      --version    affiche la version\n"
     "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
     "                   -12 ou -(1+2) sont des formules sans cela\n"
@@ -24,21 +29,31 @@ const char* const CliUsage =
 
 namespace {
 
-bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
-    if (o.command != CliCommand::None && o.command != c) {
-        error = "les options --exact et --approx s'excluent";
+// -x and -a in any order make the exact calculation followed by the value.
+void setCommand(CliOptions& o, CliCommand c) {
+    if (o.command == CliCommand::None || o.command == c)
+        o.command = c;
+    else
+        o.command = CliCommand::ExactApprox;
+}
+
+// At most one of --tree, --latex and --mathml.
+bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
+    if (o.format != CliFormat::Text && o.format != f) {
+        error = "les options --tree, --latex et --mathml s'excluent";
         return false;
     }
-    o.command = c;
+    o.format = f;
     return true;
 }
 
 bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
     for (char c : flags) {
-        if (c == 'x' && !setCommand(o, CliCommand::Exact, error)) return false;
-        if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
-        if (c == 't') o.tree = true;
-        if (c != 'x' && c != 'a' && c != 't') {
+        if (c == 'x') setCommand(o, CliCommand::Exact);
+        if (c == 'a') setCommand(o, CliCommand::Approx);
+        if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
+        if (c == 'h') o.help = true;
+        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
             error = "option inconnue : -" + std::string(1, c);
             return false;
         }
@@ -77,11 +92,17 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--exact") {
-            if (!setCommand(o, CliCommand::Exact, error)) return false;
+            setCommand(o, CliCommand::Exact);
         } else if (arg == "--approx") {
-            if (!setCommand(o, CliCommand::Approx, error)) return false;
+            setCommand(o, CliCommand::Approx);
         } else if (arg == "--tree") {
-            o.tree = true;
+            if (!setFormat(o, CliFormat::Tree, error)) return false;
+        } else if (arg == "--latex") {
+            if (!setFormat(o, CliFormat::Latex, error)) return false;
+        } else if (arg == "--mathml") {
+            if (!setFormat(o, CliFormat::Mathml, error)) return false;
+        } else if (arg == "--steps") {
+            o.steps = true;
         } else if (arg == "--help") {
             o.help = true;
         } else if (arg == "--version") {
@@ -96,6 +117,11 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             error = "option inconnue : " + std::string(arg);
             return false;
         }
+    }
+    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
+    if (o.steps && !exact && !o.help && !o.version) {
+        error = "l'option --steps ne va qu'avec --exact (-x)";
+        return false;
     }
     if (o.formulas.empty() && !o.help && !o.version) {
         error = "aucune formule";

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "exact/calculation_steps.h"
 #include "shell/formula_history.h"
 #include "shell/formula_line.h"
 #include "tree/node.h"
@@ -23,6 +24,7 @@ namespace vorn {
 
 class TAboutBox;
 class THelpWindow;
+class TStepsWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -57,6 +59,8 @@ class TForm1 : public QWidget {
     const QImage& Picture() const { return picture; }
     // The help window, once it has been opened.
     THelpWindow* HelpWindow() const { return helpWindow; }
+    // The window "Étapes du calcul", once it has been opened.
+    TStepsWindow* StepsWindow() const { return stepsWindow; }
 
     void Edit1KeyPress();
     // A change of the line: with the preview on, a line that reads becomes
@@ -117,9 +121,9 @@ class TForm1 : public QWidget {
     void showPicture(bool boxes);
     void showValue();
     void copyText(const std::string& text, const char* mimeType = nullptr);
-    // Runs a calculation of the formula shown and redraws it when it changed;
-    // an abandoned one is not run again until the formula changes.
-    void runCalculation(bool (*command)(PNode), std::string& abandonedOn);
+    // Runs a calculation of the formula shown and redraws it when it changed
+    // (then true); an abandoned one is not run again until the formula changes.
+    bool runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
     // Runs one command within its limits, on a large stack unless its depth
     // is bounded; false when it was abandoned, after its error has been shown
     // in the box "Vorn".
@@ -128,7 +132,9 @@ class TForm1 : public QWidget {
 
     QImage picture;
     THelpWindow* helpWindow = nullptr;
-    QWidget* stepsWindow = nullptr;
+    TStepsWindow* stepsWindow = nullptr;
+    // The steps of the last exact calculation.
+    TCalculationSteps lastSteps;
     FormulaHistory history;
     std::string shownLine;
     int zoom = 100;

@@ -10,7 +10,7 @@
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
 #include "display/formula_picture.h"
-#include "exact/exact_command.h"
+#include "exact/step_recorder.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "shell/about_box.h"
@@ -19,6 +19,7 @@
 #include "shell/help_window.h"
 #include "shell/message_boxes.h"
 #include "shell/qt_canvas.h"
+#include "shell/steps_window.h"
 #include "shell/tform1.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
@@ -202,28 +203,37 @@ void TForm1::CopyButtonClick() {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TForm1::runCalculation(bool (*command)(PNode), std::string& abandonedOn) {
-    if (!Formula) return;
+bool TForm1::runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn) {
+    if (!Formula) return false;
     std::string before;
-    if (!guarded([&] { before = FormulaText(Formula); })) return;
+    if (!guarded([&] { before = FormulaText(Formula); })) return false;
     // Not again on the formula that it could not finish: the keys typed
     // next would be lost in its box once more.
-    if (before == abandonedOn) return;
+    if (before == abandonedOn) return false;
     bool changed = false;
     PNode formula = Formula;
     const std::string abandoned = attempt([&] { changed = command(formula); }, TStack::LargeBusy);
     if (!abandoned.empty()) {
         abandonedOn = before;
-        return ShowCommandError(this, abandoned);
+        ShowCommandError(this, abandoned);
+        return false;
     }
-    if (!changed) return;
+    if (!changed) return false;
     ++changes;
     ShowFormula();
+    return true;
 }
 
+// The steps are recorded at each exact calculation, and shown at once when
+// the window "Étapes du calcul" is open.
 void TForm1::CalcButtonClick() {
-    runCalculation(CalculateFormula, exactAbandonedOn);
+    TCalculationSteps steps;
+    const bool changed = runCalculation(
+        [&](PNode formula) { return CalculateFormulaWithSteps(formula, steps); }, exactAbandonedOn);
     showValue();
+    if (!changed) return;
+    lastSteps = std::move(steps);
+    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps);
 }
 
 void TForm1::EnvButtonClick() {

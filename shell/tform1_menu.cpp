@@ -11,18 +11,16 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
+#include "display/latex_writer.h"
+#include "display/mathml_writer.h"
 #include "reader/formula_text.h"
 #include "shell/message_boxes.h"
 #include "shell/picture_files.h"
 #include "shell/qt_canvas.h"
+#include "shell/steps_window.h"
 #include "shell/tform1.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
-#if __has_include("display/latex_writer.h")
-#include "display/latex_writer.h"
-#include "display/mathml_writer.h"
-#define VORN_HAVE_FORMULA_WRITERS 1
-#endif
 
 namespace vorn {
 namespace {
@@ -51,14 +49,10 @@ void TForm1::createMenu() {
                &TForm1::CopyButtonClick);
     addCommand("CopyTextAction", "Copier le texte", QKeySequence("Ctrl+Shift+T"),
                &TForm1::CopyTextClick);
-    QAction* latex = addCommand("CopyLatexAction", "Copier en LaTeX", QKeySequence("Ctrl+Shift+L"),
-                                &TForm1::CopyLatexClick);
-    QAction* mathml = addCommand("CopyMathmlAction", "Copier en MathML",
-                                 QKeySequence("Ctrl+Shift+M"), &TForm1::CopyMathmlClick);
-#ifndef VORN_HAVE_FORMULA_WRITERS
-    latex->setEnabled(false);
-    mathml->setEnabled(false);
-#endif
+    addCommand("CopyLatexAction", "Copier en LaTeX", QKeySequence("Ctrl+Shift+L"),
+               &TForm1::CopyLatexClick);
+    addCommand("CopyMathmlAction", "Copier en MathML", QKeySequence("Ctrl+Shift+M"),
+               &TForm1::CopyMathmlClick);
     addCommand("SaveImageAction", QString::fromUtf8("Enregistrer l'image…"), QKeySequence("Ctrl+S"),
                &TForm1::SaveImageClick);
     Menu->addSeparator();
@@ -102,18 +96,14 @@ void TForm1::CopyTextClick() {
 }
 
 void TForm1::CopyLatexClick() {
-#ifdef VORN_HAVE_FORMULA_WRITERS
     std::string text;
     if (Formula && guarded([&] { text = FormulaLatex(Formula); })) copyText(text);
-#endif
 }
 
 void TForm1::CopyMathmlClick() {
-#ifdef VORN_HAVE_FORMULA_WRITERS
     std::string text;
     if (Formula && guarded([&] { text = FormulaMathml(Formula); }))
         copyText(text, "application/mathml+xml");
-#endif
 }
 
 // The file dialog asks before writing over a file.
@@ -139,7 +129,10 @@ bool TForm1::SavePicture(const QString& path) {
     return saved;
 }
 
-void TForm1::StepsClick() {}
+void TForm1::StepsClick() {
+    if (!stepsWindow) stepsWindow = new TStepsWindow(this);
+    stepsWindow->ShowSteps(lastSteps);
+}
 
 void TForm1::SetZoom(int percent) {
     percent = std::clamp(percent, MinZoom, MaxZoom);

@@ -36,6 +36,7 @@ int RunWindow(int argc, char** argv) {
     application.setApplicationName("Vorn");
     application.setApplicationVersion(ProgramVersion);
     application.setOrganizationName("Vorn");
+    application.setDesktopFileName(ApplicationId);
     application.setWindowIcon(ProgramIcon());
     InstallFrenchTranslations(application);
     TForm1 Form1;

@@ -11,8 +11,12 @@
 #include <memory>
 
 #include "box_catcher.h"
+#include "exact/step_recorder.h"
+#include "reader/reader.h"
+#include "shell/steps_window.h"
 #include "shell/tform1.h"
 #include "temporary_settings.h"
+#include "tree/node_store.h"
 
 using namespace vorn;
 
@@ -26,6 +30,16 @@ class MenuTest : public QObject {
         QTest::keyClick(form->Edit1, Qt::Key_Return);
     }
     void trigger(const char* action) { form->findChild<QAction*>(action)->trigger(); }
+    // The step pictures of a formula, as a steps window of its own shows them.
+    static std::vector<QImage> picturesOf(const char* text) {
+        PNode formula = ReadFormula(text);
+        TCalculationSteps steps;
+        CalculateFormulaWithSteps(formula, steps);
+        FreeTree(formula);
+        TStepsWindow window;
+        window.SetSteps(steps);
+        return window.Pictures();
+    }
     const QMimeData* clipboard() const { return QGuiApplication::clipboard()->mimeData(); }
 
   private slots:
@@ -77,6 +91,25 @@ class MenuTest : public QObject {
         QVERIFY(!form->Preview());
     }
 
+    // Ctrl+E from the line opens the steps of the last exact calculation;
+    // while open, the window follows each new one.
+    void stepsWindowFollowsEachExactCalculation() {
+        enter("(a+b)^2");
+        QTest::mouseClick(form->CalcButton, Qt::LeftButton);
+        QTest::keyClick(form->Edit1, Qt::Key_E, Qt::ControlModifier);
+        TStepsWindow* steps = form->StepsWindow();
+        QVERIFY(steps != nullptr);
+        QVERIFY(steps->isVisible());
+        QCOMPARE(steps->Pictures(), picturesOf("(a+b)^2"));
+        enter("1/2+1/3");
+        QTest::keyClick(form->Edit1, Qt::Key_Equal);
+        QCOMPARE(steps->Pictures(), picturesOf("1/2+1/3"));
+        steps->close();
+        enter("x+x");
+        QTest::keyClick(form->Edit1, Qt::Key_Equal);
+        QVERIFY(!steps->isVisible());
+    }
+
     void copiesPutTheFormulaOnTheClipboard() {
         enter("1/2+1/3");
         QTest::mouseClick(form->CalcButton, Qt::LeftButton);
@@ -85,8 +118,6 @@ class MenuTest : public QObject {
         QVERIFY(!clipboard()->hasImage());
         trigger("CopyImageAction");
         QCOMPARE(qvariant_cast<QImage>(clipboard()->imageData()), form->Picture());
-        if (!form->findChild<QAction*>("CopyLatexAction")->isEnabled())
-            QSKIP("the LaTeX and MathML writers are not built in");
         trigger("CopyLatexAction");
         QCOMPARE(clipboard()->text(), QString("\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6}"));
         trigger("CopyMathmlAction");

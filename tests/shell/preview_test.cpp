@@ -74,8 +74,9 @@ class PreviewTest : public QObject {
         QTest::keyClicks(form->Edit1, "x");
         QCOMPARE(shown(), std::string("+(1, 2)"));
         QCOMPARE(form->Picture(), picture);
-        QCOMPARE(form->StatusLine->text(), QString::fromUtf8("Erreur 5 : Opération attendue. "
-                                                             "(caractère 4)"));
+        QCOMPARE(form->StatusLine->text(),
+                 QString::fromUtf8("Erreur 5 : Opération attendue. "
+                                   "(caractère 4)"));
         QVERIFY(catcher.boxes.empty());
         const QPalette colours = form->StatusLine->palette();
         QVERIFY(colours.color(QPalette::WindowText) != QColor(Qt::black)); // muted

@@ -145,8 +145,9 @@ TEST_F(PngExportTest, AtOneHundredPercentPngAndSvgHaveOneSize) {
         QXmlStreamReader xml(QByteArray::fromStdString(FormulaSvg(tree)));
         while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::StartElement))
             ;
-        EXPECT_EQ(png.size(), QSize(xml.attributes().value("width").toInt(),
-                                    xml.attributes().value("height").toInt()))
+        EXPECT_EQ(png.size(),
+                  QSize(xml.attributes().value("width").toInt(),
+                        xml.attributes().value("height").toInt()))
             << line;
         ++compared;
         FreeTree(tree);

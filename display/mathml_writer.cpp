@@ -1,0 +1,176 @@
+#include "display/mathml_writer.h"
+
+#include <string_view>
+
+#include "display/writer_rules.h"
+#include "tree/ansi.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+// Windows-1252 text as escaped UTF-8 character data.
+std::string xmlEscaped(std::string_view ansi) {
+    std::string out;
+    for (unsigned char c : ansi) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            if (IsUnprintableAnsi(c))
+                out += '?';
+            else
+                out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
+        }
+    }
+    return out;
+}
+
+class MathmlWriter {
+  public:
+    std::string out;
+
+    // Writes a node as exactly one element.
+    void node(const TNode* n, bool leading) {
+        switch (n->Kind) {
+        case nkInteger:
+            return number(std::to_string(n->Value));
+        case nkReal:
+            return number(n->Text.str());
+        case nkName:
+            return name(n->Text);
+        case nkError:
+            out += "<mtext>ERREUR</mtext>";
+            return;
+        case nkText:
+            out += "<mtext>" + xmlEscaped(LongTextOf(n)) + "</mtext>";
+            return;
+        case nkFunction:
+            return function(n);
+        case nkDivide:
+            return layout("mfrac", n, leading);
+        case nkPower:
+            return layout("msup", n, leading);
+        default:
+            if (!IsBinaryKind(n->Kind) || n->Count != 2) {
+                out += "<mtext>" + xmlEscaped(n->Text) + "</mtext>";
+                return;
+            }
+            out += "<mrow>";
+            child(n, 0, leading);
+            out += "<mo>";
+            out += operatorSign(n->Kind);
+            out += "</mo>";
+            child(n, 1, leading);
+            out += "</mrow>";
+        }
+    }
+
+  private:
+    static std::string_view operatorSign(TNodeKind kind) {
+        switch (kind) {
+        case nkEqual:
+            return "=";
+        case nkApprox:
+            return "\xE2\x89\x88"; // ≈
+        case nkPlus:
+            return "+";
+        case nkMinus:
+            return "\xE2\x88\x92"; // − minus sign
+        default:
+            return "\xE2\x8B\x85"; // ⋅ dot operator
+        }
+    }
+
+    // A two-child layout element: mfrac, msup.
+    void layout(std::string_view element, const TNode* n, bool leading) {
+        out += '<';
+        out += element;
+        out += '>';
+        child(n, 0, leading);
+        child(n, 1, leading);
+        out += "</";
+        out += element;
+        out += '>';
+    }
+
+    void child(const TNode* parent, int index, bool leading) {
+        TChildPlace place = PlaceChild(parent, index, leading);
+        if (place.fence == TFence::None) return node(parent->Child[index], place.leading);
+        bool brackets = place.fence == TFence::Brackets;
+        out += brackets ? "<mrow><mo>[</mo>" : "<mrow><mo>(</mo>";
+        node(parent->Child[index], place.leading);
+        out += brackets ? "<mo>]</mo></mrow>" : "<mo>)</mo></mrow>";
+    }
+
+    void number(const std::string& text) {
+        if (!text.empty() && text[0] == '-') {
+            out += "<mrow><mo>\xE2\x88\x92</mo><mn>" + xmlEscaped(text.substr(1)) + "</mn></mrow>";
+            return;
+        }
+        out += "<mn>" + xmlEscaped(text) + "</mn>";
+    }
+
+    // A name of several characters is italic as a variable, not upright as
+    // MathML shows such an <mi> by default.
+    void name(const TText& text) {
+        if (text == "pi")
+            out += "<mi>\xCF\x80</mi>"; // π
+        else if (text.size() == 1)
+            out += "<mi>" + xmlEscaped(text) + "</mi>";
+        else
+            out += "<mi mathvariant=\"italic\">" + xmlEscaped(text) + "</mi>";
+    }
+
+    // A call: the name upright, the function application, the arguments
+    // between parentheses.
+    void function(const TNode* n) {
+        if (IsRadical(n)) {
+            out += "<msqrt>";
+            child(n, 0, false);
+            out += "</msqrt>";
+            return;
+        }
+        if (IsAbsoluteValue(n)) {
+            out += "<mrow><mo>|</mo>";
+            child(n, 0, false);
+            out += "<mo>|</mo></mrow>";
+            return;
+        }
+        out += n->Text.size() == 1 ? "<mrow><mi mathvariant=\"normal\">" : "<mrow><mi>";
+        out += xmlEscaped(n->Text);
+        out += "</mi><mo>&#x2061;</mo><mrow><mo>(</mo>";
+        for (int i = 0; i < n->Count; ++i) {
+            if (i > 0) out += "<mo>,</mo>";
+            child(n, i, false);
+        }
+        out += "<mo>)</mo></mrow></mrow>";
+    }
+};
+
+} // namespace
+
+std::string FormulaMathml(const TNode* root) {
+    if (root == nullptr) return {};
+    MathmlWriter writer;
+    writer.out = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
+    writer.node(root, false);
+    writer.out += "</math>";
+    return std::move(writer.out);
+}
+
+} // namespace vorn

@@ -1,0 +1,35 @@
+#pragma once
+// The exact calculation of a formula under the limits of one command, in the
+// default or the stepwise schedule, for the differential checks.
+#include <string>
+
+#include "exact/exact_calculation.h"
+#include "reader/reader.h"
+#include "tree/command_guard.h"
+#include "tree/node_store.h"
+#include "tree/tree_format.h"
+
+namespace vorn::testing {
+
+// The result in the tree format, or "" when the formula does not read or the
+// limits stop the calculation.
+inline std::string ExactResult(const std::string& text, bool stepwise,
+                               std::uint64_t workLimit = 20'000'000) {
+    std::string line;
+    SetStepwiseSchedule(stepwise);
+    std::string abandoned = GuardCommand(
+        [&] {
+            PNode formula = ReadFormula(text);
+            if (formula == nullptr) return;
+            PNode result = ExactCalculation(formula);
+            line = TreeLine(result);
+            FreeTree(result);
+            FreeTree(formula);
+        },
+        CommandNodeLimit,
+        workLimit);
+    SetStepwiseSchedule(false);
+    return abandoned.empty() ? line : std::string();
+}
+
+} // namespace vorn::testing
