@@ -141,7 +141,9 @@ void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level) {
     case nkFunction:
         layoutFunction(canvas, node);
         break;
-    default:
+    case nkOpenParen: // the reader's tokens, never in a tree
+    case nkCloseParen:
+    case nkComma:
         break;
     }
 }
@@ -161,9 +163,17 @@ int childShift(const TNode* node, int i) {
     case nkApprox:
     case nkFunction:
         return child->BaseY < node->BaseY ? node->BaseY - child->BaseY : 0;
-    default:
+    case nkName: // leaves have no children to move
+    case nkInteger:
+    case nkReal:
+    case nkError:
+    case nkText:
+    case nkOpenParen:
+    case nkCloseParen:
+    case nkComma:
         return 0;
     }
+    return 0;
 }
 
 // Adds to every BaseY of the subtree the shifts that its ancestors (delta)

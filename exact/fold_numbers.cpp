@@ -1,5 +1,6 @@
 #include "exact/fold_numbers.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "approx/real_type.h"
@@ -16,8 +17,7 @@ namespace fold {
 
 void takePlace(PNode n, PNode x) {
     PNode left = n->Child[0], right = n->Child[1];
-    OverwriteNode(n, x);
-    x->LongText = nullptr; // now n's
+    HandOverNode(n, x);
     FreeNode(left);
     FreeNode(right);
 }
@@ -64,6 +64,7 @@ namespace {
 // subtree. A division by zero made an error drops the count of the subtree.
 int foldAt(PNode n, int count) {
     using namespace fold;
+    assert((!IsBinaryKind(n->Kind) || n->Count == 2) && "a binary kind with two children");
     switch (n->Kind) {
     case nkPlus:
         return count + foldPlus(n);

@@ -66,11 +66,11 @@ int collectPair(PNode n) {
     }
     if (tail.holder != n) { // (P K T) K R -> P K C
         PNode l = n->Child[0];
-        OverwriteNode(n, l);
+        HandOverNode(n, l);
         FreeNode(l);
         n->Child[1] = c;
     } else { // T K R -> C
-        OverwriteNode(n, c);
+        HandOverNode(n, c);
         FreeNode(c);
     }
     return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the rewriting passes: the children-first walk and a few
 // tests on node shapes.
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,7 @@ template <class Rule> inline int walkChild(PNode c, const Rule& rule) {
 // then applies rule(n) (at most one rewrite there, returning 1 or 0). Returns
 // the rewrites of the whole subtree. Each node visited counts one unit of work.
 template <class Rule> int walkPass(PNode n, const Rule& rule) {
+    assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
     CountWork();
     int count = 0;
     const int children = n->Count;

@@ -5,6 +5,7 @@
 // it made is freed, so that trees already built stay as they were.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,11 @@ inline constexpr std::uint64_t CommandWorkLimit = 100'000'000;
 std::string GuardCommand(const std::function<void()>& command,
                          std::size_t nodeLimit = CommandNodeLimit,
                          std::uint64_t workLimit = CommandWorkLimit);
+
+// The message of an error that abandons a command: "Plus de mémoire." for
+// exhausted memory, otherwise the error's own text ("Calcul trop long.",
+// "Erreur pointeur.").
+std::string AbandonMessage(const std::exception& error);
 
 // Runs a function on a thread whose stack is large enough for the deepest
 // tree the node cap allows, and waits for it; exceptions are passed on.

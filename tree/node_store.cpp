@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace vorn {
@@ -28,6 +30,9 @@ struct Record {
     TNode node; // first, so that a PNode is the address of its record
     std::uint64_t serial;
 };
+
+// A PNode is cast to its record: the node must be the record's first member.
+static_assert(std::is_standard_layout_v<Record> && offsetof(Record, node) == 0);
 
 Record* recordOf(PNode n) {
     return reinterpret_cast<Record*>(n);
@@ -99,9 +104,11 @@ NodePool& pool() {
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void pointerError() {
-    std::fputs("Erreur pointeur.\n", stdout);
+    PointerError error;
+    std::fputs(error.what(), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
-    throw PointerError();
+    throw error;
 }
 
 // The live check of FreeNode and FreeTree.
@@ -241,14 +248,24 @@ PNode JoinNodes(PNode left, TNodeKind kind, PNode right) {
     return n;
 }
 
-void OverwriteNode(PNode target, PNode source) {
+void OverwriteNode(PNode target, const TNode* source) {
     if (target == source) return;
     auto drawX = target->DrawX, drawY = target->DrawY;
     PNode next = target->Next;
+    unsigned char* longText = target->LongText;
     *target = *source;
     target->DrawX = drawX;
     target->DrawY = drawY;
     target->Next = next;
+    target->LongText = longText;
+}
+
+void HandOverNode(PNode target, PNode source) {
+    if (target == source) return;
+    releaseLongText(target);
+    OverwriteNode(target, source);
+    target->LongText = source->LongText;
+    source->LongText = nullptr;
 }
 
 static unsigned char* copyLongText(const unsigned char* text) {
@@ -275,9 +292,7 @@ PNode CopyTree(PNode source) {
 void ReplaceNode(PNode target, PNode source) {
     for (int i = 0; i < target->Count; ++i)
         if (target->Child[i] != nullptr) FreeTree(target->Child[i]);
-    releaseLongText(target);
-    OverwriteNode(target, source);
-    source->LongText = nullptr; // now the target's
+    HandOverNode(target, source);
     FreeNode(source);
 }
 

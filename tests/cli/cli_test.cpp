@@ -57,55 +57,59 @@ TEST_P(CommandLine, PrintsOneLinePerFormulaAndItsStatus) {
     EXPECT_EQ(r.status, GetParam().status) << GetParam().args;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLine,
-    testing::Values(CliCase{"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
-                    CliCase{"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
-                    CliCase{"--tree '.5+été'", "+(\".5\", été)\n", 0},
-                    CliCase{"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
-                    CliCase{"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
-                    CliCase{"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
-                    CliCase{"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
-                    CliCase{"-x x=2", "x = 2\n", 0},
-                    CliCase{"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
-                    CliCase{"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
-                    CliCase{"-x -- -x", "(-1)*x = (-1)*x\n", 0},
-                    CliCase{"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
-                    CliCase{"'π+1'", "?+1\n", 0}, CliCase{"--version", "Programme Vorn 1.1\n", 0},
-                    CliCase{"-xa 1/2+1/3 x+1 1/0 x=2",
-                            "1/2+1/3 = 5/6 ≈ 0.83333333\nx+1 = x+1\n1/0 = ERREUR\nx = 2\n", 0},
-                    CliCase{"-a -x 2/3-5/6", "2/3-5/6 = (-1)/6 ≈ (-0.16666667)\n", 0},
-                    CliCase{"-t -xa 1/2", "~(=(/(1, 2), /(1, 2)), 0.50000000)\n", 0},
-                    CliCase{"--latex -x 1/2+1/3 'rac(8)'",
-                            "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6}\n\\sqrt{8} = 2\\cdot "
-                            "\\sqrt{2}\n",
-                            0},
-                    CliCase{"--latex -xa 1/2+1/3",
-                            "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6} \\approx 0.83333333\n", 0},
-                    CliCase{"--mathml -xa 2/4",
-                            "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mrow><mfrac>"
-                            "<mn>2</mn><mn>4</mn></mfrac><mo>=</mo><mfrac><mn>1</mn><mn>2</mn>"
-                            "</mfrac></mrow><mo>≈</mo><mn>0.50000000</mn></mrow></math>\n",
-                            0},
-                    CliCase{"--latex 1+", "Erreur 7 : Expression attendue.\n", 1},
-                    CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2},
-                    CliCase{"--latex --mathml 1", "", 2}, CliCase{"-t --mathml 1", "", 2},
-                    CliCase{"--png", "", 2},
-                    CliCase{"-x --steps '(a+b)^2' 7 x=1",
-                            "(a+b)^2 = 2*a*b+a^2+b^2\n"
-                            "  Puissances écrites en produits : (a+b)*(a+b)\n"
-                            "  Produits développés : a*a+a*b+b*a+b*b\n"
-                            "  Termes rangés : a*a+a*b+a*b+b*b\n"
-                            "  Termes semblables réduits : a^2+2*a*b+b^2\n"
-                            "  Termes rangés : 2*a*b+a^2+b^2\n"
-                            "7 = 7\nx = 1\n",
-                            0},
-                    CliCase{"-xa --steps 1/2+1/3",
-                            "1/2+1/3 = 5/6 ≈ 0.83333333\n"
-                            "  Termes rangés : 1/3+1/2\n"
-                            "  Réduction au même dénominateur : 5/6\n",
-                            0},
-                    CliCase{"--steps 1+1", "", 2}, CliCase{"-a --steps 1+1", "", 2}));
+const CliCase cases[] = {
+    {"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
+    {"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
+    {"--tree '.5+été'", "+(\".5\", été)\n", 0},
+    {"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
+    {"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
+    {"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
+    {"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
+    {"-x x=2", "x = 2\n", 0},
+    {"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
+    {"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
+    {"-x -- -x", "(-1)*x = (-1)*x\n", 0},
+    {"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
+    {"'π+1'", "?+1\n", 0},
+    {"--version", "Programme Vorn 1.1\n", 0},
+    {"-xa 1/2+1/3 x+1 1/0 x=2", "1/2+1/3 = 5/6 ≈ 0.83333333\nx+1 = x+1\n1/0 = ERREUR\nx = 2\n", 0},
+    {"-a -x 2/3-5/6", "2/3-5/6 = (-1)/6 ≈ (-0.16666667)\n", 0},
+    {"-t -xa 1/2", "~(=(/(1, 2), /(1, 2)), 0.50000000)\n", 0},
+    {"--latex -x 1/2+1/3 'rac(8)'",
+     "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6}\n\\sqrt{8} = 2\\cdot "
+     "\\sqrt{2}\n",
+     0},
+    {"--latex -xa 1/2+1/3", "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6} \\approx 0.83333333\n", 0},
+    {"--mathml -xa 2/4",
+     "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mrow><mfrac>"
+     "<mn>2</mn><mn>4</mn></mfrac><mo>=</mo><mfrac><mn>1</mn><mn>2</mn>"
+     "</mfrac></mrow><mo>≈</mo><mn>0.50000000</mn></mrow></math>\n",
+     0},
+    {"--latex 1+", "Erreur 7 : Expression attendue.\n", 1},
+    {"-x", "", 2},
+    {"-q 1", "", 2},
+    {"--latex --mathml 1", "", 2},
+    {"-t --mathml 1", "", 2},
+    {"--png", "", 2},
+    {"-x --steps '(a+b)^2' 7 x=1",
+     "(a+b)^2 = 2*a*b+a^2+b^2\n"
+     "  Puissances écrites en produits : (a+b)*(a+b)\n"
+     "  Produits développés : a*a+a*b+b*a+b*b\n"
+     "  Termes rangés : a*a+a*b+a*b+b*b\n"
+     "  Termes semblables réduits : a^2+2*a*b+b^2\n"
+     "  Termes rangés : 2*a*b+a^2+b^2\n"
+     "7 = 7\nx = 1\n",
+     0},
+    {"-xa --steps 1/2+1/3",
+     "1/2+1/3 = 5/6 ≈ 0.83333333\n"
+     "  Termes rangés : 1/3+1/2\n"
+     "  Réduction au même dénominateur : 5/6\n",
+     0},
+    {"--steps 1+1", "", 2},
+    {"-a --steps 1+1", "", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(cases));
 
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
@@ -124,10 +128,18 @@ TEST(CommandLineWindow, TheTextModesDoNotLoadQt) {
     EXPECT_STREQ(count, "0\n");
 }
 
+TEST(CommandLineHelp, DashHIsTheLongHelp) {
+    Outcome shortHelp = vorn("-h");
+    EXPECT_EQ(shortHelp.out, vorn("--help").out);
+    EXPECT_EQ(shortHelp.out.rfind("Usage : vorn", 0), 0u) << shortHelp.out;
+    EXPECT_EQ(shortHelp.status, 0);
+}
+
 TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     Outcome r = vorn("-x - 2+2", "1/2+1/3\n(1\n\n3*4\r\n");
-    EXPECT_EQ(r.out, "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
-                     "attendue.\n3*4 = 12\n2+2 = 4\n");
+    EXPECT_EQ(r.out,
+              "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
+              "attendue.\n3*4 = 12\n2+2 = 4\n");
     EXPECT_EQ(r.status, 1);
 }
 

@@ -86,10 +86,12 @@ class HelpAboutTest : public QObject {
         const struct {
             const char* name;
             const char* text;
-        } labels[] = {{"ProductName", "VORN"},
-                      {"Version", "Version 1.1"},
-                      {"Label1", "(Juin 1999)"},
-                      {"Comments", "Affichage et calcul de formules algébriques"}};
+        } labels[] = {
+            {"ProductName", "VORN"},
+            {"Version", "Version 1.1"},
+            {"Label1", "(Juin 1999)"},
+            {"Comments", "Affichage et calcul de formules algébriques"},
+        };
         for (const auto& row : labels) {
             auto* label = about->findChild<QLabel*>(row.name);
             QCOMPARE(label->text(), QString::fromUtf8(row.text));

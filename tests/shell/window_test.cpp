@@ -171,7 +171,8 @@ class WindowTest : public QObject {
         auto* target = focus == "Form1" ? form.get() : form->findChild<QWidget*>(focus);
         QVERIFY(target != nullptr);
         target->setFocus();
-        QTest::keyClick(form->focusWidget() ? form->focusWidget() : form.get(), Qt::Key_Insert,
+        QTest::keyClick(form->focusWidget() ? form->focusWidget() : form.get(),
+                        Qt::Key_Insert,
                         Qt::KeyboardModifiers(modifiers));
         QVERIFY(form->Edit1->hasFocus());
         QCOMPARE(form->Edit1->selectedText(), QString("a+b*c"));
@@ -261,9 +262,14 @@ class WindowTest : public QObject {
         const struct {
             Qt::Key key;
             const char* shown;
-        } walk[] = {{Qt::Key_Up, "a/b"},         {Qt::Key_Up, "1+2"},
-                    {Qt::Key_Up, "1+2"},         {Qt::Key_Down, "a/b"},
-                    {Qt::Key_Down, "brouillon"}, {Qt::Key_Down, "brouillon"}};
+        } walk[] = {
+            {Qt::Key_Up, "a/b"},
+            {Qt::Key_Up, "1+2"},
+            {Qt::Key_Up, "1+2"},
+            {Qt::Key_Down, "a/b"},
+            {Qt::Key_Down, "brouillon"},
+            {Qt::Key_Down, "brouillon"},
+        };
         for (const auto& step : walk) {
             QTest::keyClick(form->Edit1, step.key);
             QCOMPARE(form->Edit1->text(), QString(step.shown));
@@ -305,9 +311,11 @@ class WindowTest : public QObject {
         const struct {
             std::exception_ptr error;
             const char* text;
-        } rows[] = {{std::make_exception_ptr(std::bad_alloc()), "Plus de mémoire."},
-                    {std::make_exception_ptr(WorkLimitError()), "Calcul trop long."},
-                    {std::make_exception_ptr(std::runtime_error("Division")), "Division."}};
+        } rows[] = {
+            {std::make_exception_ptr(std::bad_alloc()), "Plus de mémoire."},
+            {std::make_exception_ptr(WorkLimitError()), "Calcul trop long."},
+            {std::make_exception_ptr(std::runtime_error("Division")), "Division."},
+        };
         for (const auto& row : rows)
             QCOMPARE(QString::fromStdString(CommandErrorText(row.error)), QString(row.text));
     }
@@ -316,13 +324,15 @@ class WindowTest : public QObject {
         const struct {
             const char* name;
             const char* hint;
-        } buttons[] = {{"InsButton", "Editer une formule"},
-                       {"CopyButton", "Copier dans Presse-Papiers"},
-                       {"CalcButton", "Calcul exact"},
-                       {"EnvButton", "Calcul approché"},
-                       {"HelpButton", "Aide"},
-                       {"AboutButton", "A propos..."},
-                       {"ExitButton", "Quitter"}};
+        } buttons[] = {
+            {"InsButton", "Editer une formule"},
+            {"CopyButton", "Copier dans Presse-Papiers"},
+            {"CalcButton", "Calcul exact"},
+            {"EnvButton", "Calcul approché"},
+            {"HelpButton", "Aide"},
+            {"AboutButton", "A propos..."},
+            {"ExitButton", "Quitter"},
+        };
         for (const auto& row : buttons) {
             auto* button = form->findChild<QToolButton*>(row.name);
             QVERIFY2(button != nullptr, row.name);
