@@ -2,6 +2,7 @@
 // and the main window.
 #include <QApplication>
 
+#include "shell/french_translations.h"
 #include "shell/message_boxes.h"
 #include "shell/program_icon.h"
 #include "shell/quiet_qt.h"
@@ -36,8 +37,10 @@ int RunWindow(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setApplicationName("Vorn");
     application.setApplicationVersion(ProgramVersion);
+    application.setOrganizationName("Vorn");
     application.setDesktopFileName(ApplicationId);
     application.setWindowIcon(ProgramIcon());
+    InstallFrenchTranslations(application);
     TForm1 Form1;
     Form1.show();
     return application.exec();

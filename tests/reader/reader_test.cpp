@@ -130,6 +130,21 @@ const ErrorCase readerErrorsFormulas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, ReaderErrors, testing::ValuesIn(readerErrorsFormulas));
 
+// Where reading stopped, counted from 1: the character that could not be
+// taken, or one past the end when the line ended too soon.
+TEST(ReaderErrorPosition, IsTheCharacterWhereReadingStopped) {
+    const struct {
+        const char* formula;
+        int position;
+    } rows[] = {{"1+2x", 4}, {"", 1}, {"1+", 3}, {"(1", 3}, {"a+b)", 4}, {"2*1.2.3", 7}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ReadFormula(row.formula), nullptr) << row.formula;
+        EXPECT_EQ(ErrorPosition, row.position) << row.formula;
+    }
+    FreeTree(ReadFormula("1+2"));
+    EXPECT_EQ(ErrorPosition, 0);
+}
+
 TEST(ReaderMessages, EachCodeHasItsFrenchMessage) {
     const char* expected[] = {"???",
                               "Elément manquant dans la pile.",
