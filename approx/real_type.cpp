@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <locale.h>
 #include <string>
 
 namespace vorn {
@@ -119,15 +120,22 @@ std::size_t scanMantissa(std::string_view text, std::size_t i, Decimal& d) {
     return i;
 }
 
+// The "C" locale, fixed once: the texts always have a decimal point, whatever
+// locale the process runs under (Qt sets the user's at start).
+locale_t pointLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
 // Correctly rounded conversion through the C library, bracketing the exact
 // value between its truncated and rounded-up conversions.
 bool slowConvert(std::string_view text, bool negative, TReal& out) {
     std::string s(text);
     int mode = std::fegetround();
     std::fesetround(FE_TOWARDZERO);
-    long double down = std::strtold(s.c_str(), nullptr);
+    long double down = strtold_l(s.c_str(), nullptr, pointLocale());
     std::fesetround(FE_UPWARD);
-    long double up = std::strtold(s.c_str(), nullptr);
+    long double up = strtold_l(s.c_str(), nullptr, pointLocale());
     std::fesetround(mode);
     out = 0;
     if (down == 0) return true;

@@ -40,18 +40,18 @@ int productForms(const TNode* x, std::int32_t& im, std::int32_t& re) {
     for (bool unitRight : {true, false}) {
         std::int32_t n, m;
         if (isSum(x) && isInteger(x->Child[1]) && timesUnit(x->Child[0], unitRight, n)) {
-            if (!signedTerm(x, m)) return gfNone;
+            if (!signedTerm(x, m)) return GaussianForm::None;
             im = n;
             re = m;
-            return gfFull;
+            return GaussianForm::Full;
         }
         if (timesUnit(x, unitRight, n)) {
             im = n;
             re = 0;
-            return gfImaginary;
+            return GaussianForm::Imaginary;
         }
     }
-    return gfNone;
+    return GaussianForm::None;
 }
 
 } // namespace
@@ -64,27 +64,27 @@ int GaussianParts(const TNode* x, std::int32_t& im, std::int32_t& re) {
     if (int form = productForms(x, im, re)) return form;
     if (isSum(x) && IsImaginaryUnit(x->Child[0]) && isInteger(x->Child[1])) {
         std::int32_t m;
-        if (!signedTerm(x, m)) return gfNone;
+        if (!signedTerm(x, m)) return GaussianForm::None;
         im = 1;
         re = m;
-        return gfUnitSum;
+        return GaussianForm::UnitSum;
     }
     if (isSum(x) && isInteger(x->Child[0]) && IsImaginaryUnit(x->Child[1])) {
         im = x->Kind == nkMinus ? -1 : 1;
         re = x->Child[0]->Value;
-        return gfUnitSum;
+        return GaussianForm::UnitSum;
     }
     if (IsImaginaryUnit(x)) {
         im = 1;
         re = 0;
-        return gfUnit;
+        return GaussianForm::Unit;
     }
     if (isInteger(x)) {
         im = 0;
         re = x->Value;
-        return gfInteger;
+        return GaussianForm::Integer;
     }
-    return gfNone;
+    return GaussianForm::None;
 }
 
 } // namespace vorn

@@ -6,15 +6,15 @@
 
 namespace vorn {
 
-// Form codes of GaussianParts.
-enum TGaussianForm : int {
-    gfNone = 0,      // not a Gaussian-integer constant
-    gfInteger = 1,   // n
-    gfUnit = 2,      // i
-    gfImaginary = 3, // n*i or i*n
-    gfUnitSum = 4,   // i +- m or m +- i
-    gfFull = 5,      // (n*i) +- m or (i*n) +- m
-};
+// Form codes of GaussianParts; 0 (None) is false.
+namespace GaussianForm {
+inline constexpr int None = 0;      // not a Gaussian-integer constant
+inline constexpr int Integer = 1;   // n
+inline constexpr int Unit = 2;      // i
+inline constexpr int Imaginary = 3; // n*i or i*n
+inline constexpr int UnitSum = 4;   // i +- m or m +- i
+inline constexpr int Full = 5;      // (n*i) +- m or (i*n) +- m
+} // namespace GaussianForm
 
 // When x has one of the shapes n*i +- m, n*i, i*n +- m, i*n, i +- m, m +- i,
 // i or n (tried in that order, children taken as they stand), sets im and re

@@ -187,7 +187,9 @@ void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y) {
     case nkFunction:
         drawFunction(canvas, node, x, y);
         break;
-    default:
+    case nkOpenParen: // the reader's tokens, never in a tree
+    case nkCloseParen:
+    case nkComma:
         break;
     }
     canvas.SetBackgroundMode(bmOpaque);

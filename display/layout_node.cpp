@@ -47,8 +47,8 @@ void layoutBinary(TCanvas& canvas, PNode node) {
     if (kp < node->Level) width += 4 * w;
     PNode c0 = node->Child[0];
     PNode c1 = node->Child[1];
-    layoutLocal(canvas, c0, kp);
-    layoutLocal(canvas, c1, node->Kind == nkMinus ? kp + 1 : kp);
+    layoutLocal(canvas, c0, ChildLevel(node->Kind, 0));
+    layoutLocal(canvas, c1, ChildLevel(node->Kind, 1));
     node->BaseY = std::max(c0->BaseY, c1->BaseY);
     node->Ascent = std::max(c0->Ascent, c1->Ascent);
     node->Descent = std::max(c0->Descent, c1->Descent);
@@ -62,8 +62,8 @@ void layoutDivide(TCanvas& canvas, PNode node) {
     node->Text = "/";
     PNode c0 = node->Child[0];
     PNode c1 = node->Child[1];
-    layoutLocal(canvas, c0, 1);
-    layoutLocal(canvas, c1, 1);
+    layoutLocal(canvas, c0, ChildLevel(nkDivide, 0));
+    layoutLocal(canvas, c1, ChildLevel(nkDivide, 1));
     put(node->BaseY, c0->Ascent + c0->Descent);
     put(node->Ascent, c0->Ascent + c0->Descent + 2);
     put(node->Descent, c1->Ascent + c1->Descent + 2);
@@ -78,8 +78,8 @@ void layoutPower(TCanvas& canvas, PNode node) {
     node->Text = "^";
     PNode c0 = node->Child[0];
     PNode c1 = node->Child[1];
-    layoutLocal(canvas, c0, KindPrecedence[nkPower] + 1);
-    layoutLocal(canvas, c1, KindPrecedence[nkPower]);
+    layoutLocal(canvas, c0, ChildLevel(nkPower, 0));
+    layoutLocal(canvas, c1, ChildLevel(nkPower, 1));
     const int raise = c1->Ascent + c1->Descent;
     put(node->BaseY, c0->BaseY + raise);
     node->Descent = c0->Descent;
@@ -96,7 +96,7 @@ void layoutFunction(TCanvas& canvas, PNode node) {
     node->BaseY = node->Ascent = node->Descent = HalfCharHeight;
     for (int i = 0; i < node->Count; ++i) {
         PNode arg = node->Child[i];
-        layoutLocal(canvas, arg, KindPrecedence[nkFunction]);
+        layoutLocal(canvas, arg, ChildLevel(nkFunction, i));
         node->BaseY = std::max(node->BaseY, arg->BaseY);
         node->Ascent = std::max(node->Ascent, arg->Ascent);
         node->Descent = std::max(node->Descent, arg->Descent);
@@ -141,7 +141,9 @@ void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level) {
     case nkFunction:
         layoutFunction(canvas, node);
         break;
-    default:
+    case nkOpenParen: // the reader's tokens, never in a tree
+    case nkCloseParen:
+    case nkComma:
         break;
     }
 }
@@ -161,9 +163,17 @@ int childShift(const TNode* node, int i) {
     case nkApprox:
     case nkFunction:
         return child->BaseY < node->BaseY ? node->BaseY - child->BaseY : 0;
-    default:
+    case nkName: // leaves have no children to move
+    case nkInteger:
+    case nkReal:
+    case nkError:
+    case nkText:
+    case nkOpenParen:
+    case nkCloseParen:
+    case nkComma:
         return 0;
     }
+    return 0;
 }
 
 // Adds to every BaseY of the subtree the shifts that its ancestors (delta)
@@ -196,6 +206,19 @@ void ShiftBaseY(PNode node, std::int16_t delta) {
 
 bool LayoutOverflowed() {
     return overflowed;
+}
+
+std::uint8_t ChildLevel(TNodeKind parent, int index) {
+    switch (parent) {
+    case nkDivide:
+        return 1; // nothing in a numerator or denominator is parenthesised
+    case nkPower:
+        return index == 0 ? KindPrecedence[nkPower] + 1 : KindPrecedence[nkPower];
+    case nkMinus:
+        return index == 0 ? KindPrecedence[nkMinus] : KindPrecedence[nkMinus] + 1;
+    default:
+        return parent < NodeKindCount ? KindPrecedence[parent] : 0;
+    }
 }
 
 bool IsParenthesised(const TNode* node) {

@@ -25,5 +25,8 @@ void ShiftBaseY(PNode node, std::int16_t delta);
 bool LayoutOverflowed();
 // Whether a laid-out node is shown between parentheses.
 bool IsParenthesised(const TNode* node);
+// The precedence level at which the layout lays out child index of a node of
+// kind parent: a child of a lower precedence is parenthesised.
+std::uint8_t ChildLevel(TNodeKind parent, int index);
 
 } // namespace vorn

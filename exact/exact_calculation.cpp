@@ -1,6 +1,7 @@
 #include "exact/exact_calculation.h"
 
 #include "exact/fold_numbers.h"
+#include "exact/unfounded_result.h"
 #include "rewrite/collect_like_terms.h"
 #include "rewrite/combine_fractions.h"
 #include "rewrite/distribute.h"
@@ -13,6 +14,7 @@
 #include "rewrite/to_differences_and_quotients.h"
 #include "rewrite/to_sums_and_products.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -22,88 +24,129 @@ namespace {
 bool stepwise = false;
 std::uint64_t expansionThreshold = DefaultExpansionThreshold;
 
-// Calls the pass until a call returns 0; true when any call changed the tree.
-template <class Pass> bool toRest(Pass pass) {
-    bool changed = false;
-    while (pass() != 0)
-        changed = true;
-    return changed;
-}
+// The pass schedule over one tree, telling the observer (if any) of every
+// pass call that changed the tree.
+class Schedule {
+  public:
+    Schedule(PNode root, TCalculationObserver* observer) : root_(root), observer_(observer) {}
 
-bool toRest(int (*pass)(PNode), PNode root) {
-    return toRest([=] { return pass(root); });
-}
+    void normalize();
+    void simplify();
+    void restoreDisplayForm();
 
-bool toRest(int (*pass)(PNode, TNodeKind), PNode root, TNodeKind kind) {
-    return toRest([=] { return pass(root, kind); });
-}
+  private:
+    // One call; true when it changed the tree.
+    bool once(int (*pass)(PNode), TSchedulePass id) { return changed(pass(root_), id); }
+    bool once(int (*pass)(PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
+        return changed(pass(root_, kind), id);
+    }
 
-// ReassociateChains and MergeIntegerOperands to rest: one walk each, or the
-// pass called again and again in the stepwise schedule.
-bool reassociatedToRest(PNode root) {
-    if (stepwise) return toRest(ReassociateChains, root);
-    return ReassociateChainsToRest(root) != 0;
-}
+    // Calls the pass until a call returns 0; true when any call changed the tree.
+    bool toRest(int (*pass)(PNode), TSchedulePass id) {
+        bool any = false;
+        while (once(pass, id))
+            any = true;
+        return any;
+    }
+    bool toRest(int (*pass)(PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
+        bool any = false;
+        while (once(pass, kind, id))
+            any = true;
+        return any;
+    }
 
-bool mergedToRest(PNode root, TNodeKind kind) {
-    if (stepwise) return toRest(MergeIntegerOperands, root, kind);
-    return MergeIntegerOperandsToRest(root, kind) != 0;
-}
+    // ReassociateChains and MergeIntegerOperands to rest: one walk each, or
+    // the pass called again and again in the stepwise schedule.
+    bool reassociatedToRest() {
+        if (stepwise) return toRest(ReassociateChains, TSchedulePass::ReassociateChains);
+        return changed(ReassociateChainsToRest(root_), TSchedulePass::ReassociateChains);
+    }
+    bool mergedToRest(TNodeKind kind) {
+        if (stepwise)
+            return toRest(MergeIntegerOperands, kind, TSchedulePass::MergeIntegerOperands);
+        return changed(MergeIntegerOperandsToRest(root_, kind),
+                       TSchedulePass::MergeIntegerOperands);
+    }
+
+    // The shortcuts of the default schedule, each taken only where its result
+    // is the one the passes reach, and reported as a step of Distribute: a
+    // large polynomial multiplied out at once, and a formula that is a power
+    // of a Gaussian integer computed.
+    bool expandedLargePolynomial() {
+        if (stepwise) return false;
+        return changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute);
+    }
+    bool expandedGaussianPower() {
+        return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
+    }
+
+    bool changed(int count, TSchedulePass id) {
+        if (count == 0) return false;
+        if (observer_ != nullptr) observer_->PassChanged(root_, id);
+        return true;
+    }
+    void chainsMergedAndSorted();
+
+    PNode root_;
+    TCalculationObserver* observer_;
+};
 
 // Steps 1 and 2: chain normal form, integers merged, operands sorted.
-void chainsMergedAndSorted(PNode root) {
-    toRest(FoldNumbers, root);
-    reassociatedToRest(root);
-    toRest(ToSumsAndProducts, root);
-    reassociatedToRest(root);
-    mergedToRest(root, nkTimes);
-    SortOperands(root, nkTimes);
-    mergedToRest(root, nkPlus);
-    SortOperands(root, nkPlus);
+void Schedule::chainsMergedAndSorted() {
+    toRest(FoldNumbers, TSchedulePass::FoldNumbers);
+    reassociatedToRest();
+    toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
+    reassociatedToRest();
+    mergedToRest(nkTimes);
+    once(SortOperands, nkTimes, TSchedulePass::SortOperands);
+    mergedToRest(nkPlus);
+    once(SortOperands, nkPlus, TSchedulePass::SortOperands);
 }
 
-} // namespace
-
-void NormalizeTree(PNode root) {
+void Schedule::normalize() {
     do {
-        chainsMergedAndSorted(root);
-    } while (CollectLikeTerms(root) != 0);
-    toRest(ToDifferencesAndQuotients, root);
-    toRest(FoldNumbers, root);
-    mergedToRest(root, nkTimes);
+        chainsMergedAndSorted();
+    } while (once(CollectLikeTerms, TSchedulePass::CollectLikeTerms));
+    restoreDisplayForm();
 }
 
-namespace {
-
-// The shortcuts of the default schedule, each taken only where its result is
-// the one the passes reach: a large polynomial multiplied out at once (a step
-// of the same kind as Distribute's), and powers of Gaussian integers computed.
-bool expandedLargePolynomial(PNode root) {
-    return !stepwise && ExpandLargePolynomial(root, expansionThreshold) != 0;
+// Step 4: the display form.
+void Schedule::restoreDisplayForm() {
+    toRest(ToDifferencesAndQuotients, TSchedulePass::ToDifferencesAndQuotients);
+    toRest(FoldNumbers, TSchedulePass::FoldNumbers);
+    mergedToRest(nkTimes);
 }
 
-bool expandedGaussianPower(PNode root) {
-    return !stepwise && ExpandGaussianPower(root) != 0;
-}
-
-} // namespace
-
-void SimplifyTree(PNode root) {
-    expandedLargePolynomial(root);
-    NormalizeTree(root);
+void Schedule::simplify() {
+    expandedLargePolynomial();
+    normalize();
     bool distributed;
     do { // cycle A: multiply out until Distribute finds nothing
-        bool split = toRest(SplitRootsAndAbs, root);
-        split |= expandedGaussianPower(root);
-        split |= toRest(UnfoldIntegerPowers, root);
-        distributed = toRest(Distribute, root);
-        if (split || distributed) NormalizeTree(root);
+        bool split = toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
+        split |= expandedGaussianPower();
+        split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
+        distributed = toRest(Distribute, TSchedulePass::Distribute);
+        if (split || distributed) normalize();
     } while (distributed);
-    while (toRest(CombineFractions, root)) { // cycle C: one denominator
-        toRest(SplitRootsAndAbs, root);
-        toRest(Distribute, root);
-        NormalizeTree(root);
+    while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // cycle C
+        toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
+        toRest(Distribute, TSchedulePass::Distribute);
+        normalize();
     }
+}
+
+} // namespace
+
+void NormalizeTree(PNode root, TCalculationObserver* observer) {
+    Schedule(root, observer).normalize();
+}
+
+void RestoreDisplayForm(PNode root, TCalculationObserver* observer) {
+    Schedule(root, observer).restoreDisplayForm();
+}
+
+void SimplifyTree(PNode root, TCalculationObserver* observer) {
+    Schedule(root, observer).simplify();
 }
 
 void SetStepwiseSchedule(bool on) {
@@ -118,9 +161,11 @@ void SetExpansionThreshold(std::uint64_t products) {
     expansionThreshold = products;
 }
 
-PNode ExactCalculation(PNode formula) {
+PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {
+    const std::uint64_t errorsBefore = ErrorLeavesMade();
     PNode copy = CopyTree(formula);
-    SimplifyTree(copy);
+    SimplifyTree(copy, observer);
+    RefuseUnfoundedResult(formula, copy, errorsBefore);
     return copy;
 }
 

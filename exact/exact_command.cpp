@@ -7,14 +7,20 @@
 namespace vorn {
 
 bool CalculateFormula(PNode formula) {
+    return CalculateFormula(formula, nullptr);
+}
+
+bool CalculateFormula(PNode formula, TCalculationObserver* observer) {
     if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox) return false;
     PNode left, right;
     if (formula->Kind == nkInteger) {
         left = CopyTree(formula);
         right = CopyTree(formula);
         FactorizeInteger(right);
+        if (observer != nullptr && right->Kind != nkInteger)
+            observer->PassChanged(right, TSchedulePass::FactorizeInteger);
     } else {
-        right = ExactCalculation(formula);
+        right = ExactCalculation(formula, observer);
         left = CopyTree(formula);
     }
     // The root record becomes the equation and keeps its address.

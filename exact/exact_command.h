@@ -1,5 +1,6 @@
 #pragma once
 // The exact calculation command on the formula shown.
+#include "exact/calculation_observer.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -10,5 +11,8 @@ namespace vorn {
 // formula is nil, an equation or an approximation. The caller then shows the
 // root.
 bool CalculateFormula(PNode formula);
+// The same, telling the observer (when not nil) of every pass call that
+// changed the result, the factorisation of an integer being one.
+bool CalculateFormula(PNode formula, TCalculationObserver* observer);
 
 } // namespace vorn

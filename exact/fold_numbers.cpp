@@ -1,11 +1,13 @@
 #include "exact/fold_numbers.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "approx/real_type.h"
 #include "exact/fold_rules.h"
 #include "exact/real_to_fraction.h"
 #include "rewrite/evaluate_functions.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
 
@@ -15,8 +17,7 @@ namespace fold {
 
 void takePlace(PNode n, PNode x) {
     PNode left = n->Child[0], right = n->Child[1];
-    OverwriteNode(n, x);
-    x->LongText = nullptr; // now n's
+    HandOverNode(n, x);
     FreeNode(left);
     FreeNode(right);
 }
@@ -43,13 +44,13 @@ namespace {
 void foldReal(PNode n) {
     TReal x;
     if (!RealNodeTextToReal(n->Text.view(), x)) {
-        n->Kind = nkError;
+        MakeErrorLeaf(n);
         return;
     }
     std::int32_t p, q;
     RealToFraction(x, p, q);
     if (q == 0 && std::fabs(x) < 2147483647.0) {
-        n->Kind = nkError;
+        MakeErrorLeaf(n);
         return;
     }
     ReplaceNode(n, JoinNodes(NewInteger(p), nkDivide, NewInteger(q)));
@@ -63,6 +64,7 @@ namespace {
 // subtree. A division by zero made an error drops the count of the subtree.
 int foldAt(PNode n, int count) {
     using namespace fold;
+    assert((!IsBinaryKind(n->Kind) || n->Count == 2) && "a binary kind with two children");
     switch (n->Kind) {
     case nkPlus:
         return count + foldPlus(n);

@@ -2,6 +2,7 @@
 // Shared pieces of the number folding's rules (internal to the pass).
 #include <cstdint>
 
+#include "tree/error_leaf.h"
 #include "tree/node.h"
 
 namespace vorn::fold {
@@ -28,8 +29,7 @@ inline void setInteger(PNode n, std::int32_t k) {
     n->Value = k;
 }
 inline void setError(PNode n) {
-    n->Kind = nkError;
-    n->Count = 0;
+    MakeErrorLeaf(n);
 }
 
 // N takes the place of its child x: x's record is copied over N's, and the

@@ -1,12 +1,15 @@
-// Reads a formula, lays it out and draws it on the recording canvas: no input
-// may crash or trap, the layout must stay within its 16-bit fields for a line
-// the reader accepts, and every painted node must record the root's y.
+// Reads a formula, lays it out and draws it on the recording canvas, and
+// writes it as SVG, LaTeX and MathML: no input may crash or trap, the layout
+// must stay within its 16-bit fields for a line the reader accepts, and every
+// painted node must record the root's y.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "display/draw_node.h"
+#include "display/latex_writer.h"
 #include "display/layout_node.h"
+#include "display/mathml_writer.h"
 #include "display/recording_canvas.h"
 #include "display/svg_export.h"
 #include "reader/reader.h"
@@ -38,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawNode(canvas, tree, 5, 7);
     checkDrawY(tree, 7);
     if (FormulaSvg(tree).empty()) std::abort();
+    if (FormulaLatex(tree).empty() || FormulaMathml(tree).empty()) std::abort();
     FreeTree(tree);
     return 0;
 }

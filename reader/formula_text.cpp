@@ -81,18 +81,24 @@ void write(const TNode* n, std::string& out) {
     }
 }
 
+bool isRelation(const TNode* n) {
+    return (n->Kind == nkEqual || n->Kind == nkApprox) && n->Count == 2;
+}
+
+// A relation at the root, and the relations down its left side as in
+// "formula = result ≈ value", are written with blanks around their signs.
+void writeRoot(const TNode* n, std::string& out) {
+    if (!isRelation(n)) return write(n, out);
+    writeRoot(n->Child[0], out);
+    out += n->Kind == nkEqual ? " = " : " \xE2\x89\x88 ";
+    write(n->Child[1], out);
+}
+
 } // namespace
 
 std::string FormulaText(const TNode* root) {
     std::string out;
-    if (root == nullptr) return out;
-    if ((root->Kind == nkEqual || root->Kind == nkApprox) && root->Count == 2) {
-        write(root->Child[0], out);
-        out += root->Kind == nkEqual ? " = " : " \xE2\x89\x88 ";
-        write(root->Child[1], out);
-        return out;
-    }
-    write(root, out);
+    if (root != nullptr) writeRoot(root, out);
     return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A tree written back in the formula language (UTF-8), with just the
 // parentheses that reading it back needs: "a-(b-c)", "2^3^2", "(2^3)^2".
-// An equation or approximation at the root is written "left = right" or
-// "left ≈ right"; an error node is "ERREUR".
+// An equation or approximation at the root, and each one down its left side,
+// is written "left = right" or "left ≈ right"; an error node is "ERREUR".
 #include <string>
 
 #include "tree/node.h"

@@ -15,7 +15,7 @@ PNode copyWithout(const TNode* p, const TNode* q, PNode rest) {
     PNode left = copyWithout(p->Child[0], q, rest);
     PNode right = CopyTree(p->Child[1]);
     PNode node = NewNode();
-    OverwriteNode(node, const_cast<PNode>(p));
+    OverwriteNode(node, p);
     node->Child[0] = left;
     node->Child[1] = right;
     return node;

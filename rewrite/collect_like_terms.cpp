@@ -5,6 +5,7 @@
 #include "rewrite/chain_operands.h"
 #include "rewrite/pass_walk.h"
 #include "rewrite/same_tree.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -31,7 +32,7 @@ int joinRoots(PNode n) {
 void setCoefficient(PNode leaf, std::int64_t c) {
     if (c > std::numeric_limits<std::int32_t>::max() ||
         c < std::numeric_limits<std::int32_t>::min()) {
-        leaf->Kind = nkError;
+        MakeErrorLeaf(leaf);
         return;
     }
     leaf->Value = static_cast<std::int32_t>(c);
@@ -65,11 +66,11 @@ int collectPair(PNode n) {
     }
     if (tail.holder != n) { // (P K T) K R -> P K C
         PNode l = n->Child[0];
-        OverwriteNode(n, l);
+        HandOverNode(n, l);
         FreeNode(l);
         n->Child[1] = c;
     } else { // T K R -> C
-        OverwriteNode(n, c);
+        HandOverNode(n, c);
         FreeNode(c);
     }
     return 1;

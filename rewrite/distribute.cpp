@@ -12,7 +12,9 @@ bool matches(const TNode* n, int j) {
     const TNodeKind c = n->Child[j]->Kind;
     if (n->Kind == nkTimes) return IsAdditive(c);
     if (n->Kind != nkPower) return false;
-    return j == 1 ? IsAdditive(c) : (c == nkTimes || c == nkDivide);
+    if (j == 1) return IsAdditive(c);
+    // (a·b)^O = a^O·b^O for every a and b only when O is an integer.
+    return (c == nkTimes || c == nkDivide) && isIntegerLeaf(n->Child[1]);
 }
 
 // Child j (the sum, difference, product or quotient) is spread over the other.

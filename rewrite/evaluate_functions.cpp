@@ -2,6 +2,7 @@
 
 #include "rewrite/exact_functions.h"
 #include "rewrite/exact_trig.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
 
@@ -30,7 +31,7 @@ int evaluateCall(PNode n) {
 
 PNode NewErrorNode() {
     PNode n = NewNode();
-    n->Kind = nkError;
+    MakeErrorLeaf(n);
     return n;
 }
 

@@ -5,6 +5,7 @@
 #include "approx/evaluate_real.h"
 #include "arith/gaussian_parts.h"
 #include "arith/integer_arithmetic.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -32,8 +33,7 @@ int ExactRoot(PNode n) {
     TReal v;
     if (EvaluateReal(a, v) && v < 0) { // rac(-4) -> error
         FreeTree(a);
-        n->Kind = nkError;
-        n->Count = 0;
+        MakeErrorLeaf(n);
         return 0;
     }
     if (!isInteger(a)) return 0;

@@ -31,7 +31,7 @@ int expandAt(PNode n) {
     const TNode* r = n->Child[1];
     if (!isIntegerLeaf(r) || r->Value < 2 || r->Value > 100) return 0;
     std::int32_t b, a;
-    if (GaussianParts(n->Child[0], b, a) == gfNone || a == 0 || b == 0) return 0;
+    if (GaussianParts(n->Child[0], b, a) == GaussianForm::None || a == 0 || b == 0) return 0;
     if (!boundedPower(a, b, r->Value)) return 0;
     std::int64_t re = 1, im = 0;
     for (std::int32_t k = 0; k < r->Value; ++k) {

@@ -6,6 +6,7 @@
 
 #include "rewrite/chain_operands.h"
 #include "rewrite/pass_walk.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -24,8 +25,7 @@ namespace {
     const std::int64_t a = t->Value, b = r->Value;
     const std::int64_t v = kind == nkPlus ? a + b : a * b;
     if (v > IntegerLimit || v < -IntegerLimit) {
-        n->Kind = nkError;
-        n->Count = 0;
+        MakeErrorLeaf(n);
         FreeTree(l);
         FreeTree(r);
         return 1;

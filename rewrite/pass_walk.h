@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the rewriting passes: the children-first walk and a few
 // tests on node shapes.
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,7 @@ template <class Rule> inline int walkChild(PNode c, const Rule& rule) {
 // then applies rule(n) (at most one rewrite there, returning 1 or 0). Returns
 // the rewrites of the whole subtree. Each node visited counts one unit of work.
 template <class Rule> int walkPass(PNode n, const Rule& rule) {
+    assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
     CountWork();
     int count = 0;
     const int children = n->Count;
@@ -43,6 +45,13 @@ inline bool isIntegerLeaf(const TNode* n) {
 // cannot, and a rule that negated it would fire again and again).
 inline bool isNegativeInteger(const TNode* n) {
     return n->Kind == nkInteger && n->Value < 0 && n->Value != INT32_MIN;
+}
+
+// For a power whose base is a power: (a^b)^c = a^(b·c) for every a unless b
+// is an even integer and c is not an integer ((x^2)^(1/2) is abs(x), not x).
+inline bool powersMerge(const TNode* power) {
+    const TNode* b = power->Child[0]->Child[1];
+    return !(isIntegerLeaf(b) && b->Value % 2 == 0) || isIntegerLeaf(power->Child[1]);
 }
 
 // -Value without overflow: the most negative value stays as it is.

@@ -37,7 +37,7 @@ int leanDifferenceOrQuotient(PNode n) {
 
 // (a ^ b) ^ R -> a ^ (b · R)
 int powerOfPower(PNode n) {
-    if (n->Child[0]->Kind != nkPower) return 0;
+    if (n->Child[0]->Kind != nkPower || !powersMerge(n)) return 0;
     PNode l = n->Child[0];
     RotateRight(n);
     l->Kind = nkTimes;

@@ -24,10 +24,19 @@ void makeNonNegative(PNode c) {
     }
 }
 
+// Only for real operands: abs(i) is 1, so rac(2*i) must not become rac(2).
+bool holdsImaginaryUnit(const TNode* n) {
+    if (n->Kind == nkName) return n->Text == "i";
+    for (int i = 0; i < n->Count; ++i)
+        if (holdsImaginaryUnit(n->Child[i])) return true;
+    return false;
+}
+
 [[gnu::always_inline]] inline int splitAt(PNode n) {
     if (n->Kind != nkFunction || n->Count != 1 || !isProductOrQuotient(n->Child[0])) return 0;
     PNode c = n->Child[0];
     if (n->Text == "rac") {
+        if (holdsImaginaryUnit(c)) return 0;
         makeNonNegative(c);
         return HoistFunction(n, "rac", c->Kind);
     }

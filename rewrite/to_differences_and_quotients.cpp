@@ -67,7 +67,7 @@ int atDifferenceOrQuotient(PNode n) {
 
 int atPower(PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
-    if (l->Kind == nkPower) { // (a^b)^R -> a^(b·R)
+    if (l->Kind == nkPower && powersMerge(n)) { // (a^b)^R -> a^(b·R)
         RotateRight(n);
         l->Kind = nkTimes;
     } else if (isNegativeInteger(r)) { // L^(-k) -> 1 / L^k

@@ -1,6 +1,9 @@
 #include "shell/cli_options.h"
 
+#include <filesystem>
 #include <string_view>
+
+#include "shell/cli_messages.h"
 
 namespace vorn {
 
@@ -11,54 +14,82 @@ const char* const CliUsage =
     "\n"
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
+    "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
+    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "                   une par ligne : « nom de l'étape : formule »\n"
+    "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
+    "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
-    "      --help       affiche cette aide\n"
+    "  -h, --help       affiche cette aide\n"
     "      --version    affiche la version\n"
     "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
     "                   -12 ou -(1+2) sont des formules sans cela\n"
     "Une FORMULE « - » lit les formules sur l'entrée standard, une par ligne.\n"
+    "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
+    "cent millions de pas (une seconde environ), sinon « Plus de mémoire. » ou\n"
+    "« Calcul trop long. ».\n"
     "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
-    "3 calcul abandonné (mémoire ou durée).\n";
+    "3 calcul abandonné (mémoire ou durée), 4 entrée ou sortie standard en échec.\n";
 
 namespace {
 
-bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
-    if (o.command != CliCommand::None && o.command != c) {
-        error = "les options --exact et --approx s'excluent";
+// -x and -a in any order make the exact calculation followed by the value.
+void setCommand(CliOptions& o, CliCommand c) {
+    if (o.command == CliCommand::None || o.command == c)
+        o.command = c;
+    else
+        o.command = CliCommand::ExactApprox;
+}
+
+// At most one of --tree, --latex and --mathml.
+bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
+    if (o.format != CliFormat::Text && o.format != f) {
+        error = CliText(CliMessage::ExclusiveFormats);
         return false;
     }
-    o.command = c;
+    o.format = f;
     return true;
 }
 
 bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
     for (char c : flags) {
-        if (c == 'x' && !setCommand(o, CliCommand::Exact, error)) return false;
-        if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
-        if (c == 't') o.tree = true;
-        if (c != 'x' && c != 'a' && c != 't') {
-            error = "option inconnue : -" + std::string(1, c);
+        if (c == 'x') setCommand(o, CliCommand::Exact);
+        if (c == 'a') setCommand(o, CliCommand::Approx);
+        if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
+        if (c == 'h') o.help = true;
+        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
+            error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
     }
     return true;
 }
 
-// --png FILE or --png=FILE.
+// --png FILE or --png=FILE; the name may not be empty.
 bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, char** argv,
                 std::string& target, std::string& error) {
     if (arg == name) {
         if (i + 1 >= argc) {
-            error = "l'option " + std::string(name) + " attend un nom de fichier";
+            error = CliText(CliMessage::FileNameMissing, name);
             return false;
         }
         target = argv[++i];
-        return true;
+    } else {
+        target = std::string(arg.substr(name.size() + 1));
     }
-    target = std::string(arg.substr(name.size() + 1));
-    return !target.empty() || (error = "nom de fichier vide", false);
+    if (target.empty()) error = CliText(CliMessage::FileNameEmpty, name);
+    return !target.empty();
+}
+
+// Whether two names lead to the same file ("f.svg", "./f.svg").
+bool sameFile(const std::string& a, const std::string& b) {
+    auto resolved = [](const std::string& name) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+    };
+    return resolved(a) == resolved(b);
 }
 
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
@@ -77,11 +108,17 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--exact") {
-            if (!setCommand(o, CliCommand::Exact, error)) return false;
+            setCommand(o, CliCommand::Exact);
         } else if (arg == "--approx") {
-            if (!setCommand(o, CliCommand::Approx, error)) return false;
+            setCommand(o, CliCommand::Approx);
         } else if (arg == "--tree") {
-            o.tree = true;
+            if (!setFormat(o, CliFormat::Tree, error)) return false;
+        } else if (arg == "--latex") {
+            if (!setFormat(o, CliFormat::Latex, error)) return false;
+        } else if (arg == "--mathml") {
+            if (!setFormat(o, CliFormat::Mathml, error)) return false;
+        } else if (arg == "--steps") {
+            o.steps = true;
         } else if (arg == "--help") {
             o.help = true;
         } else if (arg == "--version") {
@@ -93,12 +130,21 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg[1] != '-') {
             if (!shortFlags(arg.substr(1), o, error)) return false;
         } else {
-            error = "option inconnue : " + std::string(arg);
+            error = CliText(CliMessage::UnknownOption, arg);
             return false;
         }
     }
+    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
+    if (o.steps && !exact && !o.help && !o.version) {
+        error = CliText(CliMessage::StepsWithoutExact);
+        return false;
+    }
     if (o.formulas.empty() && !o.help && !o.version) {
-        error = "aucune formule";
+        error = CliText(CliMessage::NoFormula);
+        return false;
+    }
+    if (!o.pngFile.empty() && !o.svgFile.empty() && sameFile(o.pngFile, o.svgFile)) {
+        error = CliText(CliMessage::SamePictureFile, o.pngFile);
         return false;
     }
     return true;

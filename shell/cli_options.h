@@ -5,11 +5,15 @@
 
 namespace vorn {
 
-enum class CliCommand { None, Exact, Approx };
+// -x and -a together: the exact calculation, then the value of its result.
+enum class CliCommand { None, Exact, Approx, ExactApprox };
+// How each formula's line is written: formula text, the tree format, LaTeX, MathML.
+enum class CliFormat { Text, Tree, Latex, Mathml };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
-    bool tree = false; // print the tree format instead of formula text
+    CliFormat format = CliFormat::Text;
+    bool steps = false; // after each exact result, the steps of its calculation
     bool help = false;
     bool version = false;
     std::string pngFile;               // write the picture of the last formula as PNG

@@ -1,8 +1,8 @@
 #include "shell/message_boxes.h"
 
 #include <QMessageBox>
-#include <new>
-#include <stdexcept>
+
+#include "tree/command_guard.h"
 
 namespace vorn {
 
@@ -10,10 +10,8 @@ std::string CommandErrorText(std::exception_ptr error) {
     std::string text;
     try {
         std::rethrow_exception(error);
-    } catch (const std::bad_alloc&) {
-        text = "Plus de mémoire";
     } catch (const std::exception& e) {
-        text = e.what();
+        text = AbandonMessage(e);
     } catch (...) {
         text = "Erreur inconnue";
     }

@@ -1,7 +1,9 @@
 # The main window, the About box and the help window, with their pictures,
 # help page, desktop entry and AppStream record.
-set(WINDOW_SOURCES tform1.cpp tform1_handlers.cpp about_box.cpp help_window.cpp program_icon.cpp
-    message_boxes.cpp formula_history.cpp window_main.cpp resources/vorn.qrc)
+set(WINDOW_SOURCES tform1.cpp tform1_handlers.cpp tform1_keys.cpp tform1_menu.cpp about_box.cpp
+    help_window.cpp program_icon.cpp button_pictures.cpp message_boxes.cpp formula_history.cpp
+    steps_window.cpp formula_line.cpp busy_cursor.cpp picture_files.cpp window_settings.cpp french_translations.cpp
+    window_main.cpp resources/vorn.qrc)
 list(TRANSFORM WINDOW_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 add_library(vorn_window STATIC ${WINDOW_SOURCES})
 set_target_properties(vorn_window PROPERTIES AUTOMOC ON AUTORCC ON)
@@ -10,11 +12,20 @@ target_include_directories(vorn_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(vorn_window PUBLIC vorn_core vorn_qtcanvas vorn_version Qt6::Widgets
                       Threads::Threads)
 
+# The desktop entry, AppStream record and icons, all named after the
+# application id. The id's domain gives the web address of the record.
 include(GNUInstallDirs)
+set(VORN_WEB_URL "https://vorn.org" CACHE STRING "Web site named in the AppStream record")
+set(VORN_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the AppStream record")
+set(VORN_RELEASE_DATE 2026-12-22)
 set(DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
-set(ICON_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources)
-install(FILES ${DESKTOP_DIR}/vorn.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${DESKTOP_DIR}/vorn.metainfo.xml.in vorn.metainfo.xml @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vorn.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${ICON_DIR}/vorn.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${ICON_DIR}/vorn.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES ${DESKTOP_DIR}/${VORN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${DESKTOP_DIR}/${VORN_APP_ID}.metainfo.xml.in ${VORN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VORN_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/vorn.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${VORN_APP_ID}.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${DESKTOP_DIR}/icons/vorn-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${VORN_APP_ID}.png)
+endforeach()

@@ -11,6 +11,11 @@
 
 namespace vorn {
 
+std::string AbandonMessage(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return "Plus de mémoire.";
+    return error.what();
+}
+
 std::string GuardCommand(const std::function<void()>& command, std::size_t nodeLimit,
                          std::uint64_t workLimit) {
     std::uint64_t mark = NodeMark();
@@ -19,13 +24,13 @@ std::string GuardCommand(const std::function<void()>& command, std::size_t nodeL
     SetNodeLimit(LiveNodeCount() + nodeLimit);
     WorkDone = 0;
     WorkLimit = workLimit;
+    StepCostBase = LiveNodeCount();
+    StepCost = 1;
     std::string message;
     try {
         command();
-    } catch (const std::bad_alloc&) {
-        message = "Plus de mémoire.";
     } catch (const std::exception& e) {
-        message = e.what();
+        message = AbandonMessage(e);
     }
     if (!message.empty()) FreeNodesSince(mark);
     SetNodeLimit(oldNodeLimit);

@@ -5,6 +5,7 @@
 // it made is freed, so that trees already built stay as they were.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -12,9 +13,11 @@ namespace vorn {
 
 // Nodes one command may add to those live before it: about 100 MB.
 inline constexpr std::size_t CommandNodeLimit = 1'000'000;
-// Steps (node visits, term comparisons) one command may take: under a second
-// (a few nanoseconds a step); (a+b)^11 takes 85 million, (a+b)^12 would take
-// 370 million.
+// Steps (node visits, nodes made, term comparisons, trial divisions, real
+// operations; each costing more as the tree outgrows the caches) one command
+// may take: about a second at most, the slowest formulas found by
+// bench/slowest_formulas.cpp taking up to about 10 ns a step; (a+b)^11 takes
+// 77 million.
 inline constexpr std::uint64_t CommandWorkLimit = 100'000'000;
 
 // Runs the command; returns "" when it ended, else the message that the
@@ -23,6 +26,11 @@ inline constexpr std::uint64_t CommandWorkLimit = 100'000'000;
 std::string GuardCommand(const std::function<void()>& command,
                          std::size_t nodeLimit = CommandNodeLimit,
                          std::uint64_t workLimit = CommandWorkLimit);
+
+// The message of an error that abandons a command: "Plus de mémoire." for
+// exhausted memory, otherwise the error's own text ("Calcul trop long.",
+// "Erreur pointeur.").
+std::string AbandonMessage(const std::exception& error);
 
 // Runs a function on a thread whose stack is large enough for the deepest
 // tree the node cap allows, and waits for it; exceptions are passed on.

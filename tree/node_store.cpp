@@ -1,11 +1,17 @@
 #include "tree/node_store.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
+
+#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -27,6 +33,9 @@ struct Record {
     std::uint64_t serial;
 };
 
+// A PNode is cast to its record: the node must be the record's first member.
+static_assert(std::is_standard_layout_v<Record> && offsetof(Record, node) == 0);
+
 Record* recordOf(PNode n) {
     return reinterpret_cast<Record*>(n);
 }
@@ -37,20 +46,26 @@ void releaseLongText(PNode n) {
     n->LongText = nullptr;
 }
 
+// How often the cost of a step follows the live count.
+constexpr std::size_t StepCostNodes = 4096;
+
 class NodePool {
   public:
+    // Every record made (a copy's included) is a step of the command's work.
     PNode allocate() {
         if (live_ >= limit_) throw std::bad_alloc();
+        CountWork();
         if (free_.empty()) grow();
         Record* r = free_.back();
         free_.pop_back();
         r->serial = ++serial_;
         if (++live_ > peak_) peak_ = live_;
+        if (live_ % StepCostNodes == 0) SetStepCostFor(live_);
         return &r->node;
     }
     void release(PNode n) {
         free_.push_back(recordOf(n));
-        --live_;
+        if (--live_ % StepCostNodes == 0) SetStepCostFor(live_);
     }
     // Releases every live record allocated after the given serial number.
     void releaseSince(std::uint64_t mark) {
@@ -97,9 +112,11 @@ NodePool& pool() {
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void pointerError() {
-    std::fputs("Erreur pointeur.\n", stdout);
+    PointerError error;
+    std::fputs(error.what(), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
-    throw PointerError();
+    throw error;
 }
 
 // The live check of FreeNode and FreeTree.
@@ -184,15 +201,20 @@ PNode NewInteger(std::int32_t value) {
 
 // Fixed point with 8 decimals, rounded from the exact binary value. A value
 // whose integer digits alone would fill the 15 bytes is written in exponent
-// form instead, so that the text still reads back as the value.
+// form instead ("1.500000000E+20"), so that the text still reads back as the
+// value. Always a point, whatever the process locale says.
 static std::string realText(double value) {
     if (value == 0) value = 0; // no "-0.00000000" for a negative zero
     char buf[64];
-    if (value >= 1e15 || value <= -1e14)
-        std::snprintf(buf, sizeof buf, value < 0 ? "%.8E" : "%.9E", value);
-    else
-        std::snprintf(buf, sizeof buf, "%.8f", value);
-    return buf;
+    std::to_chars_result written;
+    if (value >= 1e15 || value <= -1e14) {
+        written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                value < 0 ? 8 : 9);
+        std::replace(buf, written.ptr, 'e', 'E');
+    } else {
+        written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 8);
+    }
+    return std::string(buf, written.ptr);
 }
 
 PNode NewReal(double value) {
@@ -234,14 +256,24 @@ PNode JoinNodes(PNode left, TNodeKind kind, PNode right) {
     return n;
 }
 
-void OverwriteNode(PNode target, PNode source) {
+void OverwriteNode(PNode target, const TNode* source) {
     if (target == source) return;
     auto drawX = target->DrawX, drawY = target->DrawY;
     PNode next = target->Next;
+    unsigned char* longText = target->LongText;
     *target = *source;
     target->DrawX = drawX;
     target->DrawY = drawY;
     target->Next = next;
+    target->LongText = longText;
+}
+
+void HandOverNode(PNode target, PNode source) {
+    if (target == source) return;
+    releaseLongText(target);
+    OverwriteNode(target, source);
+    target->LongText = source->LongText;
+    source->LongText = nullptr;
 }
 
 static unsigned char* copyLongText(const unsigned char* text) {
@@ -268,9 +300,7 @@ PNode CopyTree(PNode source) {
 void ReplaceNode(PNode target, PNode source) {
     for (int i = 0; i < target->Count; ++i)
         if (target->Child[i] != nullptr) FreeTree(target->Child[i]);
-    releaseLongText(target);
-    OverwriteNode(target, source);
-    source->LongText = nullptr; // now the target's
+    HandOverNode(target, source);
     FreeNode(source);
 }
 

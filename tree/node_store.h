@@ -24,7 +24,14 @@ PNode NewOperator(TNodeKind kind);
 PNode NewFunction(std::string_view name, PNode argument);
 PNode JoinNodes(PNode left, TNodeKind kind, PNode right);
 PNode CopyTree(PNode source);
-void OverwriteNode(PNode target, PNode source);
+// Copies source's record over target's; target keeps its drawing position, its
+// stack link and its own long text (a long text never has two owners).
+void OverwriteNode(PNode target, const TNode* source);
+// Target takes source's place: source's record is copied over target's and its
+// long text passes to target (target's own is released). Source's record stays
+// live, without a long text, for the caller to free; its children are target's.
+void HandOverNode(PNode target, PNode source);
+// HandOverNode after freeing target's children, then frees source's record.
 void ReplaceNode(PNode target, PNode source);
 void FreeNode(PNode node);
 void FreeTree(PNode node);

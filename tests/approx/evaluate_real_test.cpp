@@ -54,7 +54,8 @@ TEST_P(EvaluateRealTest, GivesTheValueOrFailsAndLeavesNoErrorNorChange) {
         if (c.tolerance == 0)
             EXPECT_EQ(r, nearest(c.expected)) << c.formula;
         else
-            EXPECT_NEAR(r, static_cast<double>(c.expected),
+            EXPECT_NEAR(r,
+                        static_cast<double>(c.expected),
                         std::fabs(static_cast<double>(c.expected)) * c.tolerance)
                 << c.formula;
     }
@@ -63,71 +64,122 @@ TEST_P(EvaluateRealTest, GivesTheValueOrFailsAndLeavesNoErrorNorChange) {
 
 constexpr double close = 1e-11; // a few units in the real type's last place
 
-INSTANTIATE_TEST_SUITE_P(
-    Operators, EvaluateRealTest,
-    testing::Values(
-        EvalCase{"42", true, 42, 0}, EvalCase{"2.5", true, 2.5L, 0}, EvalCase{"0.1", true, 0.1L, 0},
-        EvalCase{"pi", true, RealPi, 0}, EvalCase{"e", true, RealE, 0}, EvalCase{"x", false, 0, 0},
-        EvalCase{"x+1", false, 0, 0}, EvalCase{"Pi", false, 0, 0}, EvalCase{"E", false, 0, 0},
-        EvalCase{"pi*2", true, 2.0L * RealPi, 0}, EvalCase{"-3", true, -3, 0},
-        EvalCase{"1-2.5", true, -1.5L, 0}, EvalCase{"1/3", true, 1.0L / 3, 0},
-        EvalCase{"1=1", false, 0, 0}, EvalCase{"1/0", false, 0, 0}, EvalCase{"0/0", false, 0, 0},
-        EvalCase{"2^0.5", true, std::sqrt(2.0L), close}, EvalCase{"(-8)^(1/3)", false, 0, 0},
-        EvalCase{"(-2)^3", true, -8, 0}, EvalCase{"2^(-2)", true, 0.25L, 0},
-        EvalCase{"0^0", true, 1, 0}, EvalCase{"0^(-1)", false, 0, 0},
-        EvalCase{"10^(-38)", true, 1e-38L, close}, EvalCase{"10^(-39)", false, 0, 0},
-        EvalCase{"2^130", false, 0, 0}, EvalCase{"2^99", true, 0x1p99L, 0},
-        EvalCase{"10^38+10^38", false, 0, 0}, EvalCase{"10^(-20)*10^(-20)", true, 0, 0},
-        EvalCase{"2^(10^38)", false, 0, 0}, EvalCase{"x=1/0", false, 0, 0}));
+const EvalCase operators[] = {
+    {"42", true, 42, 0},
+    {"2.5", true, 2.5L, 0},
+    {"0.1", true, 0.1L, 0},
+    {"pi", true, RealPi, 0},
+    {"e", true, RealE, 0},
+    {"x", false, 0, 0},
+    {"x+1", false, 0, 0},
+    {"Pi", false, 0, 0},
+    {"E", false, 0, 0},
+    {"pi*2", true, 2.0L * RealPi, 0},
+    {"-3", true, -3, 0},
+    {"1-2.5", true, -1.5L, 0},
+    {"1/3", true, 1.0L / 3, 0},
+    {"1=1", false, 0, 0},
+    {"1/0", false, 0, 0},
+    {"0/0", false, 0, 0},
+    {"2^0.5", true, std::sqrt(2.0L), close},
+    {"(-8)^(1/3)", false, 0, 0},
+    {"(-2)^3", true, -8, 0},
+    {"2^(-2)", true, 0.25L, 0},
+    {"0^0", true, 1, 0},
+    {"0^(-1)", false, 0, 0},
+    {"10^(-38)", true, 1e-38L, close},
+    {"10^(-39)", false, 0, 0},
+    {"2^130", false, 0, 0},
+    {"2^99", true, 0x1p99L, 0},
+    {"10^38+10^38", false, 0, 0},
+    {"10^(-20)*10^(-20)", true, 0, 0},
+    {"2^(10^38)", false, 0, 0},
+    {"x=1/0", false, 0, 0},
+};
 
-INSTANTIATE_TEST_SUITE_P(
-    Functions, EvaluateRealTest,
-    testing::Values(
-        EvalCase{"rac(4)", true, 2, 0}, EvalCase{"rac(2)", true, std::sqrt(2.0L), 0},
-        EvalCase{"rac(0)", true, 0, 0}, EvalCase{"rac(-1)", false, 0, 0},
-        EvalCase{"sin(1)", true, std::sin(1.0L), 0}, EvalCase{"cos(1)", true, std::cos(1.0L), 0},
-        // pi is rounded to the real type, so sin(pi) is its rounding error.
-        EvalCase{"sin(pi)", true, std::sin(static_cast<long double>(RealPi)), close},
-        EvalCase{"sin(2^90)", true, std::sin(0x1p90L), 0},
-        EvalCase{"tan(1)", true, std::tan(1.0L), close},
-        EvalCase{"tan(pi/2)", true, std::tan(static_cast<long double>(RealHalfPi)), 1e-9},
-        EvalCase{"acos(0)", true, RealHalfPi, 0}, EvalCase{"acos(-1)", true, RealPi, 0},
-        EvalCase{"acos(1)", true, 0, 0}, EvalCase{"acos(0.5)", true, pi / 3, close},
-        EvalCase{"acos(-0.5)", true, 2 * pi / 3, close}, EvalCase{"acos(2)", false, 0, 0},
-        EvalCase{"acos(10^20)", false, 0, 0}, EvalCase{"asin(1)", true, RealHalfPi, 0},
-        EvalCase{"asin(-1)", true, -RealHalfPi, 0}, EvalCase{"asin(0.5)", true, pi / 6, close},
-        EvalCase{"asin(2)", false, 0, 0}, EvalCase{"asin(-2)", false, 0, 0},
-        EvalCase{"atan(1)", true, pi / 4, close},
-        EvalCase{"atan(10^30)", true, static_cast<long double>(RealHalfPi), close},
-        EvalCase{"cosh(1)", true, std::cosh(1.0L), close},
-        EvalCase{"sinh(-1)", true, std::sinh(-1.0L), close},
-        EvalCase{"tanh(0.5)", true, std::tanh(0.5L), close},
-        EvalCase{"cosh(88)", true, std::cosh(88.0L), close}, EvalCase{"cosh(89)", false, 0, 0},
-        EvalCase{"sinh(-89)", false, 0, 0}, EvalCase{"tanh(100)", false, 0, 0},
-        EvalCase{"ln(e)", true, 1, close}, EvalCase{"ln(0)", false, 0, 0},
-        EvalCase{"ln(-1)", false, 0, 0}, EvalCase{"log(100)", true, 2, close},
-        EvalCase{"log(0.001)", true, -3, close}, EvalCase{"log(0)", false, 0, 0},
-        EvalCase{"abs(-2.5)", true, 2.5L, 0}, EvalCase{"abs(3)", true, 3, 0},
-        EvalCase{"sign(-0.5)", true, -1, 0}, EvalCase{"sign(0)", true, 0, 0},
-        EvalCase{"sign(7)", true, 1, 0}, EvalCase{"max(1,2)", true, 2, 0},
-        EvalCase{"max(2;1)", true, 2, 0}, EvalCase{"min(1,2)", true, 1, 0},
-        EvalCase{"min(-1,-2)", true, -2, 0}, EvalCase{"atan2(1,1)", true, pi / 4, close},
-        // No quadrant correction: the first argument divides the second.
-        EvalCase{"atan2(-1,1)", true, -pi / 4, close},
-        EvalCase{"atan2(2,-2)", true, -pi / 4, close}, EvalCase{"atan2(0,-5)", true, RealHalfPi, 0},
-        EvalCase{"atan2(1,0)", true, 0, 0}, EvalCase{"mod(7,2)", true, -1, 0},
-        EvalCase{"mod(5,2)", true, 1, 0}, EvalCase{"mod(-7,2)", true, 1, 0},
-        EvalCase{"mod(7,0)", true, 7, 0}, EvalCase{"mod(5.5,2)", true, -0.5L, 0},
-        EvalCase{"mod(10^10,3)", false, 0, 0}, EvalCase{"mod(10^38,10^(-38))", false, 0, 0},
-        EvalCase{"mod(2^31-0.75,1)", true, 0.25L, 0}, EvalCase{"mod(-2^31,1)", true, 0, 0},
-        EvalCase{"mod(2^31,1)", false, 0, 0}, EvalCase{"r(3,4)", true, 5, 0},
-        EvalCase{"r(10^20,1)", false, 0, 0}, EvalCase{"r(10^19,10^19)", false, 0, 0},
-        // Names outside the tables, other capitals, other argument counts.
-        EvalCase{"exp(1)", false, 0, 0}, EvalCase{"sqrt(4)", false, 0, 0},
-        EvalCase{"Sin(1)", false, 0, 0}, EvalCase{"PGCD(4,6)", false, 0, 0},
-        EvalCase{"sin(1,2)", false, 0, 0}, EvalCase{"max(1)", false, 0, 0},
-        EvalCase{"max(1,2,3)", false, 0, 0}, EvalCase{"rac(x)", false, 0, 0},
-        EvalCase{"max(x,1)", false, 0, 0}, EvalCase{"max(1,x)", false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Operators, EvaluateRealTest, testing::ValuesIn(operators));
+
+const EvalCase functions[] = {
+    {"rac(4)", true, 2, 0},
+    {"rac(2)", true, std::sqrt(2.0L), 0},
+    {"rac(0)", true, 0, 0},
+    {"rac(-1)", false, 0, 0},
+    {"sin(1)", true, std::sin(1.0L), 0},
+    {"cos(1)", true, std::cos(1.0L), 0},
+    // pi is rounded to the real type, so sin(pi) is its rounding error.
+    {"sin(pi)", true, std::sin(static_cast<long double>(RealPi)), close},
+    {"sin(2^90)", true, std::sin(0x1p90L), 0},
+    {"tan(1)", true, std::tan(1.0L), close},
+    {"tan(pi/2)", true, std::tan(static_cast<long double>(RealHalfPi)), 1e-9},
+    {"acos(0)", true, RealHalfPi, 0},
+    {"acos(-1)", true, RealPi, 0},
+    {"acos(1)", true, 0, 0},
+    {"acos(0.5)", true, pi / 3, close},
+    {"acos(-0.5)", true, 2 * pi / 3, close},
+    {"acos(2)", false, 0, 0},
+    {"acos(10^20)", false, 0, 0},
+    {"asin(1)", true, RealHalfPi, 0},
+    {"asin(-1)", true, -RealHalfPi, 0},
+    {"asin(0.5)", true, pi / 6, close},
+    {"asin(2)", false, 0, 0},
+    {"asin(-2)", false, 0, 0},
+    {"atan(1)", true, pi / 4, close},
+    {"atan(10^30)", true, static_cast<long double>(RealHalfPi), close},
+    {"cosh(1)", true, std::cosh(1.0L), close},
+    {"sinh(-1)", true, std::sinh(-1.0L), close},
+    {"tanh(0.5)", true, std::tanh(0.5L), close},
+    {"cosh(88)", true, std::cosh(88.0L), close},
+    {"cosh(89)", false, 0, 0},
+    {"sinh(-89)", false, 0, 0},
+    {"tanh(100)", false, 0, 0},
+    {"ln(e)", true, 1, close},
+    {"ln(0)", false, 0, 0},
+    {"ln(-1)", false, 0, 0},
+    {"log(100)", true, 2, close},
+    {"log(0.001)", true, -3, close},
+    {"log(0)", false, 0, 0},
+    {"abs(-2.5)", true, 2.5L, 0},
+    {"abs(3)", true, 3, 0},
+    {"sign(-0.5)", true, -1, 0},
+    {"sign(0)", true, 0, 0},
+    {"sign(7)", true, 1, 0},
+    {"max(1,2)", true, 2, 0},
+    {"max(2;1)", true, 2, 0},
+    {"min(1,2)", true, 1, 0},
+    {"min(-1,-2)", true, -2, 0},
+    {"atan2(1,1)", true, pi / 4, close},
+    // No quadrant correction: the first argument divides the second.
+    {"atan2(-1,1)", true, -pi / 4, close},
+    {"atan2(2,-2)", true, -pi / 4, close},
+    {"atan2(0,-5)", true, RealHalfPi, 0},
+    {"atan2(1,0)", true, 0, 0},
+    {"mod(7,2)", true, -1, 0},
+    {"mod(5,2)", true, 1, 0},
+    {"mod(-7,2)", true, 1, 0},
+    {"mod(7,0)", true, 7, 0},
+    {"mod(5.5,2)", true, -0.5L, 0},
+    {"mod(10^10,3)", false, 0, 0},
+    {"mod(10^38,10^(-38))", false, 0, 0},
+    {"mod(2^31-0.75,1)", true, 0.25L, 0},
+    {"mod(-2^31,1)", true, 0, 0},
+    {"mod(2^31,1)", false, 0, 0},
+    {"r(3,4)", true, 5, 0},
+    {"r(10^20,1)", false, 0, 0},
+    {"r(10^19,10^19)", false, 0, 0},
+    // Names outside the tables, other capitals, other argument counts.
+    {"exp(1)", false, 0, 0},
+    {"sqrt(4)", false, 0, 0},
+    {"Sin(1)", false, 0, 0},
+    {"PGCD(4,6)", false, 0, 0},
+    {"sin(1,2)", false, 0, 0},
+    {"max(1)", false, 0, 0},
+    {"max(1,2,3)", false, 0, 0},
+    {"rac(x)", false, 0, 0},
+    {"max(x,1)", false, 0, 0},
+    {"max(1,x)", false, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Functions, EvaluateRealTest, testing::ValuesIn(functions));
 
 // Trees the reader does not make: texts of the node store, and kinds without
 // a value.
@@ -148,13 +200,15 @@ TEST(EvaluateRealTest, ReadsNodeTextsAndRefusesKindsWithoutValue) {
              n->Kind = nkError;
              return n;
          }(),
-         false, 0},
+         false,
+         0},
         {[] {
              PNode n = NewNode();
              n->Kind = nkText;
              return n;
          }(),
-         false, 0},
+         false,
+         0},
     };
     for (const Row& row : rows) {
         TReal r = -1;

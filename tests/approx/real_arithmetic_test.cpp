@@ -20,6 +20,7 @@ struct OperationCase {
     TReal a, b;
     std::int16_t code; // 0 when the operation succeeds
     long double exact; // the result before rounding to the real type (0 after most failures)
+    friend void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GuardedOperationTest : public testing::TestWithParam<OperationCase> {
@@ -38,36 +39,40 @@ TEST_P(GuardedOperationTest, GivesTheRoundedResultOrZeroWithItsCode) {
 const TReal third = nearest(1.0L / 3);
 const TReal big = 1e38; // the reader's text 1E+38 is not a real: take any nearby value
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GuardedOperationTest,
-    testing::Values(OperationCase{"add", RealAdd, 1, 2, 0, 3},
-                    OperationCase{"addRounds", RealAdd, 1, 0x1p-45, 0, 1},
-                    OperationCase{"addOverflows", RealAdd, big, big, 3, 0},
-                    OperationCase{"subOverflows", RealSub, -big, big, 3, 0},
-                    OperationCase{"sub", RealSub, 0.5, 2, 0, -1.5L},
-                    OperationCase{"mul", RealMul, third, 3, 0, (long double)third * 3},
-                    OperationCase{"mulUnderflowsToZero", RealMul, 1e-20, 1e-20, 0, 0},
-                    OperationCase{"mulOverflows", RealMul, 1e20, 1e20, 3, 0},
-                    OperationCase{"div", RealDiv, 1, 3, 0, 1.0L / 3},
-                    OperationCase{"divByZero", RealDiv, 1, 0, 2, 0},
-                    OperationCase{"zeroByZero", RealDiv, 0, 0, 2, 0},
-                    OperationCase{"divOverflows", RealDiv, 1e30, 1e-30, 3, 0},
-                    OperationCase{"powerByMultiplication", RealPower, -2, 3, 0, -8},
-                    OperationCase{"negativePower", RealPower, 2, -2, 0, 0.25L},
-                    OperationCase{"zeroToZero", RealPower, 0, 0, 0, 1},
-                    OperationCase{"zeroToNegative", RealPower, 0, -1, 2, 0},
-                    // 10^39 overflows before its reciprocal is taken.
-                    OperationCase{"powerOfTenBelowTheBottom", RealPower, 10, -39, 3, 0},
-                    OperationCase{"twoToThe99IsExact", RealPower, 2, 99, 0, 0x1p99L},
-                    OperationCase{"exactPowerOfThree", RealPower, 3, 19, 0, 1162261467},
-                    OperationCase{"twoToThe130Overflows", RealPower, 2, 130, 3, 0},
-                    // ln of a non-positive base fails and goes on as 0: exp(0) is left behind.
-                    OperationCase{"negativeBaseFractionalExponent", RealPower, -8, third, 1, 1},
-                    OperationCase{"hugeExponent", RealPower, 2, 1e38, 3, 0},
-                    OperationCase{"hugeNegativeExponent", RealPower, 2, -1e38, 0, 0},
-                    OperationCase{"integralExponentOf100ByExpLn", RealPower, 1, 100, 0, 1},
-                    OperationCase{"negativeBaseExponent100", RealPower, -1, 100, 1, 1}),
-    [](const testing::TestParamInfo<OperationCase>& info) { return info.param.name; });
+const OperationCase cases[] = {
+    {"add", RealAdd, 1, 2, 0, 3},
+    {"addRounds", RealAdd, 1, 0x1p-45, 0, 1},
+    {"addOverflows", RealAdd, big, big, 3, 0},
+    {"subOverflows", RealSub, -big, big, 3, 0},
+    {"sub", RealSub, 0.5, 2, 0, -1.5L},
+    {"mul", RealMul, third, 3, 0, (long double)third * 3},
+    {"mulUnderflowsToZero", RealMul, 1e-20, 1e-20, 0, 0},
+    {"mulOverflows", RealMul, 1e20, 1e20, 3, 0},
+    {"div", RealDiv, 1, 3, 0, 1.0L / 3},
+    {"divByZero", RealDiv, 1, 0, 2, 0},
+    {"zeroByZero", RealDiv, 0, 0, 2, 0},
+    {"divOverflows", RealDiv, 1e30, 1e-30, 3, 0},
+    {"powerByMultiplication", RealPower, -2, 3, 0, -8},
+    {"negativePower", RealPower, 2, -2, 0, 0.25L},
+    {"zeroToZero", RealPower, 0, 0, 0, 1},
+    {"zeroToNegative", RealPower, 0, -1, 2, 0},
+    // 10^39 overflows before its reciprocal is taken.
+    {"powerOfTenBelowTheBottom", RealPower, 10, -39, 3, 0},
+    {"twoToThe99IsExact", RealPower, 2, 99, 0, 0x1p99L},
+    {"exactPowerOfThree", RealPower, 3, 19, 0, 1162261467},
+    {"twoToThe130Overflows", RealPower, 2, 130, 3, 0},
+    // ln of a non-positive base fails and goes on as 0: exp(0) is left behind.
+    {"negativeBaseFractionalExponent", RealPower, -8, third, 1, 1},
+    {"hugeExponent", RealPower, 2, 1e38, 3, 0},
+    {"hugeNegativeExponent", RealPower, 2, -1e38, 0, 0},
+    {"integralExponentOf100ByExpLn", RealPower, 1, 100, 0, 1},
+    {"negativeBaseExponent100", RealPower, -1, 100, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GuardedOperationTest, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<OperationCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(RealPowerTest, ReachesTheBottomOfTheRangeByMultiplication) {
     TakeRealError();
@@ -78,7 +83,13 @@ TEST(RealPowerTest, ReachesTheBottomOfTheRangeByMultiplication) {
 TEST(RealPowerTest, TakesTheExpLnPathAtAndAbove100AndForFractions) {
     struct Row {
         TReal a, b;
-    } rows[] = {{2, 0.5}, {2, 100}, {2, 120}, {10, 37.5}, {0.5, -100}};
+    } rows[] = {
+        {2, 0.5},
+        {2, 100},
+        {2, 120},
+        {10, 37.5},
+        {0.5, -100},
+    };
     for (const Row& row : rows) {
         TakeRealError();
         TReal expected = RealExp(RealMul(row.b, RealLn(row.a)));

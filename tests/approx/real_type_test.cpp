@@ -12,6 +12,9 @@ struct RoundingCase {
     long double input;
     bool ok;
     double expected;
+    friend void PrintTo(const RoundingCase& c, std::ostream* os) {
+        *os << std::hexfloat << c.input;
+    }
 };
 
 class RoundToRealTest : public testing::TestWithParam<RoundingCase> {};
@@ -29,29 +32,34 @@ TEST_P(RoundToRealTest, RoundsToFortyBitsWithinTheRange) {
 
 constexpr long double ulpOfOne = 0x1p-39L; // spacing of the reals just above 1
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoundToRealTest,
-    testing::Values(RoundingCase{1, true, 1}, RoundingCase{0, true, 0},
-                    RoundingCase{1 + ulpOfOne, true, 1 + 0x1p-39},
-                    // Ties go to the even significand; anything past a tie goes up.
-                    RoundingCase{1 + ulpOfOne / 2, true, 1},
-                    RoundingCase{1 + 3 * ulpOfOne / 2, true, 1 + 0x1p-38},
-                    RoundingCase{1 + ulpOfOne / 2 + 0x1p-62L, true, 1 + 0x1p-39},
-                    RoundingCase{1 + ulpOfOne / 2 - 0x1p-62L, true, 1},
-                    // A carry out of the significand moves to the next binade.
-                    RoundingCase{2 - 0x1p-41L, true, 2},
-                    // The largest real, and what rounds beyond it.
-                    RoundingCase{0x1p127L - 0x1p87L, true, RealLargest},
-                    RoundingCase{0x1p127L - 0x1p86L - 0x1p70L, true, RealLargest},
-                    RoundingCase{0x1p127L - 0x1p86L, false, 0}, RoundingCase{0x1p127L, false, 0},
-                    RoundingCase{1e300L, false, 0},
-                    // The smallest positive real; below it everything is 0, without error.
-                    RoundingCase{0x1p-128L, true, RealMinPositive},
-                    RoundingCase{0x1p-128L * (1 + ulpOfOne), true, 0x1p-128 * (1 + 0x1p-39)},
-                    RoundingCase{0x1p-129L, true, 0}, RoundingCase{1e-300L, true, 0},
-                    RoundingCase{std::numeric_limits<long double>::denorm_min(), true, 0},
-                    RoundingCase{std::numeric_limits<long double>::infinity(), false, 0},
-                    RoundingCase{std::numeric_limits<long double>::quiet_NaN(), false, 0}));
+const RoundingCase roundToRealTestCases[] = {
+    {1, true, 1},
+    {0, true, 0},
+    {1 + ulpOfOne, true, 1 + 0x1p-39},
+    // Ties go to the even significand; anything past a tie goes up.
+    {1 + ulpOfOne / 2, true, 1},
+    {1 + 3 * ulpOfOne / 2, true, 1 + 0x1p-38},
+    {1 + ulpOfOne / 2 + 0x1p-62L, true, 1 + 0x1p-39},
+    {1 + ulpOfOne / 2 - 0x1p-62L, true, 1},
+    // A carry out of the significand moves to the next binade.
+    {2 - 0x1p-41L, true, 2},
+    // The largest real, and what rounds beyond it.
+    {0x1p127L - 0x1p87L, true, RealLargest},
+    {0x1p127L - 0x1p86L - 0x1p70L, true, RealLargest},
+    {0x1p127L - 0x1p86L, false, 0},
+    {0x1p127L, false, 0},
+    {1e300L, false, 0},
+    // The smallest positive real; below it everything is 0, without error.
+    {0x1p-128L, true, RealMinPositive},
+    {0x1p-128L * (1 + ulpOfOne), true, 0x1p-128 * (1 + 0x1p-39)},
+    {0x1p-129L, true, 0},
+    {1e-300L, true, 0},
+    {std::numeric_limits<long double>::denorm_min(), true, 0},
+    {std::numeric_limits<long double>::infinity(), false, 0},
+    {std::numeric_limits<long double>::quiet_NaN(), false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundToRealTest, testing::ValuesIn(roundToRealTestCases));
 
 TEST(RealLimitsTest, MatchTheFortyBitFormat) {
     EXPECT_EQ(RealLargest, std::ldexp(2 - std::ldexp(1, -39), 126));
@@ -62,6 +70,7 @@ struct TextCase {
     const char* text;
     bool ok;
     long double exact; // the decimal's value, rounded to the real type by the test
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 };
 
 // The nearest real to a decimal given as a long double that is itself within
@@ -81,18 +90,27 @@ TEST_P(TextToRealTest, ReadsReaderNumbers) {
     EXPECT_EQ(r, c.ok ? nearest(c.exact) : 0) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextToRealTest,
-    testing::Values(TextCase{"0", true, 0}, TextCase{"0.000", true, 0}, TextCase{"2.5", true, 2.5L},
-                    TextCase{".5", true, 0.5L}, TextCase{"7.", true, 7},
-                    TextCase{"3.14159265", true, 3.14159265L}, TextCase{"0.1", true, 0.1L},
-                    TextCase{"000123.4500", true, 123.45L},
-                    TextCase{"1234567890123456789012345", true, 1234567890123456789012345.0L},
-                    TextCase{"0.00000000000000000000000000000000000001", true, 1e-38L},
-                    TextCase{"170141183460469231731687303715884105727", false, 0},
-                    TextCase{"", false, 0}, TextCase{".", false, 0}, TextCase{"1.2.3", false, 0},
-                    TextCase{"-1", false, 0}, TextCase{"1e5", false, 0},
-                    TextCase{"12a", false, 0}));
+const TextCase textToRealTestCases[] = {
+    {"0", true, 0},
+    {"0.000", true, 0},
+    {"2.5", true, 2.5L},
+    {".5", true, 0.5L},
+    {"7.", true, 7},
+    {"3.14159265", true, 3.14159265L},
+    {"0.1", true, 0.1L},
+    {"000123.4500", true, 123.45L},
+    {"1234567890123456789012345", true, 1234567890123456789012345.0L},
+    {"0.00000000000000000000000000000000000001", true, 1e-38L},
+    {"170141183460469231731687303715884105727", false, 0},
+    {"", false, 0},
+    {".", false, 0},
+    {"1.2.3", false, 0},
+    {"-1", false, 0},
+    {"1e5", false, 0},
+    {"12a", false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextToRealTest, testing::ValuesIn(textToRealTestCases));
 
 // Decimals lying exactly on, or a hair off, the midpoint between two reals:
 // only a correctly rounded conversion gets all three right.

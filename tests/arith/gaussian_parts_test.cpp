@@ -16,6 +16,7 @@ struct PartsCase {
     std::string formula;
     int form;
     std::int32_t im, re;
+    friend void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.formula; }
 };
 
 class GaussianPartsOf : public testing::TestWithParam<PartsCase> {};
@@ -34,21 +35,30 @@ TEST_P(GaussianPartsOf, RecognisesTheShapeAndItsParts) {
     FreeTree(tree);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GaussianPartsOf,
-                         testing::Values(PartsCase{"3*i+4", 5, 3, 4}, PartsCase{"3*i-4", 5, 3, -4},
-                                         PartsCase{"i*3+4", 5, 3, 4}, PartsCase{"i*3-4", 5, 3, -4},
-                                         PartsCase{"5*i", 3, 5, 0}, PartsCase{"i*5", 3, 5, 0},
-                                         PartsCase{"i", 2, 1, 0}, PartsCase{"7", 1, 0, 7},
-                                         PartsCase{"i-2", 4, 1, -2}, PartsCase{"i+2", 4, 1, 2},
-                                         PartsCase{"2-i", 4, -1, 2}, PartsCase{"2+i", 4, 1, 2},
-                                         PartsCase{"-i", 3, -1, 0},
-                                         // Not constants of these shapes: the parts are left alone.
-                                         PartsCase{"4+3*i", 0, Untouched, Untouched},
-                                         PartsCase{"I", 0, Untouched, Untouched},
-                                         PartsCase{"x*i", 0, Untouched, Untouched},
-                                         PartsCase{"3*i*2", 0, Untouched, Untouched},
-                                         PartsCase{"i^2", 0, Untouched, Untouched},
-                                         PartsCase{"(3*i+4)+1", 0, Untouched, Untouched}));
+const PartsCase shapes[] = {
+    {"3*i+4", 5, 3, 4},
+    {"3*i-4", 5, 3, -4},
+    {"i*3+4", 5, 3, 4},
+    {"i*3-4", 5, 3, -4},
+    {"5*i", 3, 5, 0},
+    {"i*5", 3, 5, 0},
+    {"i", 2, 1, 0},
+    {"7", 1, 0, 7},
+    {"i-2", 4, 1, -2},
+    {"i+2", 4, 1, 2},
+    {"2-i", 4, -1, 2},
+    {"2+i", 4, 1, 2},
+    {"-i", 3, -1, 0},
+    // Not constants of these shapes: the parts are left alone.
+    {"4+3*i", 0, Untouched, Untouched},
+    {"I", 0, Untouched, Untouched},
+    {"x*i", 0, Untouched, Untouched},
+    {"3*i*2", 0, Untouched, Untouched},
+    {"i^2", 0, Untouched, Untouched},
+    {"(3*i+4)+1", 0, Untouched, Untouched},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GaussianPartsOf, testing::ValuesIn(shapes));
 
 TEST(GaussianParts, RefusesARealPartThatCannotBeNegated) {
     PNode tree = JoinNodes(NewName("i"), nkMinus, NewInteger(INT32_MIN));

@@ -78,12 +78,18 @@ struct SingleCase {
 
 TEST(SmallestPrimeFactor, FindsTheSmallestPrimeOrOne) {
     const std::vector<SingleCase> cases = {
-        {0, 1},          {1, 1},
-        {-8, 1},         {2, 2},
-        {91, 7},         {97, 97},
-        {25, 5},         {999999937, 999999937},
-        {1000000000, 2}, {INT32_MAX, INT32_MAX},
-        {INT32_MIN, 1},  {2147117569, 46337}, // 46337 squared
+        {0, 1},
+        {1, 1},
+        {-8, 1},
+        {2, 2},
+        {91, 7},
+        {97, 97},
+        {25, 5},
+        {999999937, 999999937},
+        {1000000000, 2},
+        {INT32_MAX, INT32_MAX},
+        {INT32_MIN, 1},
+        {2147117569, 46337}, // 46337 squared
     };
     for (const auto& c : cases)
         EXPECT_EQ(SmallestPrimeFactor(c.n), c.expected) << c.n;
@@ -107,12 +113,18 @@ struct StartCase {
 
 TEST(NextFactor, ContinuesTheWheelFromItsStart) {
     const std::vector<StartCase> cases = {
-        {35, 7, 7},  {49, 5, 7},
-        {77, 5, 7},  {121, 7, 11},
-        {13, 5, 13}, {5, 5, 5},
-        {3, 7, 3},   {9, 2, 3},
-        {10, 3, 5},  {INT32_MAX, INT32_MAX - 1, INT32_MAX}, // the candidates pass 2^31
-        {15, 0, 3},  {7, -5, 7},                            // no candidate below 2
+        {35, 7, 7},
+        {49, 5, 7},
+        {77, 5, 7},
+        {121, 7, 11},
+        {13, 5, 13},
+        {5, 5, 5},
+        {3, 7, 3},
+        {9, 2, 3},
+        {10, 3, 5},
+        {INT32_MAX, INT32_MAX - 1, INT32_MAX}, // the candidates pass 2^31
+        {15, 0, 3},
+        {7, -5, 7}, // no candidate below 2
     };
     for (const auto& c : cases)
         EXPECT_EQ(NextFactor(c.n, c.start), c.expected) << c.n << " from " << c.start;

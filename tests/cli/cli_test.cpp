@@ -2,45 +2,14 @@
 // and the exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "run_vorn.h"
 
 namespace {
 
-struct Outcome {
-    std::string out;
-    int status;
-};
-
-std::string quote(const std::string& arg) {
-    std::string q(1, '\'');
-    for (char c : arg) {
-        if (c == '\'')
-            q.append("'\\''");
-        else
-            q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
-
-// Runs vorn with the arguments (and standard input), keeping standard output.
-Outcome vorn(const std::string& args, const std::string& input = "") {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                          std::string(VORN_PROGRAM) + " " + args + " 2>/dev/null";
-    if (!input.empty()) command = "printf '%s' " + quote(input) + " | " + command;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-        out.append(buf, n);
-    int status = pclose(pipe);
-    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using namespace vorn_test;
 
 struct CliCase {
     std::string args;
@@ -57,23 +26,58 @@ TEST_P(CommandLine, PrintsOneLinePerFormulaAndItsStatus) {
     EXPECT_EQ(r.status, GetParam().status) << GetParam().args;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLine,
-    testing::Values(CliCase{"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
-                    CliCase{"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
-                    CliCase{"--tree '.5+été'", "+(\".5\", été)\n", 0},
-                    CliCase{"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
-                    CliCase{"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
-                    CliCase{"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
-                    CliCase{"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
-                    CliCase{"-x x=2", "x = 2\n", 0},
-                    CliCase{"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
-                    CliCase{"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
-                    CliCase{"-x -- -x", "(-1)*x = (-1)*x\n", 0},
-                    CliCase{"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
-                    CliCase{"'π+1'", "?+1\n", 0}, CliCase{"--version", "Programme Vorn 1.1\n", 0},
-                    CliCase{"-x", "", 2}, CliCase{"-q 1", "", 2}, CliCase{"-x -a 1", "", 2},
-                    CliCase{"--png", "", 2}));
+const CliCase cases[] = {
+    {"'a+b*c^d' 'a-(b-c)' '(a-b)-c'", "a+b*c^d\na-(b-c)\na-b-c\n", 0},
+    {"-t 'a+b*c^d' -- -x", "+(a, *(b, ^(c, d)))\n*(-1, x)\n", 0},
+    {"--tree '.5+été'", "+(\".5\", été)\n", 0},
+    {"'' 1+2", "Erreur 7 : Expression attendue.\n1+2\n", 1},
+    {"'1 + 2'", "Erreur 5 : Opération attendue.\n", 1},
+    {"-x 360 1+1 1/0", "360 = 2^3*(3^2*5)\n1+1 = 2\n1/0 = ERREUR\n", 0},
+    {"-x -t 360", "=(360, *(^(2, 3), *(^(3, 2), 5)))\n", 0},
+    {"-x x=2", "x = 2\n", 0},
+    {"-a pi x+1", "pi ≈ 3.14159265\nx+1\n", 0},
+    {"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
+    {"-x -- -x", "(-1)*x = (-1)*x\n", 0},
+    {"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
+    {"--version", "Programme Vorn 1.1\n", 0},
+    {"-xa 1/2+1/3 x+1 1/0 x=2", "1/2+1/3 = 5/6 ≈ 0.83333333\nx+1 = x+1\n1/0 = ERREUR\nx = 2\n", 0},
+    {"-a -x 2/3-5/6", "2/3-5/6 = (-1)/6 ≈ (-0.16666667)\n", 0},
+    {"-t -xa 1/2", "~(=(/(1, 2), /(1, 2)), 0.50000000)\n", 0},
+    {"--latex -x 1/2+1/3 'rac(8)'",
+     "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6}\n\\sqrt{8} = 2\\cdot "
+     "\\sqrt{2}\n",
+     0},
+    {"--latex -xa 1/2+1/3", "\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6} \\approx 0.83333333\n", 0},
+    {"--mathml -xa 2/4",
+     "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow><mrow><mfrac>"
+     "<mn>2</mn><mn>4</mn></mfrac><mo>=</mo><mfrac><mn>1</mn><mn>2</mn>"
+     "</mfrac></mrow><mo>≈</mo><mn>0.50000000</mn></mrow></math>\n",
+     0},
+    {"--latex 1+", "Erreur 7 : Expression attendue.\n", 1},
+    {"-x", "", 2},
+    {"-q 1", "", 2},
+    {"--latex --mathml 1", "", 2},
+    {"-t --mathml 1", "", 2},
+    {"--png", "", 2},
+    {"-x --steps '(a+b)^2' 7 x=1",
+     "(a+b)^2 = 2*a*b+a^2+b^2\n"
+     "  Puissances écrites en produits : (a+b)*(a+b)\n"
+     "  Produits développés : a*a+a*b+b*a+b*b\n"
+     "  Termes rangés : a*a+a*b+a*b+b*b\n"
+     "  Termes semblables réduits : a^2+2*a*b+b^2\n"
+     "  Termes rangés : 2*a*b+a^2+b^2\n"
+     "7 = 7\nx = 1\n",
+     0},
+    {"-xa --steps 1/2+1/3",
+     "1/2+1/3 = 5/6 ≈ 0.83333333\n"
+     "  Termes rangés : 1/3+1/2\n"
+     "  Réduction au même dénominateur : 5/6\n",
+     0},
+    {"--steps 1+1", "", 2},
+    {"-a --steps 1+1", "", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(cases));
 
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
@@ -92,35 +96,34 @@ TEST(CommandLineWindow, TheTextModesDoNotLoadQt) {
     EXPECT_STREQ(count, "0\n");
 }
 
+TEST(CommandLineHelp, DashHIsTheLongHelp) {
+    Outcome shortHelp = vorn("-h");
+    EXPECT_EQ(shortHelp.out, vorn("--help").out);
+    EXPECT_EQ(shortHelp.out.rfind("Usage : vorn", 0), 0u) << shortHelp.out;
+    EXPECT_EQ(shortHelp.status, 0);
+}
+
 TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     Outcome r = vorn("-x - 2+2", "1/2+1/3\n(1\n\n3*4\r\n");
-    EXPECT_EQ(r.out, "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
-                     "attendue.\n3*4 = 12\n2+2 = 4\n");
+    EXPECT_EQ(r.out,
+              "1/2+1/3 = 5/6\nErreur 8 : Erreur de parenthèse.\nErreur 7 : Expression "
+              "attendue.\n3*4 = 12\n2+2 = 4\n");
     EXPECT_EQ(r.status, 1);
 }
 
-TEST(CommandLineInput, ReadsOnlyTheFirst255Bytes) {
+TEST(CommandLineInput, RefusesAFormulaOfMoreThan255Characters) {
     std::string sum = "x";
     for (int i = 0; i < 127; ++i)
-        sum += "+x";             // 255 bytes
-    Outcome r = vorn(sum + "+"); // the dangling "+" is byte 256
-    EXPECT_EQ(r.out, sum + "\n");
-    EXPECT_EQ(r.status, 0);
+        sum += "+x"; // 255 characters
+    Outcome r = vorn(quote(sum) + " " + quote(sum + "+") + " 1");
+    EXPECT_EQ(r.out, sum + "\nFormule trop longue : 255 caractères au plus.\n1\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 TEST(CommandLineLimits, AnAbandonedCommandPrintsItsMessageAndGoesOn) {
     Outcome r = vorn("-x '(a+b)^100' 1+1");
     EXPECT_EQ(r.out, "Plus de mémoire.\n1+1 = 2\n");
     EXPECT_EQ(r.status, 3);
-}
-
-} // namespace
-
-namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {
@@ -134,6 +137,16 @@ TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {
     EXPECT_NE(text.find(">=</text>"), std::string::npos) << text; // the equation's sign
     EXPECT_NE(text.find(">5</text>"), std::string::npos);
     EXPECT_EQ(fileText(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// A picture makes the program start Qt, which sets the user's locale: under a
+// comma locale the decimals must still be written and read with their point.
+TEST(CommandLinePictures, DecimalsKeepTheirPointWhenAPictureIsWritten) {
+    std::string png = testing::TempDir() + "vorn_decimals.png";
+    Outcome exact = vorn("-x --png " + png + " 1.5*x 0.1+0.2");
+    EXPECT_EQ(exact.out, "1.50000000*x = 3*x/2\n0.10000000+0.20000000 = 3/10\n");
+    Outcome approx = vorn("-a --png " + png + " 0.1+0.2");
+    EXPECT_EQ(approx.out, "0.10000000+0.20000000 ≈ 0.30000000\n");
 }
 
 TEST(CommandLinePictures, ARefusedFormulaGivesNoPicture) {

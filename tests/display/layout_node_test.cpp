@@ -86,9 +86,17 @@ TEST(LayoutNodeTest, HandsEachChildTheLevelOfItsContext) {
         const char* path;
         int level;
     } rows[] = {
-        {"a+b", "", 0},  {"a-b", "0", 3},    {"a-b", "1", 4},     {"a*b", "1", 4},
-        {"a/b", "0", 1}, {"a/b", "1", 1},    {"a^b", "0", 7},     {"a^b", "1", 6},
-        {"a=b", "1", 1}, {"f(a,b)", "1", 2}, {"(a*b)/c", "0", 1},
+        {"a+b", "", 0},
+        {"a-b", "0", 3},
+        {"a-b", "1", 4},
+        {"a*b", "1", 4},
+        {"a/b", "0", 1},
+        {"a/b", "1", 1},
+        {"a^b", "0", 7},
+        {"a^b", "1", 6},
+        {"a=b", "1", 1},
+        {"f(a,b)", "1", 2},
+        {"(a*b)/c", "0", 1},
     };
     TRecordingCanvas canvas;
     for (const Row& row : rows) {

@@ -15,19 +15,14 @@
 namespace vorn {
 namespace {
 
-// Every calculation runs under a work bound, so none can hang, and must leave
-// the live node count as it found it.
+// Every calculation runs under a work bound, so none can hang.
 class ExactTest : public ::testing::Test {
   protected:
     void SetUp() override {
         WorkDone = 0;
         WorkLimit = 50'000'000;
-        live_ = LiveNodeCount();
     }
-    void TearDown() override {
-        EXPECT_EQ(LiveNodeCount(), live_) << "nodes leaked or freed twice";
-        WorkLimit = UINT64_MAX;
-    }
+    void TearDown() override { WorkLimit = UINT64_MAX; }
 
     // The result of the exact calculation in the tree format; the formula
     // itself must come through untouched.

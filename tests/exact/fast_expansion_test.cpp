@@ -38,8 +38,8 @@ bool expectSameResult(const std::string& formula, std::uint64_t work = 5'000'000
 std::string anyPolynomial(std::mt19937& random, int depth) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     if (depth == 0 || pick(3) == 0) {
-        static const char* const leaves[] = {"a", "b",    "x",    "y", "2",
-                                             "3", "(-1)", "(-2)", "0", "1"};
+        static const char* const leaves[] = {
+            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1"};
         return leaves[pick(10)];
     }
     static const char* const ops[] = {"+", "-", "*", "^"};

@@ -55,9 +55,15 @@ TEST_F(Expansion, HoistsACallOverItsArgumentsOperator) {
 
 TEST_F(Expansion, UnfoldsSmallIntegerPowers) {
     const Case cases[] = {
-        {"x^2", "*(x, x)"},          {"x^3", "*(^(x, 2), x)"}, {"(a+b)^2", "*(+(a, b), +(a, b))"},
-        {"x^100", "*(^(x, 99), x)"}, {"x^101", "^(x, 101)"},   {"2^5", "^(2, 5)"},
-        {"x^(-3)", "^(x, -3)"},      {"x^1", "^(x, 1)"},       {"x^y", "^(x, y)"},
+        {"x^2", "*(x, x)"},
+        {"x^3", "*(^(x, 2), x)"},
+        {"(a+b)^2", "*(+(a, b), +(a, b))"},
+        {"x^100", "*(^(x, 99), x)"},
+        {"x^101", "^(x, 101)"},
+        {"2^5", "^(2, 5)"},
+        {"x^(-3)", "^(x, -3)"},
+        {"x^1", "^(x, 1)"},
+        {"x^y", "^(x, y)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(once(UnfoldIntegerPowers, c.formula), c.expected) << c.formula;
@@ -88,8 +94,12 @@ TEST_F(Expansion, FindsTheCofactorOfAFactor) {
         const char *x, *p, *expected;
     };
     const Row rows[] = {
-        {"b", "b*k", "k"},         {"k", "b*k", "b"},     {"b", "a*b*c", "*(a, c)"},
-        {"a", "a*b*c", "*(b, c)"}, {"d", "a*b*c", "nil"}, {"b", "b+k", "nil"},
+        {"b", "b*k", "k"},
+        {"k", "b*k", "b"},
+        {"b", "a*b*c", "*(a, c)"},
+        {"a", "a*b*c", "*(b, c)"},
+        {"d", "a*b*c", "nil"},
+        {"b", "b+k", "nil"},
         {"a*b", "a*b*c", "c"},
     };
     for (const Row& row : rows) {

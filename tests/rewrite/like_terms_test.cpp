@@ -18,14 +18,17 @@ TEST_F(LikeTerms, MergesIntegersAtTheFrontOfChains) {
         {"3+a", "+(3, a)"},
         {"500000000+500000000", "1000000000"}, // the limit itself is kept
         {"999999999+2", "!"},
-        {"2*3", "*(2, 3)"}, // products are another call's
+        {"2*3", "*(2, 3)"}, // products are another call's,
     };
     for (const Case& c : sums)
         EXPECT_EQ(toRest(merging(nkPlus), c.formula), c.expected) << c.formula;
     const Case products[] = {
-        {"2*a*b*3", "*(*(6, a), b)"},   {"30000*30000", "900000000"},
-        {"100000*100000", "!"},         {"65536*65536", "!"}, // formed exactly, not modulo 2^32
-        {"x*100000*100000", "*(!, x)"}, {"2+3", "+(2, 3)"},
+        {"2*a*b*3", "*(*(6, a), b)"},
+        {"30000*30000", "900000000"},
+        {"100000*100000", "!"},
+        {"65536*65536", "!"}, // formed exactly, not modulo 2^32
+        {"x*100000*100000", "*(!, x)"},
+        {"2+3", "+(2, 3)"},
     };
     for (const Case& c : products)
         EXPECT_EQ(toRest(merging(nkTimes), c.formula), c.expected) << c.formula;

@@ -35,7 +35,9 @@ void compareOn(const std::string& formula, bool sumsAndProducts) {
     expectSameRest(ReassociateChains, ReassociateChainsToRest, a, b, formula);
     for (TNodeKind kind : {nkTimes, nkPlus}) {
         expectSameRest([kind](PNode n) { return MergeIntegerOperands(n, kind); },
-                       [kind](PNode n) { return MergeIntegerOperandsToRest(n, kind); }, a, b,
+                       [kind](PNode n) { return MergeIntegerOperandsToRest(n, kind); },
+                       a,
+                       b,
                        formula);
     }
     FreeTree(a);

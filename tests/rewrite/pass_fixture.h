@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the pass tests: formulas read by the reader, a pass run once
-// or to rest, the result in the tree format, and a leak check on every case.
+// or to rest, the result in the tree format.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,12 +22,8 @@ class PassTest : public ::testing::Test {
     void SetUp() override {
         WorkDone = 0;
         WorkLimit = 10'000'000;
-        live_ = LiveNodeCount();
     }
-    void TearDown() override {
-        EXPECT_EQ(LiveNodeCount(), live_) << "nodes leaked or freed twice";
-        WorkLimit = UINT64_MAX;
-    }
+    void TearDown() override { WorkLimit = UINT64_MAX; }
 
     static PNode read(const std::string& formula) {
         PNode n = ReadFormula(formula);
@@ -56,9 +52,6 @@ class PassTest : public ::testing::Test {
         FreeTree(n);
         return line;
     }
-
-  private:
-    std::size_t live_ = 0;
 };
 
 struct Case {

@@ -45,7 +45,7 @@ TEST_F(TermOrder, ComparesTermsRuleByRule) {
         {"abs(x)", "rac(x)", -1}, // calls by name
         {"rac(2)", "rac(3)", 1},  // the same function by its arguments
         {"a+b", "a*b", 1},        // a sum after a product
-        {"f(x,y)", "f(x)", 1},    // more arguments after, placed by the first
+        {"f(x,y)", "f(x)", 1},    // more arguments after, placed by the first,
     };
     for (const Row& row : rows)
         EXPECT_EQ(compare(row.a, row.b), row.expected) << row.a << " vs " << row.b;

@@ -13,6 +13,7 @@
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/tform1.h"
+#include "temporary_settings.h"
 
 using namespace vorn;
 
@@ -33,6 +34,7 @@ class HelpAboutTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { UseTemporarySettings(); }
     void f1OpensHelpAtMainIndex() {
         TForm1 form;
         form.show();
@@ -86,10 +88,12 @@ class HelpAboutTest : public QObject {
         const struct {
             const char* name;
             const char* text;
-        } labels[] = {{"ProductName", "VORN"},
-                      {"Version", "Version 1.1"},
-                      {"Label1", "(Juin 1999)"},
-                      {"Comments", "Affichage et calcul de formules algébriques"}};
+        } labels[] = {
+            {"ProductName", "VORN"},
+            {"Version", "Version 1.1"},
+            {"Label1", "(Juin 1999)"},
+            {"Comments", "Affichage et calcul de formules algébriques"},
+        };
         for (const auto& row : labels) {
             auto* label = about->findChild<QLabel*>(row.name);
             QCOMPARE(label->text(), QString::fromUtf8(row.text));
@@ -97,6 +101,15 @@ class HelpAboutTest : public QObject {
         }
         QVERIFY(about->Copyright->text().contains("Copyright"));
         QVERIFY(!about->ProgramIcon->pixmap().isNull());
+        QVERIFY(about->width() >= 298 && about->height() >= 243);
+    }
+
+    void escapeClosesHelp() {
+        THelpWindow help;
+        help.ShowContents();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTest::keyClick(help.Browser, Qt::Key_Escape);
+        QVERIFY(!help.isVisible());
     }
 };
 

@@ -23,8 +23,8 @@ class RandomFormulas {
 
   private:
     std::string leaf() {
-        static const char* const leaves[] = {"a", "b", "x",         "i",     "2",      "3",
-                                             "0", "1", "999999999", "40000", "rac(2)", "cos(a)"};
+        static const char* const leaves[] = {
+            "a", "b", "x", "i", "2", "3", "0", "1", "999999999", "40000", "rac(2)", "cos(a)"};
         return leaves[pick(12)];
     }
     std::string exponent(int depth) {

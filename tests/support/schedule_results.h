@@ -26,7 +26,8 @@ inline std::string ExactResult(const std::string& text, bool stepwise,
             FreeTree(result);
             FreeTree(formula);
         },
-        CommandNodeLimit, workLimit);
+        CommandNodeLimit,
+        workLimit);
     SetStepwiseSchedule(false);
     return abandoned.empty() ? line : std::string();
 }

@@ -15,11 +15,13 @@ TEST(NodeStore, IntegersCarryTheirText) {
     struct Row {
         std::int32_t value;
         const char* text;
-    } rows[] = {{0, "0"},
-                {42, "42"},
-                {-15, "(-15)"},
-                {1000000000, "1000000000"},
-                {INT32_MIN, "(-2147483648)"}};
+    } rows[] = {
+        {0, "0"},
+        {42, "42"},
+        {-15, "(-15)"},
+        {1000000000, "1000000000"},
+        {INT32_MIN, "(-2147483648)"},
+    };
     for (auto& r : rows) {
         PNode n = NewInteger(r.value);
         EXPECT_EQ(n->Text, r.text);
@@ -32,15 +34,17 @@ TEST(NodeStore, RealsHaveEightDecimalsCutTo15) {
     struct Row {
         double value;
         const char* text;
-    } rows[] = {{2, "2.00000000"},
-                {-0.5, "-0.50000000"},
-                {3.14159265358979, "3.14159265"},
-                {1234567.125, "1234567.1250000"},
-                {123456789.5, "123456789.50000"},
-                {0.125e-8, "0.00000000"},
-                {0.001953125, "0.00195312"},
-                {0.005859375, "0.00585938"},
-                {-0.0, "0.00000000"}};
+    } rows[] = {
+        {2, "2.00000000"},
+        {-0.5, "-0.50000000"},
+        {3.14159265358979, "3.14159265"},
+        {1234567.125, "1234567.1250000"},
+        {123456789.5, "123456789.50000"},
+        {0.125e-8, "0.00000000"},
+        {0.001953125, "0.00195312"},
+        {0.005859375, "0.00585938"},
+        {-0.0, "0.00000000"},
+    };
     for (auto& r : rows) {
         PNode n = NewReal(r.value);
         EXPECT_EQ(n->Text, r.text) << r.value;
@@ -131,6 +135,23 @@ TEST(NodeStore, OverwriteKeepsDrawPositionAndLink) {
     FreeNode(t), FreeNode(s), FreeNode(link);
 }
 
+// A long text has one owner: an overwrite leaves each node its own, a hand-over
+// moves the source's to the target.
+TEST(NodeStore, LongTextIsHandedOverNeverShared) {
+    PNode t = NewName("t");
+    PNode s = NewName("s");
+    SetLongText(t, "target");
+    SetLongText(s, "source");
+    OverwriteNode(t, s);
+    EXPECT_EQ(LongTextOf(t), "target");
+    EXPECT_EQ(LongTextOf(s), "source");
+    HandOverNode(t, s);
+    EXPECT_EQ(LongTextOf(t), "source");
+    EXPECT_EQ(LongTextOf(s), "");
+    FreeNode(s);
+    FreeNode(t);
+}
+
 TEST(NodeStore, ReplaceKeepsTheAddressAndFreesTheOldChildren) {
     std::size_t live = LiveNodeCount();
     PNode t = JoinNodes(NewName("x"), nkPlus, NewName("y"));
@@ -166,12 +187,17 @@ TEST(NodeStore, LiveCheckRefusesNilAndReleasedRecords) {
 
 TEST(NodeStore, SharedSubtreeIsRefusedWhileFreeing) {
     PNode x = NewName("x");
-    PNode sum = JoinNodes(x, nkPlus, NewName("y"));
+    PNode y = NewName("y");
+    PNode sum = JoinNodes(x, nkPlus, y);
     sum->Child[1] = sum; // the node meets itself while its subtree is freed
     testing::internal::CaptureStdout();
     EXPECT_THROW(FreeTree(sum), PointerError);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(x->NodeMagic, 0);
+    // The sum was marked free but never released; give it and y back.
+    sum->NodeMagic = LiveMagic;
+    FreeNode(sum);
+    FreeNode(y);
 }
 
 TEST(NodeStore, NodeLimitThrowsBadAlloc) {
@@ -196,7 +222,8 @@ TEST(TreeFormat, WritesEveryKind) {
     SetLongText(text, "a\"b");
     PNode err = NewNode();
     err->Kind = nkError;
-    PNode root = JoinNodes(JoinNodes(call, nkApprox, NewReal(2.5)), nkEqual,
+    PNode root = JoinNodes(JoinNodes(call, nkApprox, NewReal(2.5)),
+                           nkEqual,
                            JoinNodes(JoinNodes(text, nkTimes, err), nkDivide, NewName("a;b")));
     EXPECT_EQ(TreeLine(root), "=(~(max(1, -2), 2.50000000), /(*(T\"a\\\"b\", !), \"a;b\"))");
     FreeTree(root);

@@ -1,0 +1,242 @@
+#include "display/latex_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "display/writer_rules.h"
+#include "tree/ansi.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+// The names of functions that LaTeX writes with a command of their own.
+constexpr std::array<std::string_view, 28> LatexFunctions = {
+    "arccos", "arcsin", "arctan", "arg", "cos",  "cosh", "cot", "coth", "csc", "deg",
+    "det",    "dim",    "exp",    "gcd", "hom",  "inf",  "ker", "lg",   "ln",  "log",
+    "max",    "min",    "sec",    "sin", "sinh", "sup",  "tan", "tanh"};
+
+bool isKnownFunction(std::string_view name) {
+    return std::find(LatexFunctions.begin(), LatexFunctions.end(), name) != LatexFunctions.end();
+}
+
+bool isAsciiLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Characters that both modes write as a backslash and the character.
+bool isEscapedByBackslash(unsigned char c) {
+    return c == '#' || c == '$' || c == '%' || c == '&' || c == '_' || c == '{' || c == '}';
+}
+
+// ASCII text for math mode.
+std::string mathEscaped(std::string_view ansi) {
+    std::string out;
+    for (unsigned char c : ansi) {
+        if (isEscapedByBackslash(c)) out += '\\';
+        if (c == '\\')
+            out += "\\backslash{}";
+        else if (c == '~')
+            out += "\\sim{}";
+        else if (c == '^')
+            out += "\\hat{}";
+        else if (IsUnprintableAnsi(c))
+            out += '?';
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+// Windows-1252 text for text mode, as UTF-8.
+std::string textEscaped(std::string_view ansi) {
+    std::string out;
+    for (unsigned char c : ansi) {
+        if (isEscapedByBackslash(c)) out += '\\';
+        switch (c) {
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        case '~':
+            out += "\\textasciitilde{}";
+            break;
+        case '^':
+            out += "\\textasciicircum{}";
+            break;
+        case '<':
+            out += "\\textless{}";
+            break;
+        case '>':
+            out += "\\textgreater{}";
+            break;
+        case '|':
+            out += "\\textbar{}";
+            break;
+        default:
+            if (IsUnprintableAnsi(c))
+                out += '?';
+            else if (c < 0x80)
+                out += static_cast<char>(c);
+            else
+                out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
+        }
+    }
+    return out;
+}
+
+// Whether a node's box is taller than one line: a fraction, a power or a
+// radical in it. Parentheses around tall contents stretch (\left( \right)).
+bool isTall(const TNode* n) {
+    if (n->Kind == nkDivide || n->Kind == nkPower || IsRadical(n)) return true;
+    for (int i = 0; i < n->Count; ++i)
+        if (isTall(n->Child[i])) return true;
+    return false;
+}
+
+class LatexWriter {
+  public:
+    std::string out;
+
+    void node(const TNode* n, bool leading) {
+        switch (n->Kind) {
+        case nkInteger:
+            out += std::to_string(n->Value);
+            return;
+        case nkReal:
+            out += mathEscaped(n->Text);
+            return;
+        case nkName:
+            return name(n->Text);
+        case nkError:
+            out += "\\text{ERREUR}";
+            return;
+        case nkText:
+            return text("\\text{", LongTextOf(n), "}");
+        case nkFunction:
+            return function(n);
+        case nkDivide:
+            out += "\\frac{";
+            child(n, 0, leading);
+            out += "}{";
+            child(n, 1, leading);
+            out += '}';
+            return;
+        case nkPower:
+            child(n, 0, leading);
+            out += "^{";
+            child(n, 1, leading);
+            out += '}';
+            return;
+        default:
+            if (IsBinaryKind(n->Kind) && n->Count == 2) return binary(n, leading);
+            return text("\\text{", n->Text, "}");
+        }
+    }
+
+  private:
+    void binary(const TNode* n, bool leading) {
+        child(n, 0, leading);
+        switch (n->Kind) {
+        case nkEqual:
+            out += " = ";
+            break;
+        case nkApprox:
+            out += " \\approx ";
+            break;
+        case nkTimes:
+            out += "\\cdot ";
+            break;
+        default:
+            out += KindChar[n->Kind];
+        }
+        child(n, 1, leading);
+    }
+
+    // Writes child index of parent, with the fence its place calls for.
+    void child(const TNode* parent, int index, bool leading) {
+        TChildPlace place = PlaceChild(parent, index, leading);
+        const TNode* c = parent->Child[index];
+        bool tall = place.fence != TFence::None && isTall(c);
+        if (place.fence == TFence::Brackets) out += "\\left[";
+        if (place.fence == TFence::Parens) out += tall ? "\\left(" : "(";
+        node(c, place.leading);
+        if (place.fence == TFence::Brackets) out += "\\right]";
+        if (place.fence == TFence::Parens) out += tall ? "\\right)" : ")";
+    }
+
+    void text(std::string_view open, std::string_view ansi, std::string_view close) {
+        out += open;
+        out += textEscaped(ansi);
+        out += close;
+    }
+
+    void math(std::string_view open, std::string_view ansi, std::string_view close) {
+        out += open;
+        out += mathEscaped(ansi);
+        out += close;
+    }
+
+    void name(const TText& name) {
+        if (name == "pi")
+            out += "\\pi";
+        else if (name.size() == 1 && isAsciiLetter(name[0]))
+            out += name.view();
+        else if (isAscii(name))
+            math("\\mathit{", name, "}");
+        else
+            text("\\textit{", name, "}");
+    }
+
+    void functionName(const TText& name) {
+        if (isKnownFunction(name)) {
+            out += '\\';
+            out += name.view();
+        } else if (isAscii(name)) {
+            math("\\operatorname{", name, "}");
+        } else {
+            text("\\operatorname{\\text{", name, "}}");
+        }
+    }
+
+    // A call's arguments are always between parentheses.
+    void function(const TNode* n) {
+        if (IsRadical(n)) {
+            out += "\\sqrt{";
+            child(n, 0, false);
+            out += '}';
+            return;
+        }
+        if (IsAbsoluteValue(n)) {
+            out += "\\left|";
+            child(n, 0, false);
+            out += "\\right|";
+            return;
+        }
+        functionName(n->Text);
+        bool tall = isTall(n);
+        out += tall ? "\\left(" : "(";
+        for (int i = 0; i < n->Count; ++i) {
+            if (i > 0) out += ',';
+            child(n, i, false);
+        }
+        out += tall ? "\\right)" : ")";
+    }
+};
+
+} // namespace
+
+std::string FormulaLatex(const TNode* root) {
+    if (root == nullptr) return {};
+    LatexWriter writer;
+    writer.node(root, false);
+    return std::move(writer.out);
+}
+
+} // namespace vorn

@@ -1,0 +1,16 @@
+#pragma once
+// A formula as presentation MathML (UTF-8): one <math> element on one line,
+// written as its picture shows it (mfrac, msup, msqrt, bars, parentheses and
+// the brackets around a raised fraction). Texts are escaped with the five
+// predefined XML entities or numeric character references only, so that any
+// XML parser reads it.
+#include <string>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// Empty for a nil root.
+std::string FormulaMathml(const TNode* root);
+
+} // namespace vorn

@@ -1,0 +1,35 @@
+#pragma once
+// What the exact calculation reports while it runs: after each pass call
+// that changed the tree, the tree and the pass. Nothing is reported, and
+// nothing costs, without an observer.
+#include <cstdint>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// The passes of the schedule, and the prime factorisation of an integer.
+enum class TSchedulePass : std::uint8_t {
+    FoldNumbers,
+    ReassociateChains,
+    ToSumsAndProducts,
+    ToDifferencesAndQuotients,
+    MergeIntegerOperands,
+    SortOperands,
+    CollectLikeTerms,
+    SplitRootsAndAbs,
+    UnfoldIntegerPowers,
+    Distribute,
+    CombineFractions,
+    FactorizeInteger,
+};
+
+class TCalculationObserver {
+  public:
+    virtual ~TCalculationObserver() = default;
+    // The pass has just changed the tree whose root is given. The observer may
+    // read and copy the tree; it must leave it as it is.
+    virtual void PassChanged(PNode root, TSchedulePass pass) = 0;
+};
+
+} // namespace vorn

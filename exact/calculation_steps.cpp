@@ -1,0 +1,94 @@
+#include "exact/calculation_steps.h"
+
+#include "reader/formula_text.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+std::string_view StepName(TSchedulePass pass) {
+    switch (pass) {
+    case TSchedulePass::FoldNumbers:
+        return "Calcul sur les nombres";
+    case TSchedulePass::ReassociateChains:
+    case TSchedulePass::ToSumsAndProducts:
+    case TSchedulePass::ToDifferencesAndQuotients:
+        return "Écriture en sommes et produits";
+    case TSchedulePass::MergeIntegerOperands:
+        return "Nombres regroupés";
+    case TSchedulePass::SortOperands:
+        return "Termes rangés";
+    case TSchedulePass::CollectLikeTerms:
+        return "Termes semblables réduits";
+    case TSchedulePass::SplitRootsAndAbs:
+        return "Racines et valeurs absolues séparées";
+    case TSchedulePass::UnfoldIntegerPowers:
+        return "Puissances écrites en produits";
+    case TSchedulePass::Distribute:
+        return "Produits développés";
+    case TSchedulePass::CombineFractions:
+        return "Réduction au même dénominateur";
+    case TSchedulePass::FactorizeInteger:
+        return "Décomposition en facteurs premiers";
+    }
+    return "";
+}
+
+std::string OmittedStepsText(std::size_t omitted) {
+    return "… " + std::to_string(omitted) + (omitted == 1 ? " étape de plus" : " étapes de plus");
+}
+
+namespace {
+
+void flatten(const TNode* n, std::vector<TStepNode>& out) {
+    out.push_back({n->Text, n->Value, n->Kind, static_cast<std::uint8_t>(n->Count)});
+    for (int i = 0; i < n->Count; ++i)
+        flatten(n->Child[i], out);
+}
+
+// Builds the subtree starting at next and moves next past it.
+PNode rebuild(const std::vector<TStepNode>& nodes, std::size_t& next) {
+    const TStepNode& s = nodes[next++];
+    PNode n = NewNode();
+    n->Kind = s.Kind;
+    n->Text = s.Text;
+    n->Value = s.Value;
+    try {
+        for (; n->Count < s.Count; ++n->Count)
+            n->Child[n->Count] = rebuild(nodes, next);
+    } catch (...) {
+        FreeTree(n); // the children made so far
+        throw;
+    }
+    return n;
+}
+
+} // namespace
+
+TCalculationStep MakeStep(std::string_view name, const TNode* root) {
+    TCalculationStep step;
+    step.Name = name;
+    step.Text = FormulaText(root);
+    flatten(root, step.Tree);
+    return step;
+}
+
+void FlattenTree(const TNode* root, std::vector<TStepNode>& nodes) {
+    nodes.clear();
+    flatten(root, nodes);
+}
+
+PNode BuildTree(const std::vector<TStepNode>& nodes) {
+    if (nodes.empty()) return nullptr;
+    std::size_t next = 0;
+    return rebuild(nodes, next);
+}
+
+PNode StepTree(const TCalculationStep& step) {
+    return BuildTree(step.Tree);
+}
+
+std::size_t StepBytes(const TCalculationStep& step) {
+    return sizeof step + step.Name.size() + step.Text.size() + step.Tree.size() * sizeof(TStepNode);
+}
+
+} // namespace vorn

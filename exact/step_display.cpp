@@ -1,0 +1,69 @@
+#include "exact/step_display.h"
+
+#include <utility>
+
+#include "exact/exact_calculation.h"
+#include "exact/fold_numbers.h"
+#include "rewrite/pass_walk.h"
+#include "rewrite/reassociate_chains.h"
+#include "rewrite/rotate.h"
+
+namespace vorn {
+
+namespace {
+
+bool isProductOrQuotient(const TNode* t) {
+    return t->Kind == nkTimes || t->Kind == nkDivide;
+}
+
+// The first factor of a term: 3 in (3·x)/y, the term itself when it is no
+// product or quotient.
+PNode leadingFactor(PNode term) {
+    while (isProductOrQuotient(term))
+        term = term->Child[0];
+    return term;
+}
+
+bool hasNegativeLead(PNode term) {
+    return isProductOrQuotient(term) && isNegativeInteger(leadingFactor(term));
+}
+
+// L + (-k)·x/y -> L - k·x/y, and L - (-k)·x/y -> L + k·x/y
+bool negativeTerm(PNode n) {
+    if (!IsAdditive(n->Kind) || !hasNegativeLead(n->Child[1])) return false;
+    negateLeaf(leadingFactor(n->Child[1]));
+    n->Kind = n->Kind == nkPlus ? nkMinus : nkPlus;
+    return true;
+}
+
+// (-k)·x/y + R -> R - k·x/y, where (-k)·x/y is the first term of the sum
+bool negativeFirstTerm(PNode n) {
+    if (n->Kind != nkPlus || IsAdditive(n->Child[0]->Kind) || !hasNegativeLead(n->Child[0]))
+        return false;
+    negateLeaf(leadingFactor(n->Child[0]));
+    std::swap(n->Child[0], n->Child[1]);
+    n->Kind = nkMinus;
+    return true;
+}
+
+int negativeLeadsToDifferences(PNode root) {
+    return walkPass(root, [](PNode n) { return int(negativeTerm(n) || negativeFirstTerm(n)); });
+}
+
+} // namespace
+
+void ToStepDisplayForm(PNode root) {
+    // Chains made left-leaning in one walk first: ToDifferencesAndQuotients
+    // would take a walk for each operand of a chain that leans the other way.
+    ReassociateChainsToRest(root);
+    RestoreDisplayForm(root);
+    bool changed = false;
+    while (negativeLeadsToDifferences(root) != 0)
+        changed = true;
+    // The coefficients 1 left in front go.
+    if (changed)
+        while (FoldNumbers(root) != 0) {
+        }
+}
+
+} // namespace vorn

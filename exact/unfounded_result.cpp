@@ -1,0 +1,33 @@
+#include "exact/unfounded_result.h"
+
+#include "exact/zero_divisors.h"
+#include "tree/error_leaf.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+
+namespace {
+
+// The root record becomes the error leaf; its subtrees are freed.
+void becomeErrorLeaf(PNode root) {
+    for (int i = 0; i < root->Count; ++i)
+        FreeTree(root->Child[i]);
+    MakeErrorLeaf(root);
+    root->Value = 0;
+}
+
+} // namespace
+
+bool HoldsErrorLeaf(const TNode* tree) {
+    if (tree->Kind == nkError) return true;
+    for (int i = 0; i < tree->Count; ++i)
+        if (HoldsErrorLeaf(tree->Child[i])) return true;
+    return false;
+}
+
+void RefuseUnfoundedResult(PNode formula, PNode result, std::uint64_t errorsBefore) {
+    if (HoldsErrorLeaf(result)) return;
+    if (ErrorLeavesMade() != errorsBefore || DividesByZero(formula)) becomeErrorLeaf(result);
+}
+
+} // namespace vorn

@@ -1,0 +1,46 @@
+#pragma once
+// The window "Étapes du calcul": the steps of the last exact calculation, each
+// as its picture under its name, in a scrolling list. Not modal: it stays
+// open beside the main window and is refreshed with each new list.
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "exact/calculation_steps.h"
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace vorn {
+
+class TStepsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TStepsWindow(QWidget* owner = nullptr);
+
+    // Shows the steps in place of those shown before, and brings the window up.
+    void ShowSteps(const TCalculationSteps& steps);
+    // Shows the steps in place of those shown before, without raising the
+    // window (for a refresh while it is open).
+    void SetSteps(const TCalculationSteps& steps);
+
+    QScrollArea* Area;
+    // The picture of each step shown, in order (null where it could not be drawn).
+    const std::vector<QImage>& Pictures() const { return pictures; }
+
+  private:
+    void addStep(const TCalculationStep& step);
+    void addNote(const QString& text);
+    QImage pictureOf(const TCalculationStep& step, std::string& failure) const;
+
+    QWidget* list;
+    QVBoxLayout* listLayout;
+    std::vector<QImage> pictures;
+};
+
+// Puts a step's picture and its formula text on the clipboard, as the main
+// window's copy does.
+void CopyStepPicture(const QImage& picture, const std::string& text);
+
+} // namespace vorn

@@ -1,0 +1,128 @@
+// Classes of formulas whose exact result used to be a clean value that is
+// wrong: an error that the passes dropped, roots of the imaginary unit made
+// real, 0 to a negative power hidden in a quotient, powers that lose the sign
+// of their base, divisions by an expression that is zero. Each table holds the
+// wrong cases and the near ones that stay.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exact/exact_calculation.h"
+#include "reader/formula_text.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+#include "tree/work_limit.h"
+
+namespace vorn {
+namespace {
+
+struct Case {
+    const char* formula;
+    const char* result;
+};
+
+class WrongResults : public testing::Test {
+  protected:
+    void SetUp() override {
+        WorkDone = 0;
+        WorkLimit = 50'000'000;
+    }
+    void TearDown() override { WorkLimit = UINT64_MAX; }
+
+    static void expectResults(const Case* begin, const Case* end) {
+        for (const Case* c = begin; c != end; ++c) {
+            PNode formula = ReadFormula(c->formula);
+            ASSERT_NE(formula, nullptr) << c->formula;
+            PNode result = ExactCalculation(formula);
+            EXPECT_EQ(FormulaText(result), c->result) << c->formula;
+            FreeTree(result);
+            FreeTree(formula);
+        }
+    }
+    template <std::size_t N> static void expectResults(const Case (&cases)[N]) {
+        expectResults(cases, cases + N);
+    }
+};
+
+TEST_F(WrongResults, AnErrorThatVanishedLeavesTheErrorAlone) {
+    const Case cases[] = {
+        {"1/0-1/0", "ERREUR"},
+        {"0*(1/0)", "ERREUR"},
+        {"(1/0)/(1/0)", "ERREUR"},
+        {"x^(1/0-1/0)", "ERREUR"},
+        // 76149/24239 squared leaves the integer range; the true value is 6.87...+min(x).
+        {"(3.14159*3.14159)--5-10+min(x)+2", "ERREUR"},
+        {"y*y*-3.14159/3.14159*2", "ERREUR"},
+        // An error still shown stays where it is.
+        {"1/0+5", "ERREUR+5"},
+        {"max(1/0,1/0)", "max(ERREUR,ERREUR)"},
+        {"x/0", "ERREUR"},
+    };
+    expectResults(cases);
+}
+
+TEST_F(WrongResults, TheRootOfAProductWithTheImaginaryUnitStaysWhole) {
+    const Case cases[] = {
+        {"rac(2*i)", "rac(2*i)"},
+        {"rac(-i)", "rac((-1)*i)"},
+        {"9-rac(-i)+11", "20-rac((-1)*i)"},
+        {"rac(i*x)", "rac(i*x)"},
+        {"rac(i/x)", "rac(i/x)"},
+        // Real operands still split, and abs(i) is rightly 1.
+        {"rac(-4*x)", "2*rac(abs(x))"},
+        {"rac(i)", "rac(i)"},
+        {"abs(i*x)", "abs(x)"},
+    };
+    expectResults(cases);
+}
+
+TEST_F(WrongResults, ZeroToANegativePowerIsADivisionByZero) {
+    const Case cases[] = {
+        {"y/(0^(-2))", "y/ERREUR"},
+        {"x*0^(-1)", "ERREUR*x"},
+        {"0^(-2)", "ERREUR"},
+        {"0^0", "1"},
+        {"0^2", "0"},
+    };
+    expectResults(cases);
+}
+
+TEST_F(WrongResults, PowersKeepTheSignOfTheirBase) {
+    const Case cases[] = {
+        {"(x^2)^(1/2)", "(x^2)^(1/2)"},
+        {"(a^2)^0.5", "(a^2)^(1/2)"},
+        {"(x^2)^x", "(x^2)^x"},
+        {"(y*(-5))^x", "((-5)*y)^x"},
+        {"(x*y)^(1/2)", "(x*y)^(1/2)"},
+        {"(a/b)^x", "(a/b)^x"},
+        // Merges and splits that hold for every base stay.
+        {"(x^3)^(1/3)", "x"},
+        {"(x^(1/2))^2", "x"},
+        {"(2*x)^2", "4*x^2"},
+        {"(x^2)^3", "x^6"},
+        {"(a/b)^2", "a^2/b^2"},
+    };
+    expectResults(cases);
+}
+
+TEST_F(WrongResults, ADivisionByAnExpressionThatIsZeroIsAnError) {
+    const Case cases[] = {
+        {"0/(a-a)", "ERREUR"},
+        {"(x-x)/(x-x)", "ERREUR"},
+        {"(pi-pi)/(pi-pi)", "ERREUR"},
+        {"1/(1/(a-a))", "ERREUR"},
+        {"(a-a)^(-2)*0", "ERREUR"},
+        {"x/((x+1)^2-x^2-2*x-1)", "ERREUR*x"},
+        {"x/(x-x)", "ERREUR*x"},
+        // Divisors that are not zero keep their results.
+        {"(a+b)/(a+b)", "1"},
+        {"(x-1)/(x-1)", "1"},
+        {"1/(x-1)", "1/(x-1)"},
+        {"(x-1)^(-2)*0", "0"},
+        {"0/(rac(2)-1)", "0"},
+    };
+    expectResults(cases);
+}
+
+} // namespace
+} // namespace vorn
