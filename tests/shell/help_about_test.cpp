@@ -1,9 +1,9 @@
 // The help window and the About box.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
