@@ -5,6 +5,7 @@
 #include "shell/french_translations.h"
 #include "shell/message_boxes.h"
 #include "shell/program_icon.h"
+#include "shell/quiet_qt.h"
 #include "shell/tform1.h"
 #include "shell/version.h"
 #include "shell/window_main.h"
@@ -32,6 +33,7 @@ class TApplication : public QApplication {
 } // namespace
 
 int RunWindow(int argc, char** argv) {
+    QuietQt();
     TApplication application(argc, argv);
     application.setApplicationName("Vorn");
     application.setApplicationVersion(ProgramVersion);

@@ -117,6 +117,13 @@ const ErrorCase readerErrorsFormulas[] = {
     {"sin(x", 1},
     {"abcdefghijklmnopqrstuvwx;", 6},
     {"1+\t2", 5},
+    // A NUL byte is a control character, not the end of the formula.
+    {std::string("1+\0"
+                 "2",
+                 4),
+     5},
+    {std::string("1\0", 2), 5},
+    {std::string("\0", 1), 5},
     // An open call with more than five arguments is freed safely.
     {"max(1,2,3,4,5,6,7 x", 5},
 };
