@@ -93,7 +93,7 @@ class Parser {
         if (top != nullptr && ReadPrecedence[token->Kind] <= ReadPrecedence[top->Kind] &&
             token->Kind != nkPower) {
             PopNode(operators_);
-            if (top->Kind <= nkPower)
+            if (IsReaderOperator(top->Kind))
                 reduce(top, operands_);
             else
                 FreeNode(top); // a "(" met by "="
@@ -127,7 +127,7 @@ class Parser {
     void finishOperators() {
         while (ErrorCode == 0 && operators_ != nullptr) {
             PNode top = PopNode(operators_);
-            if (top->Kind <= nkPower) {
+            if (IsReaderOperator(top->Kind)) {
                 reduce(top, operands_);
             } else {
                 ErrorCode = top->Kind == nkOpenParen ? ReadError::Parenthesis : ReadError::Syntax;
