@@ -82,6 +82,8 @@ std::string textEscaped(std::string_view ansi) {
         default:
             if (IsUnprintableAnsi(c))
                 out += '?';
+            else if (c < 0x80)
+                out += static_cast<char>(c);
             else
                 out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
         }

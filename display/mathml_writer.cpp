@@ -10,9 +10,8 @@ namespace vorn {
 
 namespace {
 
-// Windows-1252 text as escaped UTF-8 character data.
-std::string xmlEscaped(std::string_view ansi) {
-    std::string out;
+// Appends Windows-1252 text as escaped UTF-8 character data.
+void appendEscaped(std::string& out, std::string_view ansi) {
     for (unsigned char c : ansi) {
         switch (c) {
         case '&':
@@ -33,11 +32,12 @@ std::string xmlEscaped(std::string_view ansi) {
         default:
             if (IsUnprintableAnsi(c))
                 out += '?';
+            else if (c < 0x80)
+                out += static_cast<char>(c);
             else
                 out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
         }
     }
-    return out;
 }
 
 class MathmlWriter {
@@ -50,15 +50,14 @@ class MathmlWriter {
         case nkInteger:
             return number(std::to_string(n->Value));
         case nkReal:
-            return number(n->Text.str());
+            return number(n->Text);
         case nkName:
             return name(n->Text);
         case nkError:
             out += "<mtext>ERREUR</mtext>";
             return;
         case nkText:
-            out += "<mtext>" + xmlEscaped(LongTextOf(n)) + "</mtext>";
-            return;
+            return element("<mtext>", LongTextOf(n), "</mtext>");
         case nkFunction:
             return function(n);
         case nkDivide:
@@ -67,8 +66,7 @@ class MathmlWriter {
             return layout("msup", n, leading);
         default:
             if (!IsBinaryKind(n->Kind) || n->Count != 2) {
-                out += "<mtext>" + xmlEscaped(n->Text) + "</mtext>";
-                return;
+                return element("<mtext>", n->Text, "</mtext>");
             }
             out += "<mrow>";
             child(n, 0, leading);
@@ -117,12 +115,18 @@ class MathmlWriter {
         out += brackets ? "<mo>]</mo></mrow>" : "<mo>)</mo></mrow>";
     }
 
-    void number(const std::string& text) {
-        if (!text.empty() && text[0] == '-') {
-            out += "<mrow><mo>\xE2\x88\x92</mo><mn>" + xmlEscaped(text.substr(1)) + "</mn></mrow>";
-            return;
-        }
-        out += "<mn>" + xmlEscaped(text) + "</mn>";
+    // An element around escaped text.
+    void element(std::string_view open, std::string_view ansi, std::string_view close) {
+        out += open;
+        appendEscaped(out, ansi);
+        out += close;
+    }
+
+    void number(std::string_view text) {
+        if (!text.empty() && text[0] == '-')
+            element("<mrow><mo>\xE2\x88\x92</mo><mn>", text.substr(1), "</mn></mrow>");
+        else
+            element("<mn>", text, "</mn>");
     }
 
     // A name of several characters is italic as a variable, not upright as
@@ -131,9 +135,9 @@ class MathmlWriter {
         if (text == "pi")
             out += "<mi>\xCF\x80</mi>"; // π
         else if (text.size() == 1)
-            out += "<mi>" + xmlEscaped(text) + "</mi>";
+            element("<mi>", text, "</mi>");
         else
-            out += "<mi mathvariant=\"italic\">" + xmlEscaped(text) + "</mi>";
+            element("<mi mathvariant=\"italic\">", text, "</mi>");
     }
 
     // A call: the name upright, the function application, the arguments
@@ -151,9 +155,8 @@ class MathmlWriter {
             out += "<mo>|</mo></mrow>";
             return;
         }
-        out += n->Text.size() == 1 ? "<mrow><mi mathvariant=\"normal\">" : "<mrow><mi>";
-        out += xmlEscaped(n->Text);
-        out += "</mi><mo>&#x2061;</mo><mrow><mo>(</mo>";
+        element(n->Text.size() == 1 ? "<mrow><mi mathvariant=\"normal\">" : "<mrow><mi>", n->Text,
+                "</mi><mo>&#x2061;</mo><mrow><mo>(</mo>");
         for (int i = 0; i < n->Count; ++i) {
             if (i > 0) out += "<mo>,</mo>";
             child(n, i, false);

@@ -72,10 +72,19 @@ TCalculationStep MakeStep(std::string_view name, const TNode* root) {
     return step;
 }
 
-PNode StepTree(const TCalculationStep& step) {
-    if (step.Tree.empty()) return nullptr;
+void FlattenTree(const TNode* root, std::vector<TStepNode>& nodes) {
+    nodes.clear();
+    flatten(root, nodes);
+}
+
+PNode BuildTree(const std::vector<TStepNode>& nodes) {
+    if (nodes.empty()) return nullptr;
     std::size_t next = 0;
-    return rebuild(step.Tree, next);
+    return rebuild(nodes, next);
+}
+
+PNode StepTree(const TCalculationStep& step) {
+    return BuildTree(step.Tree);
 }
 
 std::size_t StepBytes(const TCalculationStep& step) {

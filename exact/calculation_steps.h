@@ -46,6 +46,10 @@ std::string_view StepName(TSchedulePass pass);
 
 // A step made from a tree: its name, its formula text and a flat copy of it.
 TCalculationStep MakeStep(std::string_view name, const TNode* root);
+// The flat copy of a tree, in place of what nodes held.
+void FlattenTree(const TNode* root, std::vector<TStepNode>& nodes);
+// A new tree (node store) from a flat copy; nil for none. The caller frees it.
+PNode BuildTree(const std::vector<TStepNode>& nodes);
 // A new tree (node store) of a step, for drawing it; the caller frees it.
 PNode StepTree(const TCalculationStep& step);
 // The bytes a step holds, for the recorder's memory bound.

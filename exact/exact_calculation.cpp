@@ -144,7 +144,7 @@ PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {
     const std::uint64_t errorsBefore = ErrorLeavesMade();
     PNode copy = CopyTree(formula);
     SimplifyTree(copy, observer);
-    RefuseUnfoundedResult(copy, errorsBefore);
+    RefuseUnfoundedResult(formula, copy, errorsBefore);
     return copy;
 }
 

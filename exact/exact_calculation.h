@@ -6,9 +6,9 @@
 namespace vorn {
 
 // A deep copy of the formula, simplified; the formula is not touched and the
-// caller owns the result. A result that lost an error made on the way is the
-// error leaf alone. An observer, when given, is told of every pass call that
-// changed the tree.
+// caller owns the result. A result that lost an error made on the way, or of a
+// formula that divides by an expression that is zero, is the error leaf alone.
+// An observer, when given, is told of every pass call that changed the tree.
 PNode ExactCalculation(PNode formula, TCalculationObserver* observer = nullptr);
 
 // Normalises, then multiplies out (roots and absolute values split, powers

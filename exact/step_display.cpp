@@ -5,6 +5,7 @@
 #include "exact/exact_calculation.h"
 #include "exact/fold_numbers.h"
 #include "rewrite/pass_walk.h"
+#include "rewrite/reassociate_chains.h"
 #include "rewrite/rotate.h"
 
 namespace vorn {
@@ -52,6 +53,9 @@ int negativeLeadsToDifferences(PNode root) {
 } // namespace
 
 void ToStepDisplayForm(PNode root) {
+    // Chains made left-leaning in one walk first: ToDifferencesAndQuotients
+    // would take a walk for each operand of a chain that leans the other way.
+    ReassociateChainsToRest(root);
     RestoreDisplayForm(root);
     bool changed = false;
     while (negativeLeadsToDifferences(root) != 0)

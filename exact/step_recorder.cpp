@@ -66,8 +66,36 @@ TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
 void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
     anyPass_ = true;
     lastPass_ = pass;
+    const std::string_view name = StepName(pass);
+    if (!pending_.empty() && name != pendingName_) flush();
+    if (stopped_ || !snapshot(root)) {
+        stopped_ = true;
+        ++steps_.Omitted;
+        return;
+    }
+    pendingName_ = name;
+}
+
+// The flat copy of the tree as the pass left it; false when the budgets ran out.
+bool TStepRecorder::snapshot(const TNode* root) {
+    try {
+        FlattenTree(root, pending_);
+    } catch (const std::bad_alloc&) {
+        pending_.clear();
+        return false;
+    }
+    const std::uint64_t work = pending_.size();
+    if (work > workLeft_) pending_.clear();
+    workLeft_ -= std::min(workLeft_, work);
+    return !pending_.empty();
+}
+
+// The pending tree becomes a step of the list.
+void TStepRecorder::flush() {
     TCalculationStep step;
-    if (stopped_ || !record(root, pass, step)) {
+    const bool made = shown(step);
+    pending_.clear();
+    if (!made) {
         stopped_ = true;
         ++steps_.Omitted;
         return;
@@ -75,16 +103,16 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
     add(std::move(step));
 }
 
-// The step of the tree as a result would show it, made within the
+// The step of the pending tree as a result would show it, made within the
 // recording's own budgets; false when they ran out.
-bool TStepRecorder::record(PNode root, TSchedulePass pass, TCalculationStep& step) {
+bool TStepRecorder::shown(TCalculationStep& step) {
     OwnLimits limits(workLeft_);
     try {
-        PNode copy = CopyTree(root);
-        ToStepDisplayForm(copy);
-        step = MakeStep(StepName(pass), copy);
-        FreeTree(copy);
-        CountWork(3 * step.Tree.size()); // the copy, the text and the flat tree
+        PNode tree = BuildTree(pending_);
+        ToStepDisplayForm(tree);
+        step = MakeStep(pendingName_, tree);
+        FreeTree(tree);
+        CountWork(3 * step.Tree.size()); // the tree, its text and its flat copy
     } catch (const std::exception&) {
         limits.freeLeftovers();
         workLeft_ = 0;
@@ -141,6 +169,7 @@ bool TStepRecorder::full(const TCalculationStep& step) const {
 }
 
 TCalculationSteps TStepRecorder::Finish(const TNode* result) {
+    if (!pending_.empty()) flush();
     std::vector<TCalculationStep>& s = steps_.Steps;
     TCalculationStep last =
         MakeStep(StepName(anyPass_ ? lastPass_ : TSchedulePass::FoldNumbers), result);

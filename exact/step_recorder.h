@@ -1,14 +1,19 @@
 #pragma once
 // The observer that writes the step list of one exact calculation.
 //
-// Each tree the schedule reports is shown as a copy brought into the display
-// form of a result (differences and quotients, numbers folded), so that a
-// student never sees sums of (-1)·b or powers ^(-1). A step that reads as the
-// one before is dropped, one that reads as an earlier one
-// takes the list back to it (the detour showed nothing new); consecutive steps of the same name
-// become one (the later tree). The recording has budgets of its own, outside those of the command:
-// its copies and passes count neither as the command's work nor against its node cap, and a
-// recording that runs out of them stops without touching the calculation.
+// Consecutive pass calls whose steps have the same name make one step, the
+// tree after the last of them: the recorder keeps a flat copy of the tree
+// after each call and shows it only once a step of another name comes. A
+// step is shown as a copy brought into the display form of a result
+// (differences and quotients, numbers folded), so that a student never sees
+// sums of (-1)·b or powers ^(-1). A step that reads as the one before is
+// dropped, one that reads as an earlier one takes the list back to it (the
+// detour showed nothing new).
+//
+// The recording has budgets of its own, outside those of the command: its
+// copies and passes count neither as the command's work nor against its node
+// cap, it holds no nodes while the calculation runs, and a recording that
+// runs out of its budgets stops without touching the calculation.
 #include <cstdint>
 
 #include "exact/calculation_steps.h"
@@ -33,7 +38,9 @@ class TStepRecorder final : public TCalculationObserver {
     TCalculationSteps Finish(const TNode* result);
 
   private:
-    bool record(PNode root, TSchedulePass pass, TCalculationStep& step);
+    bool snapshot(const TNode* root);
+    void flush();
+    bool shown(TCalculationStep& step);
     void add(TCalculationStep step);
     bool cutBackTo(std::size_t hash, const std::string& text);
     void replaceLast(TCalculationStep step, std::size_t hash);
@@ -44,6 +51,8 @@ class TStepRecorder final : public TCalculationObserver {
     std::size_t bytes_ = 0;
     TStepLimits limits_;
     std::uint64_t workLeft_;
+    std::vector<TStepNode> pending_; // the tree after the last call, not yet shown
+    std::string_view pendingName_;
     bool stopped_ = false; // a budget ran out: the rest is only counted
     bool anyPass_ = false;
     TSchedulePass lastPass_ = TSchedulePass::FoldNumbers;

@@ -1,5 +1,6 @@
 #include "exact/unfounded_result.h"
 
+#include "exact/zero_divisors.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
@@ -24,8 +25,9 @@ bool HoldsErrorLeaf(const TNode* tree) {
     return false;
 }
 
-void RefuseUnfoundedResult(PNode result, std::uint64_t errorsBefore) {
-    if (ErrorLeavesMade() != errorsBefore && !HoldsErrorLeaf(result)) becomeErrorLeaf(result);
+void RefuseUnfoundedResult(PNode formula, PNode result, std::uint64_t errorsBefore) {
+    if (HoldsErrorLeaf(result)) return;
+    if (ErrorLeavesMade() != errorsBefore || DividesByZero(formula)) becomeErrorLeaf(result);
 }
 
 } // namespace vorn

@@ -1,7 +1,8 @@
 #pragma once
-// The exact calculation's last check of its result: an error that the passes
-// made and then dropped leaves a clean value with no ground (1/0-1/0 = 0,
-// 0*(1/0) = 0, (1/0)/(1/0) = 1); such a result becomes the error leaf alone.
+// The exact calculation's last check of its result. A clean value has no
+// ground when an error that the passes made was dropped later (1/0-1/0 = 0,
+// 0*(1/0) = 0, (1/0)/(1/0) = 1), or when the formula divides by an expression
+// that is zero (0/(a-a) = 0, (x-x)/(x-x) = 1); it becomes the error leaf alone.
 #include <cstdint>
 
 #include "tree/node.h"
@@ -12,8 +13,9 @@ namespace vorn {
 bool HoldsErrorLeaf(const TNode* tree);
 
 // The result of the formula's calculation becomes the error leaf alone, at the
-// same address, when an error leaf was made during it (ErrorLeavesMade() has
-// moved past errorsBefore) and the result holds none any more.
-void RefuseUnfoundedResult(PNode result, std::uint64_t errorsBefore);
+// same address, when it holds no error leaf although one was made during the
+// calculation (ErrorLeavesMade() has moved past errorsBefore) or one of the
+// formula's divisors is zero.
+void RefuseUnfoundedResult(PNode formula, PNode result, std::uint64_t errorsBefore);
 
 } // namespace vorn

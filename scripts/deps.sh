@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages Vorn needs that are missing (as root), or
 # prints the apt-get line to run.
 PACKAGES="build-essential cmake googletest libgtest-dev libbenchmark-dev qt6-base-dev \
-fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev locales"
+fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev locales appstream \
+desktop-file-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -19,7 +19,7 @@ const char* const CliUsage =
     "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
-    "      --help       affiche cette aide\n"
+    "  -h, --help       affiche cette aide\n"
     "      --version    affiche la version\n"
     "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
     "                   -12 ou -(1+2) sont des formules sans cela\n"
@@ -52,7 +52,8 @@ bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
         if (c == 'x') setCommand(o, CliCommand::Exact);
         if (c == 'a') setCommand(o, CliCommand::Approx);
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
-        if (c != 'x' && c != 'a' && c != 't') {
+        if (c == 'h') o.help = true;
+        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
             error = "option inconnue : -" + std::string(1, c);
             return false;
         }

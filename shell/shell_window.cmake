@@ -10,11 +10,20 @@ target_include_directories(vorn_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(vorn_window PUBLIC vorn_core vorn_qtcanvas vorn_version Qt6::Widgets
                       Threads::Threads)
 
+# The desktop entry, AppStream record and icons, all named after the
+# application id. The id's domain gives the web address of the record.
 include(GNUInstallDirs)
+set(VORN_WEB_URL "https://vorn.org" CACHE STRING "Web site named in the AppStream record")
+set(VORN_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the AppStream record")
+set(VORN_RELEASE_DATE 2026-12-22)
 set(DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
-set(ICON_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources)
-install(FILES ${DESKTOP_DIR}/vorn.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${DESKTOP_DIR}/vorn.metainfo.xml.in vorn.metainfo.xml @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vorn.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${ICON_DIR}/vorn.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${ICON_DIR}/vorn.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES ${DESKTOP_DIR}/${VORN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${DESKTOP_DIR}/${VORN_APP_ID}.metainfo.xml.in ${VORN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VORN_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/vorn.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${VORN_APP_ID}.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${DESKTOP_DIR}/icons/vorn-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${VORN_APP_ID}.png)
+endforeach()

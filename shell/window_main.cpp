@@ -34,6 +34,7 @@ int RunWindow(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setApplicationName("Vorn");
     application.setApplicationVersion(ProgramVersion);
+    application.setDesktopFileName(ApplicationId);
     application.setWindowIcon(ProgramIcon());
     TForm1 Form1;
     Form1.show();

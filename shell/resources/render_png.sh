@@ -9,3 +9,7 @@ for f in buttons/*.svg; do
 done
 rsvg-convert -w 32 -h 32 vorn.svg -o vorn.png
 rsvg-convert -w 64 -h 64 vorn.svg -o vorn@2x.png
+# The desktop icons, at the sizes the icon theme installs.
+for size in 16 22 24 32 48 64 128 256; do
+    rsvg-convert -w $size -h $size vorn.svg -o ../desktop/icons/vorn-$size.png
+done

@@ -128,6 +128,13 @@ TEST(CommandLineWindow, TheTextModesDoNotLoadQt) {
     EXPECT_STREQ(count, "0\n");
 }
 
+TEST(CommandLineHelp, DashHIsTheLongHelp) {
+    Outcome shortHelp = vorn("-h");
+    EXPECT_EQ(shortHelp.out, vorn("--help").out);
+    EXPECT_EQ(shortHelp.out.rfind("Usage : vorn", 0), 0u) << shortHelp.out;
+    EXPECT_EQ(shortHelp.status, 0);
+}
+
 TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     Outcome r = vorn("-x - 2+2", "1/2+1/3\n(1\n\n3*4\r\n");
     EXPECT_EQ(r.out,

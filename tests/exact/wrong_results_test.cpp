@@ -1,7 +1,8 @@
 // Classes of formulas whose exact result used to be a clean value that is
 // wrong: an error that the passes dropped, roots of the imaginary unit made
 // real, 0 to a negative power hidden in a quotient, powers that lose the sign
-// of their base. Each table holds the wrong cases and the near ones that stay.
+// of their base, divisions by an expression that is zero. Each table holds the
+// wrong cases and the near ones that stay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,6 +101,25 @@ TEST_F(WrongResults, PowersKeepTheSignOfTheirBase) {
         {"(2*x)^2", "4*x^2"},
         {"(x^2)^3", "x^6"},
         {"(a/b)^2", "a^2/b^2"},
+    };
+    expectResults(cases);
+}
+
+TEST_F(WrongResults, ADivisionByAnExpressionThatIsZeroIsAnError) {
+    const Case cases[] = {
+        {"0/(a-a)", "ERREUR"},
+        {"(x-x)/(x-x)", "ERREUR"},
+        {"(pi-pi)/(pi-pi)", "ERREUR"},
+        {"1/(1/(a-a))", "ERREUR"},
+        {"(a-a)^(-2)*0", "ERREUR"},
+        {"x/((x+1)^2-x^2-2*x-1)", "ERREUR*x"},
+        {"x/(x-x)", "ERREUR*x"},
+        // Divisors that are not zero keep their results.
+        {"(a+b)/(a+b)", "1"},
+        {"(x-1)/(x-1)", "1"},
+        {"1/(x-1)", "1/(x-1)"},
+        {"(x-1)^(-2)*0", "0"},
+        {"0/(rac(2)-1)", "0"},
     };
     expectResults(cases);
 }
