@@ -33,7 +33,8 @@ bool gaussianProduct(PNode n, PNode l, PNode r) {
     FreeTree(r);
     n->Kind = nkPlus;
     n->Child[1] = NewInteger(static_cast<std::int32_t>(re));
-    n->Child[0] = JoinNodes(NewInteger(static_cast<std::int32_t>(im)), nkTimes, NewName(ImaginaryName));
+    n->Child[0] =
+        JoinNodes(NewInteger(static_cast<std::int32_t>(im)), nkTimes, NewName(ImaginaryName));
     return true;
 }
 
@@ -43,7 +44,7 @@ int foldPlus(PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(l, 0)) return takePlace(n, r); // 0 + x -> x
     if (isInteger(r, 0)) return takePlace(n, l); // x + 0 -> x
-    if (isInteger(l) && isInteger(r)) {             // k + m -> its sum
+    if (isInteger(l) && isInteger(r)) {          // k + m -> its sum
         setIntegerResult(n, std::int64_t{l->Value} + r->Value);
         return 1;
     }

@@ -60,7 +60,7 @@ int foldPower(PNode n) {
         FreeTree(r);
         return 1;
     }
-    if (isInteger(r, 1)) return takePlace(n, l);        // x^1 -> x
+    if (isInteger(r, 1)) return takePlace(n, l);           // x^1 -> x
     if (isInteger(l, 0) && isInteger(r) && r->Value < 0) { // 0^(-k) -> error: 1/0^k
         setError(n);
         FreeNode(l);
