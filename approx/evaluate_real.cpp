@@ -3,6 +3,7 @@
 #include "approx/apply_real_function.h"
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
+#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -59,7 +60,9 @@ bool evaluateOperator(PNode node, TReal& r) {
 
 } // namespace
 
+// Each node evaluated, with its real operation, is a step of the command's work.
 bool EvaluateReal(PNode tree, TReal& value) {
+    CountWork();
     value = 0;
     switch (tree->Kind) {
     case nkInteger:

@@ -1,5 +1,7 @@
 #include "arith/integer_arithmetic.h"
 
+#include "tree/work_limit.h"
+
 namespace vorn {
 
 namespace {
@@ -86,11 +88,14 @@ std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
     // range. n > d > 0 here and d stays below 2^32, so the remainder can be
     // taken in 32 bits, which is much faster than in 64.
     const auto un = static_cast<std::uint32_t>(n);
+    std::uint64_t tried = 0;
     do {
         d += step;
         r = un % static_cast<std::uint32_t>(d);
         step = 6 - step;
+        ++tried;
     } while (d * d <= n && r != 0);
+    CountWork(tried); // each trial division is a step of the command's work
     return r == 0 ? static_cast<std::int32_t>(d) : n;
 }
 

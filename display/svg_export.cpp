@@ -74,11 +74,11 @@ void appendLine(std::string& out, const TCanvasRecord& r) {
     out += " stroke=\"black\"/>\n";
 }
 
-void appendHeader(std::string& out, const TPictureSize& size) {
+void appendHeader(std::string& out, const TPictureSize& size, int zoom) {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
-    appendAttribute(out, "width", size.Width);
-    appendAttribute(out, "height", size.Height);
+    appendAttribute(out, "width", size.Width * zoom / 100);
+    appendAttribute(out, "height", size.Height * zoom / 100);
     out += " viewBox=\"0 0 ";
     appendInt(out, size.Width);
     out += ' ';
@@ -91,14 +91,14 @@ void appendHeader(std::string& out, const TPictureSize& size) {
 
 } // namespace
 
-std::string FormulaSvg(PNode root) {
+std::string FormulaSvg(PNode root, int zoom) {
     TRecordingCanvas canvas;
     TPictureSize size;
     if (!LayoutPicture(canvas, root, size)) return {};
     DrawPicture(canvas, root);
     std::string out;
     out.reserve(256 + canvas.Records().size() * 64);
-    appendHeader(out, size);
+    appendHeader(out, size, zoom);
     for (const TCanvasRecord& r : canvas.Records()) {
         if (r.Op == TCanvasOp::Text) appendText(out, canvas, r);
         if (r.Op == TCanvasOp::LineTo) appendLine(out, r);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "tree/node_store.h"
+#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -35,6 +36,7 @@ void FactorizeInteger(PNode node) {
     PNode c = node;
     if (node->Value < 0) c = splitOff(c, NewInteger(-1), m);
     for (std::int64_t p = 2; p * p <= m; p = nextCandidate(p)) {
+        CountWork(); // a trial division
         int e = 0;
         while (m % p == 0)
             m /= p, ++e;

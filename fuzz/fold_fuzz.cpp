@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vorn;
     if (size > MaxLineBytes) return 0;
     std::size_t live = LiveNodeCount();
+    std::uint64_t mark = NodeMark();
     PNode root = ReadFormula(std::string_view(reinterpret_cast<const char*>(data), size));
     if (root == nullptr) return 0;
     WorkDone = 0;
@@ -31,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string settled = TreeLine(root);
         runToRest();
         if (TreeLine(root) != settled) std::abort();
+        FreeTree(root);
     } catch (const WorkLimitError&) {
-        // A walk abandoned at a node visit leaves a whole tree behind.
+        // Abandoned at a node visit or a new node, perhaps inside a rewrite:
+        // every record made since the mark is released, as a command's are.
+        FreeNodesSince(mark);
     }
-    FreeTree(root);
     if (LiveNodeCount() != live) std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 namespace vorn {
 
 std::int16_t ErrorCode = ReadError::None;
+int ErrorPosition = 0;
 
 namespace {
 
@@ -66,6 +67,7 @@ class Parser {
         if (token != nullptr) FreeTree(token); // the token an error left in hand
         if (ErrorCode == 0) finishOperators();
         if (ErrorCode == 0) return result();
+        ErrorPosition = scan_.position() + 1;
         FreeStack(operands_);
         FreeStack(operators_);
         return nullptr;
@@ -154,6 +156,7 @@ class Parser {
 
 PNode ReadFormula(std::string_view text) {
     ErrorCode = ReadError::None;
+    ErrorPosition = 0;
     return Parser(text).run();
 }
 

@@ -25,6 +25,9 @@ inline constexpr std::int16_t NumberTooLarge = 9;     // "Nombre trop grand."
 
 // ReadError::None, or the number of the reader's first error.
 extern std::int16_t ErrorCode;
+// After an error, the place where reading stopped: the number of its
+// character in the line, from 1 (one past the end for an error at the end).
+extern int ErrorPosition;
 
 // The tree of the formula, owned by the caller, or nil with ErrorCode set.
 PNode ReadFormula(std::string_view text);

@@ -1,5 +1,6 @@
 #include "reader/scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -43,6 +44,9 @@ constexpr std::array<TNodeKind, 256> operatorKinds = [] {
 Scanner::Scanner(std::string_view text) {
     std::size_t n = std::min(text.size(), MaxLineBytes);
     std::memcpy(line_, text.data(), n);
+    // A NUL byte in the text is a control character like the others, not the
+    // end mark: it is held as another control character, refused alike.
+    std::replace(line_, line_ + n, static_cast<unsigned char>(0), static_cast<unsigned char>(1));
     line_[n] = 0; // the end mark
 }
 

@@ -12,6 +12,8 @@ class Scanner {
 
     // Moves to the character after the current token.
     void advance() { ++pos_; }
+    // The current character, from 0.
+    int position() const { return pos_; }
     // Reads the token at the current position, or nil at the end of the line
     // or on an error (ErrorCode set). A sign that is not part of a number
     // pushes 1 or -1 on the operands and gives a product, expecting an operator.

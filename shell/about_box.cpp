@@ -1,10 +1,12 @@
 #include "shell/about_box.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <string>
 
@@ -13,53 +15,75 @@
 
 namespace vorn {
 namespace {
-constexpr int PanelWidth = 281;
-}
 
+const QColor Silver(0xC0, 0xC0, 0xC0);
+
+} // namespace
+
+// The box keeps its designed sizes as minimums and grows to fit its texts at
+// any font size. Silver with black labels, whatever the theme.
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
     setWindowTitle("A propos");
     setWindowIcon(vorn::ProgramIcon());
-    setFixedSize(298, 243);
+    setPalette(QPalette(Silver));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(8, 8, PanelWidth, 161);
+    Panel1->setMinimumSize(281, 161);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName("ProgramIcon");
-    ProgramIcon->setGeometry(24, 16, 32, 32);
+    ProgramIcon->setFixedSize(32, 32);
     ProgramIcon->setPixmap(vorn::ProgramIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
-    // The labels are centred across the panel, as they were laid out.
-    ProductName = addLabel("ProductName", "VORN", 16, true);
-    Version = addLabel("Version", (std::string("Version ") + ProgramVersion).c_str(), 32, true);
-    Label1 = addLabel("Label1", "(Juin 1999)", 48, false);
-    Copyright = addLabel("Copyright", "Copyright © 2026 Les auteurs de Vorn", 80, true);
-    Comments = addLabel("Comments", "Affichage et calcul de formules algébriques", 120, false);
+    ProductName = addLabel("ProductName", "VORN", true);
+    Version = addLabel("Version", (std::string("Version ") + ProgramVersion).c_str(), true);
+    Label1 = addLabel("Label1", "(Juin 1999)", false);
+    Copyright = addLabel("Copyright", "Copyright © 2026 Les auteurs de Vorn", true);
+    Comments = addLabel("Comments", "Affichage et calcul de formules algébriques", false);
     Comments->setWordWrap(true);
-    Comments->setGeometry(8, 112, PanelWidth - 16, 32);
+
+    // The icon at the left of the first three lines; the labels centred
+    // across the panel, as they were laid out.
+    auto* grid = new QGridLayout(Panel1);
+    grid->setContentsMargins(16, 8, 16, 12);
+    grid->setVerticalSpacing(2);
+    grid->setColumnMinimumWidth(0, 40);
+    grid->setColumnMinimumWidth(2, 40);
+    grid->addWidget(ProgramIcon, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(ProductName, 0, 1);
+    grid->addWidget(Version, 1, 1);
+    grid->addWidget(Label1, 2, 1);
+    grid->setRowMinimumHeight(3, 14);
+    grid->addWidget(Copyright, 4, 0, 1, 3);
+    grid->setRowMinimumHeight(5, 14);
+    grid->addWidget(Comments, 6, 0, 1, 3);
+    grid->setRowStretch(7, 1);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
     OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(111, 186, 77, 27);
+    OKButton->setMinimumSize(77, 27);
     QFont bold = OKButton->font();
     bold.setBold(true);
     OKButton->setFont(bold);
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 9, 30);
+    layout->setSpacing(17);
+    layout->addWidget(Panel1, 1);
+    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QLabel* TAboutBox::addLabel(const char* name, const char* text, int y, bool bold) {
+QLabel* TAboutBox::addLabel(const char* name, const char* text, bool bold) {
     auto* label = new QLabel(QString::fromUtf8(text), Panel1);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(8, y - 2, PanelWidth - 16, 18);
-    QPalette black = label->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(black);
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);

@@ -26,7 +26,7 @@ class TAboutBox : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    QLabel* addLabel(const char* name, const char* text, int y, bool bold);
+    QLabel* addLabel(const char* name, const char* text, bool bold);
 };
 
 } // namespace vorn

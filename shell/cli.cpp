@@ -1,10 +1,6 @@
 #include "shell/cli.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <csignal>
 
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
@@ -16,19 +12,27 @@
 #include "exact/step_recorder.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
+#include "shell/cli_files.h"
+#include "shell/cli_messages.h"
 #include "shell/cli_options.h"
+#include "shell/cli_streams.h"
 #include "shell/version.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
-#include "tree/text.h"
 #include "tree/tree_format.h"
 
 namespace vorn {
 
 namespace {
 
-enum Status { StatusOk = 0, StatusRefused = 1, StatusUsage = 2, StatusAbandoned = 3 };
+enum Status {
+    StatusOk = 0,
+    StatusRefused = 1, // a formula refused, or a picture not written
+    StatusUsage = 2,
+    StatusAbandoned = 3, // a command stopped by the limits
+    StatusStreams = 4,   // standard input or output failed
+};
 
 // After the exact calculation, formula = result becomes formula = result ≈
 // value when the result has a value.
@@ -51,38 +55,20 @@ std::string formatted(const TNode* root, CliFormat format) {
     }
 }
 
-// Buffered standard output: flushed per line only on a terminal.
-class Output {
-  public:
-    Output() : interactive_(isatty(STDOUT_FILENO) != 0) { buffer_.reserve(1 << 16); }
-    ~Output() { flush(); }
-    void line(const std::string& text) {
-        buffer_ += text;
-        buffer_ += '\n';
-        if (interactive_ || buffer_.size() >= (1 << 16)) flush();
-    }
-    void flush() {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
-        std::fflush(stdout);
-        buffer_.clear();
-    }
-
-  private:
-    bool interactive_;
-    std::string buffer_;
-};
-
 class Session {
   public:
     explicit Session(const CliOptions& options) : options_(options) {}
-    ~Session() {
-        if (shown_ != nullptr) FreeTree(shown_);
-    }
+    ~Session() { forget(); }
 
-    // One formula (UTF-8) gives one line.
-    void formula(const std::string& utf8) {
-        std::string ansi = Utf8ToAnsi(utf8);
-        if (ansi.size() > MaxLineBytes) ansi.resize(MaxLineBytes);
+    // One formula (UTF-8) gives one line; cut when it was longer than what
+    // was kept of it.
+    void formula(const std::string& utf8, bool cut = false) {
+        forget();
+        std::string ansi;
+        char32_t refused;
+        if (cut) return refuse(CliText(CliMessage::FormulaTooLong));
+        if (!FormulaToAnsi(utf8, ansi, refused)) return refuse(RefusedCharacterMessage(refused));
+        if (ansi.size() > MaxFormulaLength) return refuse(CliText(CliMessage::FormulaTooLong));
         PNode root = nullptr;
         std::string text;
         TCalculationSteps steps;
@@ -92,45 +78,32 @@ class Session {
             calculate(root, steps);
             text = formatted(root, options_.format);
         });
-        if (!abandoned.empty()) {
-            out_.line(abandoned);
-            std::fprintf(stderr, "%s\n", abandoned.c_str());
-            status_ = StatusAbandoned;
-            return;
-        }
-        if (root == nullptr) {
-            out_.line("Erreur " + std::to_string(ErrorCode) + " : " + ErrorMessage());
-            if (status_ == StatusOk) status_ = StatusRefused;
-            return;
-        }
+        if (!abandoned.empty()) return abandon(abandoned);
+        if (root == nullptr)
+            return refuse(
+                CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
         out_.line(text);
         writeSteps(steps);
         keep(root);
     }
 
     void standardInput() {
+        TLineReader input;
         std::string line;
-        while (std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            formula(line);
-        }
+        bool cut;
+        while (input.next(line, cut))
+            formula(line, cut);
     }
 
+    // The pictures of the last formula, once every line is out.
     void writePictures(PngWriter writePng) {
         out_.flush();
         if (options_.pngFile.empty() && options_.svgFile.empty()) return;
-        if (shown_ == nullptr) return fail("aucune formule à dessiner");
+        if (!lastAbandoned_.empty())
+            return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
+        if (shown_ == nullptr) return fail(CliText(CliMessage::NoPictureRefused));
         if (!options_.svgFile.empty()) writeSvg();
-        if (options_.pngFile.empty()) return;
-        std::string error;
-        std::string abandoned = GuardCommand([&] {
-            if (writePng == nullptr)
-                error = "image PNG non disponible dans cette version";
-            else if (!writePng(shown_, options_.pngFile, error) && error.empty())
-                error = "impossible d'écrire " + options_.pngFile;
-        });
-        if (!abandoned.empty()) error = abandoned;
-        if (!error.empty()) fail(error);
+        if (!options_.pngFile.empty()) writePng_(writePng);
     }
 
     int status() const { return status_; }
@@ -169,53 +142,57 @@ class Session {
         return options_.steps ? CalculateFormulaWithSteps(root, steps) : CalculateFormula(root);
     }
 
-    // The picture is that of the last formula read.
+    // The picture is that of the last formula, kept only when one is asked for.
     void keep(PNode root) {
         if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);
-        if (shown_ != nullptr) FreeTree(shown_);
         shown_ = root;
+    }
+    void forget() {
+        if (shown_ != nullptr) FreeTree(shown_);
+        shown_ = nullptr;
+        lastAbandoned_.clear();
+    }
+
+    void refuse(const std::string& line) {
+        out_.line(line);
+        if (status_ == StatusOk) status_ = StatusRefused;
+    }
+    void abandon(const std::string& message) {
+        out_.line(message);
+        Complain(message);
+        lastAbandoned_ = message;
+        status_ = StatusAbandoned;
     }
 
     void writeSvg() {
-        std::string svg;
+        std::string svg, error;
         std::string abandoned = GuardCommand([&] { svg = FormulaSvg(shown_); });
         if (!abandoned.empty()) return fail(abandoned);
         if (svg.empty()) return fail(std::string(PictureTooLargeMessage));
-        std::ofstream file(options_.svgFile, std::ios::binary);
-        file << svg;
-        if (!file.flush()) fail("impossible d'écrire " + options_.svgFile);
+        if (!WritePictureFile(options_.svgFile, svg, error)) fail(error);
+    }
+
+    void writePng_(PngWriter writePng) {
+        if (writePng == nullptr) return fail(CliText(CliMessage::PngUnavailable));
+        std::string error;
+        std::string abandoned = GuardCommand([&] { writePng(shown_, options_.pngFile, error); });
+        if (!abandoned.empty()) error = abandoned;
+        if (!error.empty()) fail(error);
     }
 
     void fail(const std::string& message) {
-        std::fprintf(stderr, "vorn : %s\n", message.c_str());
+        Complain(message);
         if (status_ == StatusOk) status_ = StatusRefused;
     }
 
     const CliOptions& options_;
-    Output out_;
+    TStandardOutput out_;
     PNode shown_ = nullptr;
+    std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
     int status_ = StatusOk;
 };
 
-} // namespace
-
-int RunCommandLine(int argc, char** argv, PngWriter writePng) {
-    CliOptions options;
-    std::string error;
-    if (!ParseCliOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "vorn : %s\nUsage : vorn [OPTIONS] FORMULE...  (vorn --help)\n",
-                     error.c_str());
-        return StatusUsage;
-    }
-    if (options.help) {
-        std::fputs(CliUsage, stdout);
-        return StatusOk;
-    }
-    if (options.version) {
-        std::printf("Programme Vorn %s\n", ProgramVersion);
-        return StatusOk;
-    }
-    std::ios::sync_with_stdio(false);
+int runFormulas(const CliOptions& options, PngWriter writePng) {
     int status = StatusOk;
     RunOnLargeStack([&] {
         Session session(options);
@@ -229,6 +206,35 @@ int RunCommandLine(int argc, char** argv, PngWriter writePng) {
         status = session.status();
     });
     return status;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv, PngWriter writePng) {
+    CliOptions options;
+    std::string error;
+    if (!ParseCliOptions(argc, argv, options, error)) {
+        Complain(error);
+        std::fprintf(stderr, "%s\n", CliText(CliMessage::UsageHint).c_str());
+        return StatusUsage;
+    }
+    // A reader that closes the pipe, or a file past the size limit, is a
+    // failed write (EPIPE, EFBIG), not a signal that ends the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        if (options.help || options.version) {
+            TStandardOutput out;
+            out.text(options.help ? std::string(CliUsage)
+                                  : "Programme Vorn " + std::string(ProgramVersion) + "\n");
+            out.flush();
+            return StatusOk;
+        }
+        return runFormulas(options, writePng);
+    } catch (const StreamError& e) {
+        Complain(e.what());
+        return StatusStreams;
+    }
 }
 
 } // namespace vorn

@@ -1,6 +1,9 @@
 #include "shell/cli_options.h"
 
+#include <filesystem>
 #include <string_view>
+
+#include "shell/cli_messages.h"
 
 namespace vorn {
 
@@ -24,8 +27,11 @@ const char* const CliUsage =
     "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
     "                   -12 ou -(1+2) sont des formules sans cela\n"
     "Une FORMULE « - » lit les formules sur l'entrée standard, une par ligne.\n"
+    "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
+    "cent millions de pas (une seconde environ), sinon « Plus de mémoire. » ou\n"
+    "« Calcul trop long. ».\n"
     "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
-    "3 calcul abandonné (mémoire ou durée).\n";
+    "3 calcul abandonné (mémoire ou durée), 4 entrée ou sortie standard en échec.\n";
 
 namespace {
 
@@ -40,7 +46,7 @@ void setCommand(CliOptions& o, CliCommand c) {
 // At most one of --tree, --latex and --mathml.
 bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
     if (o.format != CliFormat::Text && o.format != f) {
-        error = "les options --tree, --latex et --mathml s'excluent";
+        error = CliText(CliMessage::ExclusiveFormats);
         return false;
     }
     o.format = f;
@@ -54,26 +60,36 @@ bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
         if (c == 'h') o.help = true;
         if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
-            error = "option inconnue : -" + std::string(1, c);
+            error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
     }
     return true;
 }
 
-// --png FILE or --png=FILE.
+// --png FILE or --png=FILE; the name may not be empty.
 bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, char** argv,
                 std::string& target, std::string& error) {
     if (arg == name) {
         if (i + 1 >= argc) {
-            error = "l'option " + std::string(name) + " attend un nom de fichier";
+            error = CliText(CliMessage::FileNameMissing, name);
             return false;
         }
         target = argv[++i];
-        return true;
+    } else {
+        target = std::string(arg.substr(name.size() + 1));
     }
-    target = std::string(arg.substr(name.size() + 1));
-    return !target.empty() || (error = "nom de fichier vide", false);
+    if (target.empty()) error = CliText(CliMessage::FileNameEmpty, name);
+    return !target.empty();
+}
+
+// Whether two names lead to the same file ("f.svg", "./f.svg").
+bool sameFile(const std::string& a, const std::string& b) {
+    auto resolved = [](const std::string& name) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+    };
+    return resolved(a) == resolved(b);
 }
 
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
@@ -114,17 +130,21 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg[1] != '-') {
             if (!shortFlags(arg.substr(1), o, error)) return false;
         } else {
-            error = "option inconnue : " + std::string(arg);
+            error = CliText(CliMessage::UnknownOption, arg);
             return false;
         }
     }
     const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
     if (o.steps && !exact && !o.help && !o.version) {
-        error = "l'option --steps ne va qu'avec --exact (-x)";
+        error = CliText(CliMessage::StepsWithoutExact);
         return false;
     }
     if (o.formulas.empty() && !o.help && !o.version) {
-        error = "aucune formule";
+        error = CliText(CliMessage::NoFormula);
+        return false;
+    }
+    if (!o.pngFile.empty() && !o.svgFile.empty() && sameFile(o.pngFile, o.svgFile)) {
+        error = CliText(CliMessage::SamePictureFile, o.pngFile);
         return false;
     }
     return true;

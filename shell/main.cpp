@@ -3,15 +3,14 @@
 #include <cstdio>
 
 #include "shell/cli.h"
+#include "shell/cli_messages.h"
 #include "shell/launch_window.h"
 
 int main(int argc, char** argv) {
     if (argc == 1 || vorn::WantsPng(argc, argv)) {
         vorn::ExecWindowProgram(argv); // returns only when there is none
         if (argc == 1) {
-            std::fputs("vorn : la fenêtre n'est pas installée ; en ligne de commande : "
-                       "vorn --help\n",
-                       stderr);
+            vorn::Complain(vorn::CliText(vorn::CliMessage::WindowMissing));
             return 2;
         }
     }

@@ -1,11 +1,14 @@
 #include "shell/png_export.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
-#include <QString>
 
 #include "display/formula_picture.h"
+#include "shell/cli_files.h"
 #include "shell/qt_canvas.h"
+#include "shell/quiet_qt.h"
 
 namespace vorn {
 
@@ -20,6 +23,7 @@ bool EnsureGuiApplication(std::string& error) {
     static int argc = 3;
     static char name[] = "vorn", option[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
+    QuietQt();
     new QGuiApplication(argc, argv);
     return true;
 }
@@ -35,11 +39,11 @@ bool WriteFormulaPng(PNode root, const std::string& path, std::string& error) {
         error = PictureTooLargeMessage;
         return false;
     }
-    if (!picture.save(QString::fromStdString(path), "PNG")) {
-        error = "Impossible d'écrire le fichier " + path + ".";
-        return false;
-    }
-    return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return WritePictureFile(path, std::string_view(png.constData(), png.size()), error);
 }
 
 } // namespace vorn

@@ -1,6 +1,6 @@
 #pragma once
 // The formula picture on Qt: a canvas that paints with QPainter on a QImage,
-// black on white without antialiasing, and the picture the window shows.
+// black on white, and the picture the window shows at a zoom.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -10,14 +10,22 @@
 
 namespace vorn {
 
-// "Courier New" is Liberation Mono at 10 points on a 96 dpi image, fully
-// hinted so that every character advances 8 pixels; "Symbol" is DejaVu Sans,
-// which has the letter pi (its "p") and the sign of approximation (its 187).
+// The zooms of the picture, in percent.
+inline constexpr int MinZoom = 100;
+inline constexpr int MaxZoom = 400;
+
+// "Courier New" is Liberation Mono at 10 points (times the zoom) on a 96 dpi
+// image, fully hinted so that every character advances 8 pixels at 100 %;
+// "Symbol" is DejaVu Sans, which has the letter pi (its "p") and the sign of
+// approximation (its 187). At 100 % every text measures 8 pixels a character
+// and 16 high, the metrics of the SVG, so that both pictures have one
+// geometry; at larger zooms the texts measure what the font gives, with room
+// for the font's whole ascent and descent.
 class TQtCanvas final : public TCanvas {
   public:
     // Measures texts as they would be painted on device; paints nothing until
     // a painter is given.
-    explicit TQtCanvas(QPaintDevice& device);
+    explicit TQtCanvas(QPaintDevice& device, int zoom = MinZoom);
     void SetPainter(QPainter* painter);
 
     int TextWidth(std::string_view text) override;
@@ -33,9 +41,11 @@ class TQtCanvas final : public TCanvas {
 
   private:
     const QFont& font() const { return symbol_ ? symbolFont_ : textFont_; }
+    bool fixedMetrics() const { return zoom_ == MinZoom; }
     QString shown(std::string_view text) const;
 
     QPaintDevice& device_;
+    int zoom_;
     QPainter* painter_ = nullptr;
     QFont textFont_;
     QFont symbolFont_;
@@ -43,10 +53,12 @@ class TQtCanvas final : public TCanvas {
     int penX_ = 0, penY_ = 0;
 };
 
-// The picture of root: (Width + 10) x (Ascent + Descent + 10) logical pixels
-// at the given device pixel ratio, the formula at (5, 5), in QImage::Format_Mono.
-// A null image when root is nil or the picture would be more than 32,767
-// pixels on a side.
-QImage FormulaPicture(PNode root, qreal devicePixelRatio = 1.0);
+// The picture of root at a zoom (percent, MinZoom to MaxZoom) and a device
+// pixel ratio: (Width + 10) x (Ascent + Descent + 10) logical pixels, the
+// formula at (5, 5). At 100 % it is black and white (QImage::Format_Mono),
+// above it antialiased in grey levels. Tagged with its resolution: 96 dots per
+// inch times the device pixel ratio. A null image when root is nil or the
+// picture would be more than 32,767 pixels on a side.
+QImage FormulaPicture(PNode root, qreal devicePixelRatio = 1.0, int zoom = MinZoom);
 
 } // namespace vorn

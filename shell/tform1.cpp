@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "shell/about_box.h"
+#include "shell/button_pictures.h"
+#include "shell/formula_line.h"
 #include "shell/program_icon.h"
+#include "shell/window_settings.h"
 
 namespace vorn {
 namespace {
@@ -17,23 +19,22 @@ namespace {
 constexpr int ClientWidth = 562;
 constexpr int ClientHeight = 215;
 constexpr int PanelHeight = 101;
+constexpr int StatusHeight = 20;
 const QColor Silver(0xC0, 0xC0, 0xC0);
+// Dark grey on silver: muted, yet with a contrast of more than 5.
+const QColor Muted(0x40, 0x40, 0x40);
 
-// A button picture: the SVG where Qt can draw SVG, otherwise its PNG renders
-// at one and two device pixels per pixel. The disabled look is derived from it.
-QIcon buttonIcon(const char* picture) {
-    const QString base = QStringLiteral(":/buttons/") + QLatin1String(picture);
-    if (QImageReader::supportedImageFormats().contains("svg")) return QIcon(base + ".svg");
-    QIcon icon;
-    icon.addFile(base + ".png", QSize(20, 20));
-    icon.addFile(base + "@2x.png", QSize(40, 40));
-    return icon;
-}
-
-// The "=" key of the main keyboard: the key that types "=" and, with Shift, "+".
-bool isEqualKey(const QKeyEvent* key) {
-    if (key->modifiers() & Qt::KeypadModifier) return false;
-    return key->key() == Qt::Key_Equal || key->key() == Qt::Key_Plus;
+// A light palette whatever the theme: silver with black texts, white entry
+// fields with black text. Each colour comes with its partner, so that a dark
+// theme's light texts never land on the forced light backgrounds.
+QPalette lightPalette() {
+    QPalette light(Silver);
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::Highlight, QColor(0x20, 0x40, 0x90));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::PlaceholderText, Muted);
+    return light;
 }
 
 } // namespace
@@ -43,16 +44,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Vorn");
     setWindowIcon(ProgramIcon());
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, Silver);
-    setPalette(silver);
+    setPalette(lightPalette());
     setAutoFillBackground(true);
     createPanel();
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    createPicture();
     AboutBox = new TAboutBox(this);
-    resize(ClientWidth, ClientHeight);
+    createMenu();
+    const TWindowSettings settings = LoadWindowSettings();
+    zoom = settings.Zoom;
+    SetPreview(settings.Preview);
+    resize(ClientWidth, ClientHeight + StatusHeight);
+    if (!settings.Geometry.isEmpty()) restoreGeometry(settings.Geometry);
     // KeyPreview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     Edit1->setFocus();
@@ -60,6 +62,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
     FormDestroy();
 }
 
@@ -68,13 +71,15 @@ void TForm1::createPanel() {
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, 0, ClientWidth, PanelHeight);
-    InsButton = addButton("InsButton", "pencil", "Editer une formule", 8);
-    CopyButton = addButton("CopyButton", "sheets", "Copier dans Presse-Papiers", 40);
-    CalcButton = addButton("CalcButton", "calculator", "Calcul exact", 80);
-    EnvButton = addButton("EnvButton", "calculator_sheet", "Calcul approché", 112);
-    HelpButton = addButton("HelpButton", "question_mark", "Aide", 152);
-    AboutButton = addButton("AboutButton", "letter_i", "A propos...", 184);
-    ExitButton = addButton("ExitButton", "open_door", "Quitter", 232);
+    InsButton = addButton("InsButton", "pencil", "Editer une formule (Inser)", 8);
+    CopyButton = addButton("CopyButton", "sheets", "Copier dans Presse-Papiers (Ctrl+Maj+C)", 40);
+    CalcButton = addButton("CalcButton", "calculator", "Calcul exact (=)", 80);
+    EnvButton = addButton("EnvButton", "calculator_sheet", "Calcul approché (Ctrl+=)", 112);
+    HelpButton = addButton("HelpButton", "question_mark", "Aide (F1)", 152);
+    AboutButton = addButton("AboutButton", "letter_i", "A propos... (Ctrl+I)", 184);
+    ExitButton = addButton("ExitButton", "open_door", "Quitter (Ctrl+Q)", 232);
+    CalcButton->setIcon(ButtonPicture("calculator", "="));
+    EnvButton->setIcon(ButtonPicture("calculator_sheet", QString::fromUtf8("≈")));
     connect(InsButton, &QToolButton::clicked, this, &TForm1::InsButtonClick);
     connect(CopyButton, &QToolButton::clicked, this, &TForm1::CopyButtonClick);
     connect(CalcButton, &QToolButton::clicked, this, [this] { CalcButtonClick(); });
@@ -83,12 +88,14 @@ void TForm1::createPanel() {
     connect(AboutButton, &QToolButton::clicked, this, &TForm1::AboutButtonClick);
     connect(ExitButton, &QToolButton::clicked, this, &TForm1::ExitButtonClick);
 
-    Edit1 = new QLineEdit(Panel1);
+    MenuButton = addButton("MenuButton", "", "Menu", ClientWidth - 33);
+    MenuButton->setIcon(MenuPicture());
+    MenuButton->setPopupMode(QToolButton::InstantPopup);
+
+    Edit1 = new TFormulaLine(Panel1);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(8, 64, 549, 24);
-    QPalette white = Edit1->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    Edit1->setPalette(white);
+    connect(Edit1, &TFormulaLine::textChanged, this, &TForm1::Edit1Change);
 
     Label1 = new QLabel("&Entrer une formule :", Panel1);
     Label1->setObjectName("Label1");
@@ -98,11 +105,36 @@ void TForm1::createPanel() {
     Label1->adjustSize();
 }
 
+// The picture scrolls both ways when it is larger than its area.
+void TForm1::createPicture() {
+    PictureArea = new QScrollArea(this);
+    PictureArea->setObjectName("PictureArea");
+    PictureArea->setFrameShape(QFrame::NoFrame);
+    PictureArea->setBackgroundRole(QPalette::Window);
+    PictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureArea->setContextMenuPolicy(Qt::CustomContextMenu);
+    PictureArea->viewport()->installEventFilter(this);
+    Image1 = new QLabel;
+    Image1->setObjectName("Image1");
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureArea->setWidget(Image1);
+    PictureArea->setWidgetResizable(false);
+
+    ValueLine = new QLabel(this);
+    ValueLine->setObjectName("ValueLine");
+    ValueLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StatusLine = new QLabel(this);
+    StatusLine->setObjectName("StatusLine");
+    QPalette muted = StatusLine->palette();
+    muted.setColor(QPalette::WindowText, Muted);
+    StatusLine->setPalette(muted);
+}
+
 QToolButton* TForm1::addButton(const char* name, const char* picture, const char* hint, int x) {
     auto* button = new QToolButton(Panel1);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(buttonIcon(picture));
+    if (*picture) button->setIcon(ButtonPicture(picture));
     button->setIconSize(QSize(20, 20));
     button->setToolTip(QString::fromUtf8(hint));
     button->setAccessibleName(QString::fromUtf8(hint));
@@ -115,6 +147,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    saveSettings();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::saveSettings() {
+    SaveWindowSettings({zoom, preview, saveGeometry()});
+}
+
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // On another screen the picture is drawn again at that screen's density.
@@ -122,57 +163,25 @@ bool TForm1::event(QEvent* event) {
     return handled;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    // The window watches the keys of the whole application (KeyPreview). A
-    // key event travels up from the focused control to its parents; the
-    // window looks at it once, when it reaches the first of them.
-    QWidget* first = focusWidget() ? focusWidget() : this;
-    if (watched == first && FormKeyDown(key)) return true;
-    if (watched == Edit1) {
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Edit1KeyPress();
-            return true;
-        }
-        if (walkHistory(key)) return true;
-    }
-    return QWidget::eventFilter(watched, event);
+// The panel keeps its height and the entry line stretches with the window;
+// the picture takes the rest above the status lines.
+void TForm1::FormResize() {
+    placeControls();
+    ShowFormula();
 }
 
-// F1 and Insert act whatever modifiers are held (Shift+Insert included, so
-// it selects the line rather than pasting), the keypad's Insert too.
-bool TForm1::FormKeyDown(QKeyEvent* key) {
-    if (key->key() == Qt::Key_F1) {
-        HelpButtonClick();
-        return true;
-    }
-    if (key->key() == Qt::Key_Insert) {
-        InsButtonClick();
-        return true;
-    }
-    if (isEqualKey(key)) {
-        if (key->modifiers() & Qt::ControlModifier)
-            EnvButtonClick();
-        else
-            CalcButtonClick();
-        // Not consumed: the character of the key still reaches the control.
-    }
-    return false;
-}
-
-bool TForm1::walkHistory(QKeyEvent* key) {
-    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
-    const std::string current = Edit1->text().toStdString();
-    std::string shown;
-    if (key->key() == Qt::Key_Up)
-        shown = history.previous(current);
-    else if (key->key() == Qt::Key_Down)
-        shown = history.next(current);
-    else
-        return false;
-    Edit1->setText(QString::fromStdString(shown));
-    return true;
+void TForm1::placeControls() {
+    const int panelHeight = Panel1->height();
+    Panel1->setGeometry(0, 0, width(), panelHeight);
+    Edit1->setGeometry(8, 64, std::max(40, width() - 13), 24);
+    MenuButton->move(std::max(264, width() - 33), 8);
+    const int status = std::max(StatusHeight, fontMetrics().height() + 4);
+    const int pictureHeight = std::max(0, height() - panelHeight - status);
+    PictureArea->setGeometry(0, panelHeight, width(), pictureHeight);
+    const int valueWidth = ValueLine->text().isEmpty() ? 0 : ValueLine->sizeHint().width() + 16;
+    ValueLine->setGeometry(8, panelHeight + pictureHeight, valueWidth, status);
+    StatusLine->setGeometry(8 + valueWidth, panelHeight + pictureHeight,
+                            std::max(0, width() - 16 - valueWidth), status);
 }
 
 } // namespace vorn

@@ -1,16 +1,22 @@
 #pragma once
 // The main window Form1: the entry line, the tool panel of seven buttons and
-// the picture of the formula shown. It owns the tree of that formula.
+// a menu button, the picture of the formula shown with two status lines under
+// it. It owns the tree of that formula.
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
 
+#include "exact/calculation_steps.h"
 #include "shell/formula_history.h"
+#include "shell/formula_line.h"
 #include "tree/node.h"
 
+class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
+class QMenu;
+class QScrollArea;
 class QToolButton;
 class QKeyEvent;
 
@@ -18,6 +24,7 @@ namespace vorn {
 
 class TAboutBox;
 class THelpWindow;
+class TStepsWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -36,17 +43,29 @@ class TForm1 : public QWidget {
     QToolButton* HelpButton;
     QToolButton* AboutButton;
     QToolButton* ExitButton;
+    QToolButton* MenuButton;
     QLabel* Label1;
-    QLineEdit* Edit1;
+    TFormulaLine* Edit1;
+    QScrollArea* PictureArea;
     QLabel* Image1;
+    // Under the picture: the decimal value of an exact result, and the
+    // message of a line that the preview could not read (muted).
+    QLabel* ValueLine;
+    QLabel* StatusLine;
+    QMenu* Menu;
     TAboutBox* AboutBox;
 
     // The picture last built by ShowFormula (null before the first one).
     const QImage& Picture() const { return picture; }
     // The help window, once it has been opened.
     THelpWindow* HelpWindow() const { return helpWindow; }
+    // The window "Étapes du calcul", once it has been opened.
+    TStepsWindow* StepsWindow() const { return stepsWindow; }
 
     void Edit1KeyPress();
+    // A change of the line: with the preview on, a line that reads becomes
+    // the formula shown.
+    void Edit1Change();
     void ShowFormula();
     void InsButtonClick();
     void CopyButtonClick();
@@ -56,6 +75,23 @@ class TForm1 : public QWidget {
     void AboutButtonClick();
     void ExitButtonClick();
     void FormResize();
+
+    void CopyTextClick();
+    void CopyLatexClick();
+    void CopyMathmlClick();
+    void SaveImageClick();
+    // Writes the picture shown to path, as SVG when it ends in ".svg", else
+    // as PNG; false after an error box.
+    bool SavePicture(const QString& path);
+    void StepsClick();
+
+    int Zoom() const { return zoom; }
+    void SetZoom(int percent);
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    bool Preview() const { return preview; }
+    void SetPreview(bool on);
 
   protected:
     void FormCreate();
@@ -67,21 +103,50 @@ class TForm1 : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createPanel();
+    void createPicture();
+    void createMenu();
+    QAction* addCommand(const char* name, const QString& text, const QKeySequence& keys,
+                        void (TForm1::*handler)());
     QToolButton* addButton(const char* name, const char* picture, const char* hint, int x);
+    void applyPalette();
     bool walkHistory(QKeyEvent* key);
-    // Runs a calculation of the formula shown and redraws it when it changed.
-    void runCalculation(bool (*command)(PNode));
+    bool takesShortcut(QKeyEvent* key) const;
+    // The read tree becomes the formula shown; line is the text it was read from.
+    void replaceFormula(PNode read, const std::string& line);
+    void placeControls();
+    void showPicture(bool boxes);
+    void showValue();
+    void copyText(const std::string& text, const char* mimeType = nullptr);
+    // Runs a calculation of the formula shown and redraws it when it changed
+    // (then true); an abandoned one is not run again until the formula changes.
+    bool runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
     // Runs one command within its limits, on a large stack unless its depth
     // is bounded; false when it was abandoned, after its error has been shown
     // in the box "Vorn".
     bool guarded(const std::function<void()>& command, bool largeStack = true);
+    void saveSettings();
 
     QImage picture;
     THelpWindow* helpWindow = nullptr;
+    TStepsWindow* stepsWindow = nullptr;
+    // The steps of the last exact calculation.
+    TCalculationSteps lastSteps;
     FormulaHistory history;
+    std::string shownLine;
+    int zoom = 100;
+    bool preview = true;
+    QAction* previewAction = nullptr;
+    // The formula texts on which each calculation was abandoned.
+    std::string exactAbandonedOn, approximateAbandonedOn;
+    // Counts the changes of the formula, so that the box of a picture too
+    // large opens once for each formula and zoom.
+    unsigned changes = 0;
+    unsigned tooLargeSaidAt = ~0u;
+    int tooLargeZoom = 0;
 };
 
 } // namespace vorn

@@ -2,8 +2,10 @@
 // and the main window.
 #include <QApplication>
 
+#include "shell/french_translations.h"
 #include "shell/message_boxes.h"
 #include "shell/program_icon.h"
+#include "shell/quiet_qt.h"
 #include "shell/tform1.h"
 #include "shell/version.h"
 #include "shell/window_main.h"
@@ -31,11 +33,14 @@ class TApplication : public QApplication {
 } // namespace
 
 int RunWindow(int argc, char** argv) {
+    QuietQt();
     TApplication application(argc, argv);
     application.setApplicationName("Vorn");
     application.setApplicationVersion(ProgramVersion);
+    application.setOrganizationName("Vorn");
     application.setDesktopFileName(ApplicationId);
     application.setWindowIcon(ProgramIcon());
+    InstallFrenchTranslations(application);
     TForm1 Form1;
     Form1.show();
     return application.exec();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/cli.h"
+#include "shell/cli_messages.h"
 #include "shell/launch_window.h"
 #include "shell/png_export.h"
 #include "shell/window_main.h"
@@ -23,9 +24,7 @@ bool haveDisplay() {
 int main(int argc, char** argv) {
     if (argc == 1) {
         if (haveDisplay()) return vorn::RunWindow(argc, argv);
-        std::fputs("vorn : aucun affichage pour ouvrir la fenêtre ; en ligne de commande : "
-                   "vorn --help\n",
-                   stderr);
+        vorn::Complain(vorn::CliText(vorn::CliMessage::NoDisplay));
         return 2;
     }
     // Painting needs a Qt application, made here on the main thread and only
@@ -33,7 +32,7 @@ int main(int argc, char** argv) {
     if (vorn::WantsPng(argc, argv)) {
         std::string error;
         if (!vorn::EnsureGuiApplication(error)) {
-            std::fprintf(stderr, "vorn : %s\n", error.c_str());
+            vorn::Complain(error);
             return 1;
         }
     }

@@ -1,5 +1,7 @@
 #include "tree/ansi.h"
 
+#include <cstdio>
+
 namespace vorn {
 
 namespace {
@@ -35,20 +37,48 @@ char codePointToAnsi(char32_t cp) {
     return '?';
 }
 
-// Decodes one UTF-8 sequence at s[i]; advances i; returns U+FFFD when malformed.
+// Decodes one UTF-8 sequence at s[i]; advances i; returns MalformedUtf8 when malformed.
 char32_t decodeUtf8(std::string_view s, std::size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i++]);
     if (c < 0x80) return c;
     int more = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
-    if (more < 0) return 0xFFFD;
+    if (more < 0) return MalformedUtf8;
     char32_t cp = c & (0x3F >> more);
     for (int k = 0; k < more; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            return MalformedUtf8;
         cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     }
     static constexpr char32_t Least[4] = {0, 0x80, 0x800, 0x10000};
-    if (cp < Least[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return 0xFFFD;
+    if (cp < Least[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return MalformedUtf8;
     return cp;
+}
+
+// The signs that a formula may be written with and that have one meaning in
+// the language; the Windows-1252 signs among them would otherwise be names.
+struct TSign {
+    char32_t codePoint;
+    const char* text;
+};
+constexpr TSign FormulaSigns[] = {
+    {0x2212, "-"},  // − minus sign
+    {0x00D7, "*"},  // × multiplication sign
+    {0x00B7, "*"},  // · middle dot
+    {0x22C5, "*"},  // ⋅ dot operator
+    {0x2217, "*"},  // ∗ asterisk operator
+    {0x00F7, "/"},  // ÷ division sign
+    {0x2215, "/"},  // ∕ division slash
+    {0x03C0, "pi"}, // π
+};
+
+const char* formulaSign(char32_t cp) {
+    for (const TSign& s : FormulaSigns)
+        if (s.codePoint == cp) return s.text;
+    return nullptr;
+}
+
+bool inAnsi(char32_t cp) {
+    return cp != MalformedUtf8 && (codePointToAnsi(cp) != '?' || cp == '?');
 }
 
 } // namespace
@@ -64,6 +94,31 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();)
         out += codePointToAnsi(decodeUtf8(utf8, i));
     return out;
+}
+
+bool FormulaToAnsi(std::string_view utf8, std::string& ansi, char32_t& refused) {
+    ansi.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = decodeUtf8(utf8, i);
+        if (const char* sign = formulaSign(cp)) {
+            ansi += sign;
+        } else if (inAnsi(cp)) {
+            ansi += codePointToAnsi(cp);
+        } else {
+            refused = cp;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string RefusedCharacterMessage(char32_t refused) {
+    if (refused == MalformedUtf8) return "Caractère non reconnu : le texte n'est pas en UTF-8.";
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(refused));
+    std::string shown;
+    if (refused >= 0x20 && refused != 0x7F) appendUtf8(shown, refused);
+    return "Caractère non reconnu : « " + shown + " » (" + code + ").";
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {

@@ -24,6 +24,8 @@ std::string GuardCommand(const std::function<void()>& command, std::size_t nodeL
     SetNodeLimit(LiveNodeCount() + nodeLimit);
     WorkDone = 0;
     WorkLimit = workLimit;
+    StepCostBase = LiveNodeCount();
+    StepCost = 1;
     std::string message;
     try {
         command();

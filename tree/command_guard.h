@@ -13,9 +13,11 @@ namespace vorn {
 
 // Nodes one command may add to those live before it: about 100 MB.
 inline constexpr std::size_t CommandNodeLimit = 1'000'000;
-// Steps (node visits, term comparisons) one command may take: under a second
-// (a few nanoseconds a step); (a+b)^11 takes 85 million, (a+b)^12 would take
-// 370 million.
+// Steps (node visits, nodes made, term comparisons, trial divisions, real
+// operations; each costing more as the tree outgrows the caches) one command
+// may take: about a second at most, the slowest formulas found by
+// bench/slowest_formulas.cpp taking up to about 10 ns a step; (a+b)^11 takes
+// 77 million.
 inline constexpr std::uint64_t CommandWorkLimit = 100'000'000;
 
 // Runs the command; returns "" when it ended, else the message that the

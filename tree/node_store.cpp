@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "tree/work_limit.h"
+
 namespace vorn {
 
 const char* const KindName[NodeKindCount] = {
@@ -44,20 +46,26 @@ void releaseLongText(PNode n) {
     n->LongText = nullptr;
 }
 
+// How often the cost of a step follows the live count.
+constexpr std::size_t StepCostNodes = 4096;
+
 class NodePool {
   public:
+    // Every record made (a copy's included) is a step of the command's work.
     PNode allocate() {
         if (live_ >= limit_) throw std::bad_alloc();
+        CountWork();
         if (free_.empty()) grow();
         Record* r = free_.back();
         free_.pop_back();
         r->serial = ++serial_;
         if (++live_ > peak_) peak_ = live_;
+        if (live_ % StepCostNodes == 0) SetStepCostFor(live_);
         return &r->node;
     }
     void release(PNode n) {
         free_.push_back(recordOf(n));
-        --live_;
+        if (--live_ % StepCostNodes == 0) SetStepCostFor(live_);
     }
     // Releases every live record allocated after the given serial number.
     void releaseSince(std::uint64_t mark) {

@@ -2,6 +2,7 @@
 // The work budget of one command: the calculations count their steps (node
 // visits of the passes, term comparisons) and the command is abandoned with
 // WorkLimitError once the budget is spent, so that every formula ends.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -14,8 +15,21 @@ struct WorkLimitError : std::runtime_error {
 extern std::uint64_t WorkDone;
 extern std::uint64_t WorkLimit;
 
+// What one step costs: 1 while the nodes of the command fit the processor's
+// caches, one more for every NodesPerStepCost nodes beyond, as each node
+// visited becomes a trip to memory. The node store sets it from the nodes the
+// command has live, so that the budget bounds the time and stays the same from
+// run to run.
+extern std::uint64_t StepCost;
+extern std::size_t StepCostBase; // the nodes live when the command began
+inline constexpr std::size_t NodesPerStepCost = 32768;
+
+inline void SetStepCostFor(std::size_t live) {
+    StepCost = 1 + (live > StepCostBase ? (live - StepCostBase) / NodesPerStepCost : 0);
+}
+
 inline void CountWork(std::uint64_t steps = 1) {
-    WorkDone += steps;
+    WorkDone += steps * StepCost;
     if (WorkDone > WorkLimit) throw WorkLimitError();
 }
 

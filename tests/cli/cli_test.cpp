@@ -2,45 +2,14 @@
 // and the exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "run_vorn.h"
 
 namespace {
 
-struct Outcome {
-    std::string out;
-    int status;
-};
-
-std::string quote(const std::string& arg) {
-    std::string q(1, '\'');
-    for (char c : arg) {
-        if (c == '\'')
-            q.append("'\\''");
-        else
-            q.push_back(c);
-    }
-    q.push_back('\'');
-    return q;
-}
-
-// Runs vorn with the arguments (and standard input), keeping standard output.
-Outcome vorn(const std::string& args, const std::string& input = "") {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                          std::string(VORN_PROGRAM) + " " + args + " 2>/dev/null";
-    if (!input.empty()) command = "printf '%s' " + quote(input) + " | " + command;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-        out.append(buf, n);
-    int status = pclose(pipe);
-    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+using namespace vorn_test;
 
 struct CliCase {
     std::string args;
@@ -70,7 +39,6 @@ const CliCase cases[] = {
     {"--approx --tree pi", "~(pi, 3.14159265)\n", 0},
     {"-x -- -x", "(-1)*x = (-1)*x\n", 0},
     {"-x -12 '-(1+2)'", "(-12) = (-1)*(2^2*3)\n(-1)*(1+2) = (-3)\n", 0},
-    {"'π+1'", "?+1\n", 0},
     {"--version", "Programme Vorn 1.1\n", 0},
     {"-xa 1/2+1/3 x+1 1/0 x=2", "1/2+1/3 = 5/6 ≈ 0.83333333\nx+1 = x+1\n1/0 = ERREUR\nx = 2\n", 0},
     {"-a -x 2/3-5/6", "2/3-5/6 = (-1)/6 ≈ (-0.16666667)\n", 0},
@@ -143,28 +111,19 @@ TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     EXPECT_EQ(r.status, 1);
 }
 
-TEST(CommandLineInput, ReadsOnlyTheFirst255Bytes) {
+TEST(CommandLineInput, RefusesAFormulaOfMoreThan255Characters) {
     std::string sum = "x";
     for (int i = 0; i < 127; ++i)
-        sum += "+x";             // 255 bytes
-    Outcome r = vorn(sum + "+"); // the dangling "+" is byte 256
-    EXPECT_EQ(r.out, sum + "\n");
-    EXPECT_EQ(r.status, 0);
+        sum += "+x"; // 255 characters
+    Outcome r = vorn(quote(sum) + " " + quote(sum + "+") + " 1");
+    EXPECT_EQ(r.out, sum + "\nFormule trop longue : 255 caractères au plus.\n1\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 TEST(CommandLineLimits, AnAbandonedCommandPrintsItsMessageAndGoesOn) {
     Outcome r = vorn("-x '(a+b)^100' 1+1");
     EXPECT_EQ(r.out, "Plus de mémoire.\n1+1 = 2\n");
     EXPECT_EQ(r.status, 3);
-}
-
-} // namespace
-
-namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {

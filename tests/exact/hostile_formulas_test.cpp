@@ -3,9 +3,14 @@
 // and leave no node behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
+#include "approx/evaluate_real.h"
+#include "arith/integer_arithmetic.h"
 #include "exact/exact_command.h"
+#include "exact/factorize_integer.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
@@ -48,7 +53,18 @@ std::vector<std::string> hostileFormulas() {
             std::string(255, '('),
             "(a+b)^20*(c+d)^20",
             "(x+1)^50/(x-1)^50",
-            "1/65537+1/65536+1/3"};
+            "1/65537+1/65536+1/3",
+            // The slowest per step that a search found, before the trial
+            // divisions, the copies and the real operations were counted and a
+            // step cost more on a large tree (up to 264 s before the cap).
+            "cos(sin(((rac(999999893)-3))^13))",
+            "(rac(999999937)+rac(999999929))^12",
+            "rac((((1.5-999999999))^13)-65537)",
+            "tan((((rac(PPCM((((i-65537))^11)*46337)))^(999999937+i))*rac(2147))^((x^2))^7)",
+            "(PGCD(max(rad((rac(999999937)-min((7/46337),(999999893+999999937)))),min(((PPCM(0."
+            "123456789,65537)+rad(3)))^12,3))))^abs(3)",
+            "(a+b)^12",
+            "(a+b+c+d)^6"};
 }
 
 class HostileFormulas : public testing::TestWithParam<std::string> {};
@@ -76,6 +92,48 @@ TEST_P(HostileFormulas, EndWithinTheLimitsAndFreeEveryNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, HostileFormulas, testing::ValuesIn(hostileFormulas()));
+
+// Work that visits no node is counted too: a command given too small a budget
+// for it is abandoned.
+struct CountedWork {
+    const char* what;
+    std::function<void()> work;
+    std::uint64_t budget;
+};
+
+class WorkCounted : public testing::TestWithParam<CountedWork> {};
+
+TEST_P(WorkCounted, AbandonsACommandPastItsBudget) {
+    EXPECT_EQ(GuardCommand(GetParam().work, CommandNodeLimit, GetParam().budget),
+              "Calcul trop long.")
+        << GetParam().what;
+}
+
+PNode sumOfOnes(int n) {
+    PNode sum = NewInteger(1);
+    for (int i = 1; i < n; ++i)
+        sum = JoinNodes(sum, nkPlus, NewInteger(1));
+    return sum;
+}
+
+const CountedWork CountedWorks[] = {
+    // About 10,500 trial divisions for a root of the largest prime below 10^9.
+    {"trial divisions", [] { SquarePart(999999937); }, 5'000},
+    {"factorisation", [] { FactorizeInteger(NewInteger(999999937)); }, 5'000},
+    {"copies", [] { CopyTree(sumOfOnes(2'000)); }, 5'000},
+    {"real operations",
+     [] {
+         TReal value;
+         EvaluateReal(sumOfOnes(2'000), value);
+     },
+     5'000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorkCounted, testing::ValuesIn(CountedWorks), [](const auto& info) {
+    std::string name = info.param.what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 TEST(HostileFormulas, AnAbandonedCommandLeavesTheNextOneUntouched) {
     std::string text;

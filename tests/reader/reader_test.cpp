@@ -117,11 +117,33 @@ const ErrorCase readerErrorsFormulas[] = {
     {"sin(x", 1},
     {"abcdefghijklmnopqrstuvwx;", 6},
     {"1+\t2", 5},
+    // A NUL byte is a control character, not the end of the formula.
+    {std::string("1+\0"
+                 "2",
+                 4),
+     5},
+    {std::string("1\0", 2), 5},
+    {std::string("\0", 1), 5},
     // An open call with more than five arguments is freed safely.
     {"max(1,2,3,4,5,6,7 x", 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formulas, ReaderErrors, testing::ValuesIn(readerErrorsFormulas));
+
+// Where reading stopped, counted from 1: the character that could not be
+// taken, or one past the end when the line ended too soon.
+TEST(ReaderErrorPosition, IsTheCharacterWhereReadingStopped) {
+    const struct {
+        const char* formula;
+        int position;
+    } rows[] = {{"1+2x", 4}, {"", 1}, {"1+", 3}, {"(1", 3}, {"a+b)", 4}, {"2*1.2.3", 7}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ReadFormula(row.formula), nullptr) << row.formula;
+        EXPECT_EQ(ErrorPosition, row.position) << row.formula;
+    }
+    FreeTree(ReadFormula("1+2"));
+    EXPECT_EQ(ErrorPosition, 0);
+}
 
 TEST(ReaderMessages, EachCodeHasItsFrenchMessage) {
     const char* expected[] = {"???",

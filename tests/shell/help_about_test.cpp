@@ -13,6 +13,7 @@
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/tform1.h"
+#include "temporary_settings.h"
 
 using namespace vorn;
 
@@ -33,6 +34,7 @@ class HelpAboutTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { UseTemporarySettings(); }
     void f1OpensHelpAtMainIndex() {
         TForm1 form;
         form.show();
@@ -99,6 +101,15 @@ class HelpAboutTest : public QObject {
         }
         QVERIFY(about->Copyright->text().contains("Copyright"));
         QVERIFY(!about->ProgramIcon->pixmap().isNull());
+        QVERIFY(about->width() >= 298 && about->height() >= 243);
+    }
+
+    void escapeClosesHelp() {
+        THelpWindow help;
+        help.ShowContents();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTest::keyClick(help.Browser, Qt::Key_Escape);
+        QVERIFY(!help.isVisible());
     }
 };
 

@@ -1,16 +1,22 @@
 // The window under stress: a pasted page of text, commands abandoned by the
 // limits, and a thousand commands in a row.
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "box_catcher.h"
 #include "reader/formula_text.h"
+#include "shell/busy_cursor.h"
 #include "shell/tform1.h"
+#include "temporary_settings.h"
 #include "tree/node_store.h"
 
 using namespace vorn;
@@ -38,6 +44,7 @@ class WindowStressTest : public QObject {
     void click(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   private slots:
+    void initTestCase() { UseTemporarySettings(); }
     void init() {
         form = std::make_unique<TForm1>();
         form->show();
@@ -80,6 +87,56 @@ class WindowStressTest : public QObject {
         QCOMPARE(catcher.boxes[0].title, QString("Vorn"));
         QVERIFY(catcher.boxes[0].text.startsWith("Formule trop grande"));
         QCOMPARE(form->Formula->Kind, nkEqual);
+        // Once for the formula, not again at each resize.
+        for (int width = 600; width < 700; width += 20)
+            form->resize(width, 260);
+        QCOMPARE(catcher.boxes.size(), std::size_t{1});
+        QVERIFY(form->StatusLine->text().startsWith("Formule trop grande"));
+    }
+
+    // The line keeps at most what the reader takes and a bounded undo
+    // history: pasting a long text and clearing the line, again and again,
+    // leaves the memory where it was.
+    void pastingLongTextManyTimesLeavesMemoryFlat() {
+        QString page = "x";
+        while (page.size() < 20000)
+            page += "+x";
+        QGuiApplication::clipboard()->setText(page);
+        auto round = [&] {
+            form->Edit1->paste();
+            form->Edit1->selectAll();
+            form->Edit1->del();
+            QCoreApplication::processEvents();
+        };
+        for (int i = 0; i < 200; ++i)
+            round();
+        QCOMPARE(form->Edit1->maxLength(), 255);
+        const long before = residentKb();
+        for (int i = 0; i < 3000; ++i)
+            round();
+        const long after = residentKb();
+        qInfo("resident memory: %ld kB before, %ld kB after 3000 pastes", before, after);
+        // Without a bound the undo history alone grows by some 24 MB here.
+        QVERIFY2(after - before < 4000, qPrintable(QString::number(after - before)));
+        form->Edit1->paste();
+        QCOMPARE(form->Edit1->text().size(), 255);
+    }
+
+    // A command that runs past a moment shows the busy cursor until it ends;
+    // a quick one never does.
+    void slowCommandShowsBusyCursor() {
+        bool busyDuring = false;
+        RunWithBusyCursor([&] {
+            std::this_thread::sleep_for(BusyDelay * 2);
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyDuring = cursor && cursor->shape() == Qt::WaitCursor;
+        });
+        QVERIFY(busyDuring);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        bool quickBusy = true;
+        RunWithBusyCursor([&] { quickBusy = QGuiApplication::overrideCursor() != nullptr; });
+        QVERIFY(!quickBusy);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
     // Every command frees what it made: a thousand rounds leave the node

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "reader/reader.h"
 #include "shell/message_boxes.h"
 #include "shell/tform1.h"
+#include "temporary_settings.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
 #include "tree/work_limit.h"
@@ -66,6 +68,7 @@ class WindowTest : public QObject {
     }
 
   private slots:
+    void initTestCase() { UseTemporarySettings(); }
     void init() {
         form = std::make_unique<TForm1>();
         show(*form);
@@ -79,8 +82,8 @@ class WindowTest : public QObject {
                                     << "Expression attendue.";
         QTest::newRow("open parenthesis") << "(1"
                                           << "Erreur de parenthèse.";
-        QTest::newRow("blank") << "1 + 2"
-                               << "Opération attendue.";
+        QTest::newRow("number then name") << "2x"
+                                          << "Opération attendue.";
     }
     void unreadableLineShowsReaderBoxAndKeepsFormula() {
         QFETCH(QString, line);
@@ -195,9 +198,13 @@ class WindowTest : public QObject {
         const QImage before = form->Picture();
         form->resize(700, 300);
         QCOMPARE(form->Picture(), before);
-        QCOMPARE(form->Image1->geometry(),
-                 QRect(0, form->Panel1->height(), 700, 300 - form->Panel1->height()));
+        const QRect area = form->PictureArea->geometry();
+        QCOMPARE(area.topLeft(), QPoint(0, form->Panel1->height()));
+        QCOMPARE(area.width(), 700);
+        QCOMPARE(area.bottom() + 1, form->StatusLine->geometry().top());
+        QCOMPARE(form->StatusLine->geometry().bottom() + 1, 300);
         QCOMPARE(form->Panel1->width(), 700);
+        QCOMPARE(form->Edit1->geometry().right(), 700 - 6); // the line stretches
     }
 
     void equalKeyReachesItsCommandAndStillTypes_data() {
@@ -207,8 +214,12 @@ class WindowTest : public QObject {
         QTest::addColumn<int>("approximate");
         QTest::addColumn<QString>("typed");
         QTest::newRow("=") << int(Qt::Key_Equal) << int(Qt::NoModifier) << 1 << 0 << "=";
+        // Only the key that types "=" calculates: with Shift it types "+" on
+        // most layouts, and on some it is itself Shift and a key.
         QTest::newRow("Shift gives +")
-            << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 1 << 0 << "+";
+            << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 0 << 0 << "+";
+        QTest::newRow("= typed with Shift")
+            << int(Qt::Key_Equal) << int(Qt::ShiftModifier) << 1 << 0 << "=";
         QTest::newRow("Ctrl") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << 0 << 1 << "";
         QTest::newRow("keypad +") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 0 << 0 << "+";
     }
@@ -324,19 +335,19 @@ class WindowTest : public QObject {
         const struct {
             const char* name;
             const char* hint;
-        } buttons[] = {
-            {"InsButton", "Editer une formule"},
-            {"CopyButton", "Copier dans Presse-Papiers"},
-            {"CalcButton", "Calcul exact"},
-            {"EnvButton", "Calcul approché"},
-            {"HelpButton", "Aide"},
-            {"AboutButton", "A propos..."},
-            {"ExitButton", "Quitter"},
-        };
+        } buttons[] = {{"InsButton", "Editer une formule (Inser)"},
+                       {"CopyButton", "Copier dans Presse-Papiers (Ctrl+Maj+C)"},
+                       {"CalcButton", "Calcul exact (=)"},
+                       {"EnvButton", "Calcul approché (Ctrl+=)"},
+                       {"HelpButton", "Aide (F1)"},
+                       {"AboutButton", "A propos... (Ctrl+I)"},
+                       {"ExitButton", "Quitter (Ctrl+Q)"},
+                       {"MenuButton", "Menu"}};
         for (const auto& row : buttons) {
             auto* button = form->findChild<QToolButton*>(row.name);
             QVERIFY2(button != nullptr, row.name);
             QCOMPARE(button->toolTip(), QString::fromUtf8(row.hint));
+            QCOMPARE(button->accessibleName(), QString::fromUtf8(row.hint));
             QVERIFY(button->autoRaise());
             QVERIFY(!button->icon().isNull());
         }

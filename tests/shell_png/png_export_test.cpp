@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <fstream>
 #include <map>
 
 #include "display/formula_picture.h"
@@ -127,6 +128,67 @@ TEST_F(PngExportTest, WritesWellFormedSvg) {
     EXPECT_EQ(elements["rect"], 1);
     EXPECT_EQ(elements["text"], 4); // x, +, a, b
     EXPECT_EQ(elements["line"], 4); // the radical's three, the fraction bar
+    FreeTree(tree);
+}
+
+// At 100 % the picture has the fixed metrics of the SVG, 8 x 16 pixels a
+// character: the PNG and the SVG of every corpus formula have one size, and
+// a letter over a fraction bar stays clear of it.
+TEST_F(PngExportTest, AtOneHundredPercentPngAndSvgHaveOneSize) {
+    std::ifstream corpus(VORN_CORPUS);
+    ASSERT_TRUE(corpus) << VORN_CORPUS;
+    int compared = 0;
+    for (std::string line; std::getline(corpus, line);) {
+        PNode tree = ReadFormula(line);
+        if (!tree) continue;
+        const QImage png = FormulaPicture(tree);
+        QXmlStreamReader xml(QByteArray::fromStdString(FormulaSvg(tree)));
+        while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::StartElement))
+            ;
+        EXPECT_EQ(png.size(),
+                  QSize(xml.attributes().value("width").toInt(),
+                        xml.attributes().value("height").toInt()))
+            << line;
+        ++compared;
+        FreeTree(tree);
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_EQ(HalfCharHeight, 6);
+}
+
+// The letters of a numerator keep every pixel they have alone, descenders
+// included: the bar runs under them, not through them.
+TEST_F(PngExportTest, DescendersOverAFractionBarStayWhole) {
+    PNode alone = ReadFormula("gjpqy");
+    const QImage letters = FormulaPicture(alone);
+    PNode fraction = ReadFormula("gjpqy/gjpqy");
+    const QImage picture = FormulaPicture(fraction);
+    const PNode numerator = fraction->Child[0];
+    const int barY = 5 + fraction->BaseY + 2;
+    ASSERT_EQ(numerator->DrawY + numerator->BaseY - HalfCharHeight, 5);
+    // The letters' ink spans 13 rows under the top row of their cell.
+    for (int y = 5; y < 5 + 14; ++y)
+        for (int x = 0; x < alone->Width; ++x)
+            EXPECT_EQ(picture.pixel(numerator->DrawX + x, y), letters.pixel(5 + x, y))
+                << "at " << x << ", " << y;
+    for (int x = 5; x < 5 + fraction->Width; ++x)
+        EXPECT_EQ(qGray(picture.pixel(x, barY)), 0) << "bar at x " << x;
+    FreeTree(alone);
+    FreeTree(fraction);
+}
+
+// Above 100 % the picture is laid out again with the larger font, in grey
+// levels, and tagged with its resolution.
+TEST_F(PngExportTest, ZoomedPictureIsLargerAndAntialiased) {
+    PNode tree = ReadFormula("rac(x)/(y+1)");
+    const QImage normal = FormulaPicture(tree, 1.0, 100);
+    const QImage triple = FormulaPicture(tree, 1.0, 300);
+    EXPECT_EQ(triple.format(), QImage::Format_Grayscale8);
+    EXPECT_NEAR(double(triple.width()) / normal.width(), 3.0, 0.3);
+    EXPECT_GT(HalfCharWidth, 3 * 4 - 1);
+    const QImage dense = FormulaPicture(tree, 2.0, 300);
+    EXPECT_NEAR(double(dense.width()) / triple.width(), 2.0, 0.2);
+    EXPECT_NEAR(dense.dotsPerMeterX(), 2 * 3780, 2);
     FreeTree(tree);
 }
 

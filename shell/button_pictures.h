@@ -1,0 +1,15 @@
+#pragma once
+// The pictures of the tool panel's buttons.
+#include <QIcon>
+
+namespace vorn {
+
+// A button picture from the resources: the SVG where Qt can draw SVG,
+// otherwise its PNG renders at one and two device pixels per pixel. A badge,
+// when given, is drawn in its lower right corner ("=" and "≈" tell the two
+// calculations apart).
+QIcon ButtonPicture(const char* picture, const QString& badge = QString());
+// Three bars: the picture of the menu button.
+QIcon MenuPicture();
+
+} // namespace vorn

@@ -1,0 +1,22 @@
+#pragma once
+// The picture shown, saved to a file: PNG (the picture at its zoom and
+// density, tagged with its resolution) or SVG (the command line's drawing,
+// shown at the zoom). The file is written whole beside the target and then
+// renamed over it, so that a failed write leaves the old file as it was.
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// Whether a path names an SVG file (by its suffix); anything else is PNG.
+bool IsSvgPath(const QString& path);
+
+// Writes the picture of root to path; false with a French message naming the
+// file and the system's reason in error.
+bool SavePictureFile(PNode root, const QImage& shown, int zoom, const QString& path,
+                     std::string& error);
+
+} // namespace vorn
