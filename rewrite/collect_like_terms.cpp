@@ -1,5 +1,6 @@
 #include "rewrite/collect_like_terms.h"
 
+#include <cassert>
 #include <limits>
 
 #include "rewrite/chain_operands.h"
@@ -93,6 +94,7 @@ bool collectPair(PNode n) {
 // The first rule that applies wins.
 [[gnu::always_inline]] inline int collectAt(PNode n) {
     if (n->Kind != nkPlus && n->Kind != nkTimes) return 0;
+    assert(n->Count == 2);
     return joinRoots(n) || collectPair(n);
 }
 
