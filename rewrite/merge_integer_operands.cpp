@@ -14,10 +14,10 @@ namespace vorn {
 namespace {
 
 [[gnu::always_inline]] inline int mergeAt(PNode n, TNodeKind kind) {
-    if (n->Kind != kind || !isIntegerLeaf(n->Child[1])) return 0;
+    if (n->Kind != kind || !isInteger(n->Child[1])) return 0;
     ChainTail tail = chainTail(n);
     PNode t = *tail.slot, l = n->Child[0], r = n->Child[1];
-    if (!isIntegerLeaf(t)) { // the integer moves one place towards the front
+    if (!isInteger(t)) { // the integer moves one place towards the front
         n->Child[1] = t;
         *tail.slot = r;
         return 1;
@@ -71,7 +71,7 @@ class ChainMerger {
     bool atRest(PNode n) const {
         PNode c = n;
         for (; c->Kind == kind_; c = c->Child[0])
-            if (isIntegerLeaf(c->Child[1])) return false;
+            if (isInteger(c->Child[1])) return false;
         return true;
     }
 
@@ -89,7 +89,7 @@ class ChainMerger {
         PNode first = nullptr;
         others_.clear();
         for (PNode o : operands_) {
-            if (!isIntegerLeaf(o))
+            if (!isInteger(o))
                 others_.push_back(o);
             else if (first == nullptr)
                 first = o;
@@ -109,7 +109,7 @@ class ChainMerger {
     std::optional<std::int64_t> fold() {
         std::optional<std::int64_t> value;
         for (PNode o : operands_) {
-            if (!isIntegerLeaf(o)) continue;
+            if (!isInteger(o)) continue;
             if (!value) {
                 value = o->Value;
                 continue;
