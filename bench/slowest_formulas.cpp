@@ -21,6 +21,7 @@
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
+#include "tree/text.h"
 #include "tree/work_limit.h"
 
 namespace {
@@ -147,7 +148,7 @@ void search(int rounds, std::uint64_t budget, unsigned seed) {
     Generator g(seed);
     std::vector<Found> best;
     auto consider = [&](const std::string& f) {
-        if (f.size() > 255) return;
+        if (f.size() > MaxLineBytes) return;
         Measure m = run(f, budget);
         if (m.steps < budget / 100 && m.ns < 1e6) return; // too short to measure
         best.push_back({f, m});
