@@ -4,6 +4,7 @@
 
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
@@ -21,10 +22,10 @@ struct Function2 {
 
 // Searched in this order; names compared with their case.
 constexpr Function1 functions1[] = {
-    {"rac", RealSqrt},    {"sin", RealSin},     {"cos", RealCos},     {"tan", RealTan},
+    {RootName, RealSqrt}, {"sin", RealSin},     {"cos", RealCos},     {"tan", RealTan},
     {"acos", RealArcCos}, {"asin", RealArcSin}, {"atan", RealArcTan}, {"cosh", RealCosh},
     {"sinh", RealSinh},   {"tanh", RealTanh},   {"ln", RealLn},       {"log", RealLog},
-    {"abs", RealAbs},     {"rand", RealRand},   {"sign", RealSign},
+    {AbsName, RealAbs},   {"rand", RealRand},   {"sign", RealSign},
 };
 
 constexpr Function2 functions2[] = {

@@ -1,12 +1,10 @@
 #include "arith/gaussian_parts.h"
 
+#include "tree/shapes.h"
+
 namespace vorn {
 
 namespace {
-
-bool isInteger(const TNode* x) {
-    return x->Kind == nkInteger;
-}
 
 bool isSum(const TNode* x) {
     return x->Kind == nkPlus || x->Kind == nkMinus;
@@ -17,7 +15,7 @@ bool timesUnit(const TNode* x, bool unitRight, std::int32_t& n) {
     if (x->Kind != nkTimes) return false;
     const TNode* num = x->Child[unitRight ? 0 : 1];
     const TNode* unit = x->Child[unitRight ? 1 : 0];
-    if (!isInteger(num) || !IsImaginaryUnit(unit)) return false;
+    if (!isInteger(num) || !isImaginaryUnit(unit)) return false;
     n = num->Value;
     return true;
 }
@@ -56,25 +54,21 @@ int productForms(const TNode* x, std::int32_t& im, std::int32_t& re) {
 
 } // namespace
 
-bool IsImaginaryUnit(const TNode* x) {
-    return x->Kind == nkName && x->Text == "i";
-}
-
 int GaussianParts(const TNode* x, std::int32_t& im, std::int32_t& re) {
     if (int form = productForms(x, im, re)) return form;
-    if (isSum(x) && IsImaginaryUnit(x->Child[0]) && isInteger(x->Child[1])) {
+    if (isSum(x) && isImaginaryUnit(x->Child[0]) && isInteger(x->Child[1])) {
         std::int32_t m;
         if (!signedTerm(x, m)) return GaussianForm::None;
         im = 1;
         re = m;
         return GaussianForm::UnitSum;
     }
-    if (isSum(x) && isInteger(x->Child[0]) && IsImaginaryUnit(x->Child[1])) {
+    if (isSum(x) && isInteger(x->Child[0]) && isImaginaryUnit(x->Child[1])) {
         im = x->Kind == nkMinus ? -1 : 1;
         re = x->Child[0]->Value;
         return GaussianForm::UnitSum;
     }
-    if (IsImaginaryUnit(x)) {
+    if (isImaginaryUnit(x)) {
         im = 1;
         re = 0;
         return GaussianForm::Unit;

@@ -22,7 +22,4 @@ inline constexpr int Full = 5;      // (n*i) +- m or (i*n) +- m
 // A part that cannot be negated in 32 bits makes the shape unrecognised.
 int GaussianParts(const TNode* x, std::int32_t& im, std::int32_t& re);
 
-// Whether a node is the imaginary unit: the name "i", exactly.
-bool IsImaginaryUnit(const TNode* x);
-
 } // namespace vorn

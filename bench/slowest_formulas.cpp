@@ -21,6 +21,7 @@
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
+#include "tree/text.h"
 #include "tree/work_limit.h"
 
 namespace {
@@ -43,21 +44,31 @@ struct Measure {
     }
 };
 
+// The time of the calculation itself: the release of an abandoned command's
+// nodes, which scans the whole node store, is left out (it grows with the
+// store, not with the formula).
 Measure run(const std::string& formula, std::uint64_t budget) {
     Measure m;
     std::size_t before = LiveNodeCount();
     ResetPeakLiveNodeCount();
     auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
     m.message = GuardCommand(
         [&] {
-            PNode root = ReadFormula(formula);
-            if (root == nullptr) return;
-            CalculateFormula(root);
-            FreeTree(root);
+            try {
+                PNode root = ReadFormula(formula);
+                if (root != nullptr) CalculateFormula(root);
+                m.ns = elapsed();
+                if (root != nullptr) FreeTree(root);
+            } catch (...) {
+                m.ns = elapsed();
+                throw;
+            }
         },
         NodeCap, budget);
-    m.ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     m.steps = WorkDone;
     m.peakNodes = PeakLiveNodeCount() - before;
     return m;
@@ -137,7 +148,7 @@ void search(int rounds, std::uint64_t budget, unsigned seed) {
     Generator g(seed);
     std::vector<Found> best;
     auto consider = [&](const std::string& f) {
-        if (f.size() > 255) return;
+        if (f.size() > MaxLineBytes) return;
         Measure m = run(f, budget);
         if (m.steps < budget / 100 && m.ns < 1e6) return; // too short to measure
         best.push_back({f, m});

@@ -2,6 +2,7 @@
 
 #include "display/layout_node.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
@@ -144,9 +145,9 @@ void drawCall(TCanvas& canvas, const TNode* node, int x, int y) {
 }
 
 void drawFunction(TCanvas& canvas, const TNode* node, int x, int y) {
-    if (node->Text == "rac")
+    if (node->Text == RootName)
         drawRadical(canvas, node, x, y);
-    else if (node->Text == "abs")
+    else if (node->Text == AbsName)
         drawAbsolute(canvas, node, x, y);
     else
         drawCall(canvas, node, x, y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
@@ -91,8 +92,8 @@ void layoutPower(TCanvas& canvas, PNode node) {
 
 void layoutFunction(TCanvas& canvas, PNode node) {
     const int w = HalfCharWidth;
-    const bool radical = node->Text == "rac";
-    int width = radical || node->Text == "abs" ? 0 : canvas.TextWidth(node->Text) + 2 * w;
+    const bool radical = node->Text == RootName;
+    int width = radical || node->Text == AbsName ? 0 : canvas.TextWidth(node->Text) + 2 * w;
     node->BaseY = node->Ascent = node->Descent = HalfCharHeight;
     for (int i = 0; i < node->Count; ++i) {
         PNode arg = node->Child[i];

@@ -2,6 +2,7 @@
 
 #include "display/layout_node.h"
 #include "tree/ansi.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
@@ -42,11 +43,11 @@ TChildPlace PlaceChild(const TNode* parent, int index, bool parentLeading) {
 }
 
 bool IsRadical(const TNode* node) {
-    return node->Kind == nkFunction && node->Count == 1 && node->Text == "rac";
+    return isRoot(node);
 }
 
 bool IsAbsoluteValue(const TNode* node) {
-    return node->Kind == nkFunction && node->Count == 1 && node->Text == "abs";
+    return isAbs(node);
 }
 
 bool IsUnprintableAnsi(unsigned char c) {

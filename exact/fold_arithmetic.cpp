@@ -33,7 +33,8 @@ bool gaussianProduct(PNode n, PNode l, PNode r) {
     FreeTree(r);
     n->Kind = nkPlus;
     n->Child[1] = NewInteger(static_cast<std::int32_t>(re));
-    n->Child[0] = JoinNodes(NewInteger(static_cast<std::int32_t>(im)), nkTimes, NewName("i"));
+    n->Child[0] =
+        JoinNodes(NewInteger(static_cast<std::int32_t>(im)), nkTimes, NewName(ImaginaryName));
     return true;
 }
 
@@ -41,9 +42,9 @@ bool gaussianProduct(PNode n, PNode l, PNode r) {
 
 int foldPlus(PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
-    if (isInteger(l, 0)) return takePlace(n, r), 1; // 0 + x -> x
-    if (isInteger(r, 0)) return takePlace(n, l), 1; // x + 0 -> x
-    if (isInteger(l) && isInteger(r)) {             // k + m -> its sum
+    if (isInteger(l, 0)) return takePlace(n, r); // 0 + x -> x
+    if (isInteger(r, 0)) return takePlace(n, l); // x + 0 -> x
+    if (isInteger(l) && isInteger(r)) {          // k + m -> its sum
         setIntegerResult(n, std::int64_t{l->Value} + r->Value);
         return 1;
     }
@@ -61,7 +62,7 @@ int foldMinus(PNode n) {
         setIntegerResult(n, std::int64_t{l->Value} - r->Value);
         return 1;
     }
-    if (isInteger(r, 0)) return takePlace(n, l), 1; // x - 0 -> x
+    if (isInteger(r, 0)) return takePlace(n, l); // x - 0 -> x
     return 0;
 }
 
@@ -77,8 +78,8 @@ int foldTimes(PNode n) {
         FreeTree(r);
         return 1;
     }
-    if (isInteger(l, 1)) return takePlace(n, r), 1; // 1 * x -> x
-    if (isInteger(r, 1)) return takePlace(n, l), 1; // x * 1 -> x
+    if (isInteger(l, 1)) return takePlace(n, r); // 1 * x -> x
+    if (isInteger(r, 1)) return takePlace(n, l); // x * 1 -> x
     return gaussianProduct(n, l, r) ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "exact/fold_rules.h"
 #include "exact/real_to_fraction.h"
 #include "rewrite/evaluate_functions.h"
+#include "rewrite/pass_walk.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
@@ -15,11 +16,12 @@ namespace vorn {
 
 namespace fold {
 
-void takePlace(PNode n, PNode x) {
+int takePlace(PNode n, PNode x) {
     PNode left = n->Child[0], right = n->Child[1];
     HandOverNode(n, x);
     FreeNode(left);
     FreeNode(right);
+    return 1;
 }
 
 void setIntegerResult(PNode n, std::int64_t v) {
@@ -89,30 +91,10 @@ int foldAt(PNode n, int count) {
     }
 }
 
-// A leaf is folded here rather than in a call of its own; names, integers and
-// errors, the usual leaves, have no rule.
-int foldChild(PNode c) {
-    if (c->Count != 0) return FoldNumbers(c);
-    CountWork();
-    const TNodeKind k = c->Kind;
-    if (k == nkName || k == nkInteger || k == nkError) return 0;
-    return foldAt(c, 0);
-}
-
 } // namespace
 
 int FoldNumbers(PNode root) {
-    CountWork();
-    int count = 0;
-    const int children = root->Count;
-    if (children == 2) {
-        count = foldChild(root->Child[0]);
-        count += foldChild(root->Child[1]);
-    } else {
-        for (int i = 0; i < children; ++i)
-            count += foldChild(root->Child[i]);
-    }
-    return foldAt(root, count);
+    return walkCounted(root, [](PNode n, int count) { return foldAt(n, count); });
 }
 
 } // namespace vorn

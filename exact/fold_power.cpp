@@ -38,7 +38,7 @@ int gaussianPower(PNode n, PNode l, PNode r) {
     if (!smallPower(b, c, v)) return 0;
     std::int32_t k = c % 4 <= 1 ? v : -v;
     if (c % 2 == 1)
-        ReplaceNode(n, JoinNodes(NewName("i"), nkTimes, NewInteger(k)));
+        ReplaceNode(n, JoinNodes(NewName(ImaginaryName), nkTimes, NewInteger(k)));
     else
         ReplaceNode(n, NewInteger(k));
     return 1;
@@ -60,7 +60,7 @@ int foldPower(PNode n) {
         FreeTree(r);
         return 1;
     }
-    if (isInteger(r, 1)) return takePlace(n, l), 1;        // x^1 -> x
+    if (isInteger(r, 1)) return takePlace(n, l);           // x^1 -> x
     if (isInteger(l, 0) && isInteger(r) && r->Value < 0) { // 0^(-k) -> error: 1/0^k
         setError(n);
         FreeNode(l);

@@ -30,7 +30,7 @@ bool gaussianQuotient(PNode n, PNode l, PNode r, int& count) {
         return JoinNodes(NewInteger(static_cast<std::int32_t>(v)), nkDivide,
                          NewInteger(static_cast<std::int32_t>(norm)));
     };
-    PNode imaginary = JoinNodes(part(im), nkTimes, NewName("i"));
+    PNode imaginary = JoinNodes(part(im), nkTimes, NewName(ImaginaryName));
     ReplaceNode(n, JoinNodes(imaginary, nkPlus, part(re)));
     count = 1;
     return true;
@@ -63,7 +63,7 @@ int foldDivide(PNode n, bool& dropCount) {
         FreeTree(r);
         return 1;
     }
-    if (isInteger(r, 1)) return takePlace(n, l), 1; // x / 1 -> x
+    if (isInteger(r, 1)) return takePlace(n, l); // x / 1 -> x
     if (isInteger(l) && isInteger(r)) return ReduceIntegerPair(l, r);
     int count;
     if (gaussianQuotient(n, l, r, count)) return count;

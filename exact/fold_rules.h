@@ -4,19 +4,10 @@
 
 #include "tree/error_leaf.h"
 #include "tree/node.h"
+#include "tree/shapes.h"
 
 namespace vorn::fold {
 
-inline bool isInteger(const TNode* n) {
-    return n->Kind == nkInteger;
-}
-inline bool isInteger(const TNode* n, std::int32_t k) {
-    return n->Kind == nkInteger && n->Value == k;
-}
-// A negative integer that can be negated.
-inline bool isNegativeInteger(const TNode* n) {
-    return n->Kind == nkInteger && n->Value < 0 && n->Value != INT32_MIN;
-}
 // A value that fits 32 bits with its negation.
 inline bool fitsPart(std::int64_t v) {
     return v >= -INT32_MAX && v <= INT32_MAX;
@@ -34,7 +25,8 @@ inline void setError(PNode n) {
 
 // N takes the place of its child x: x's record is copied over N's, and the
 // records of both children are released (x's subtree now hangs under N).
-void takePlace(PNode n, PNode x);
+// Returns 1, the count of the rule.
+int takePlace(PNode n, PNode x);
 // N := the integer v of an exact sum, difference or product of two integer
 // children, or an error beyond IntegerLimit; both children's records are freed.
 void setIntegerResult(PNode n, std::int64_t v);

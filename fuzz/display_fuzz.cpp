@@ -14,6 +14,7 @@
 #include "display/svg_export.h"
 #include "reader/reader.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ void checkDrawY(const vorn::TNode* node, int y) {
     if (node->DrawY != y) std::abort();
     for (int i = 0; i < node->Count; ++i) {
         // rac and abs paint their first argument only.
-        if (i > 0 && node->Kind == vorn::nkFunction && (node->Text == "rac" || node->Text == "abs"))
+        if (i > 0 && node->Kind == vorn::nkFunction &&
+            (node->Text == vorn::RootName || node->Text == vorn::AbsName))
             break;
         checkDrawY(node->Child[i], y);
     }

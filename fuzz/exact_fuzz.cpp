@@ -1,14 +1,16 @@
 // Reads a formula and runs the exact calculation command on it under a work
 // budget and a node cap, as one command; every input must end, without a
-// crash, and leave no node behind.
+// crash, leave no node behind, and keep its value in a result that has one.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "exact/exact_command.h"
 #include "reader/reader.h"
+#include "tests/support/value_oracle.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 
@@ -16,6 +18,12 @@ namespace {
 
 constexpr std::uint64_t WorkBudget = 2'000'000;
 constexpr std::size_t NodeCap = 200'000;
+
+[[noreturn]] void valueLost(std::string_view formula, const std::string& lost) {
+    std::fprintf(stderr, "value lost: %.*s: %s\n", static_cast<int>(formula.size()), formula.data(),
+                 lost.c_str());
+    std::abort();
+}
 
 } // namespace
 
@@ -28,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [&] {
             PNode formula = ReadFormula(text);
             if (formula == nullptr) return;
-            CalculateFormula(formula);
+            if (CalculateFormula(formula)) {
+                const std::string lost = testing::LostValue(formula->Child[0], formula->Child[1]);
+                if (!lost.empty()) valueLost(text, lost);
+            }
             FreeTree(formula);
         },
         NodeCap, WorkBudget);

@@ -8,26 +8,11 @@ namespace vorn {
 
 namespace {
 
-// The binding strength of each operator as the reader parses it.
-int strength(TNodeKind k) {
-    switch (k) {
-    case nkPlus:
-    case nkMinus:
-        return 2;
-    case nkTimes:
-    case nkDivide:
-        return 4;
-    case nkPower:
-        return 6;
-    default:
-        return 0; // nkEqual, nkApprox
-    }
-}
-
-// "^" groups to the right, the others to the left.
+// "^" groups to the right, the others to the left; operators bind as the
+// reader reads them.
 bool needsParens(const TNode* parent, const TNode* child, bool isLeft) {
     if (!IsBinaryKind(child->Kind)) return false;
-    int p = strength(parent->Kind), c = strength(child->Kind);
+    int p = ReadPrecedence[parent->Kind], c = ReadPrecedence[child->Kind];
     if (parent->Kind == nkPower) return isLeft || c < p;
     return isLeft ? c < p : c <= p;
 }

@@ -95,7 +95,7 @@ class Parser {
         if (top != nullptr && ReadPrecedence[token->Kind] <= ReadPrecedence[top->Kind] &&
             token->Kind != nkPower) {
             PopNode(operators_);
-            if (top->Kind <= nkPower)
+            if (IsReaderOperator(top->Kind))
                 reduce(top, operands_);
             else
                 FreeNode(top); // a "(" met by "="
@@ -129,7 +129,7 @@ class Parser {
     void finishOperators() {
         while (ErrorCode == 0 && operators_ != nullptr) {
             PNode top = PopNode(operators_);
-            if (top->Kind <= nkPower) {
+            if (IsReaderOperator(top->Kind)) {
                 reduce(top, operands_);
             } else {
                 ErrorCode = top->Kind == nkOpenParen ? ReadError::Parenthesis : ReadError::Syntax;

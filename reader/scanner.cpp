@@ -1,6 +1,7 @@
 #include "reader/scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,21 @@ bool isDigit(unsigned char c) {
 bool isNameDelimiter(unsigned char c) {
     return c != 0 && std::strchr(":=()+-*/^,", c) != nullptr;
 }
+
+// The operator read for each character where an operator is expected: the
+// kinds' symbols, and ';' for a comma as well; not '~', which is only written,
+// nor '(', which only opens an operand. nkName marks every other character.
+constexpr std::array<TNodeKind, 256> operatorKinds = [] {
+    std::array<TNodeKind, 256> kinds{};
+    kinds.fill(nkName);
+    for (int k = 0; k < NodeKindCount; ++k) {
+        const auto kind = static_cast<TNodeKind>(k);
+        if (KindSymbol[k] != 0 && kind != nkApprox && kind != nkOpenParen)
+            kinds[static_cast<unsigned char>(KindSymbol[k])] = kind;
+    }
+    kinds[';'] = nkComma;
+    return kinds;
+}();
 
 } // namespace
 
@@ -62,30 +78,14 @@ PNode Scanner::readOperand(bool& expectOperator, PNode& operands) {
 }
 
 PNode Scanner::readOperator() {
-    switch (at(pos_)) {
-    case '*':
-        return NewOperator(nkTimes);
-    case '/':
-        return NewOperator(nkDivide);
-    case '-':
-        return NewOperator(nkMinus);
-    case '+':
-        return NewOperator(nkPlus);
-    case '^':
-        return NewOperator(nkPower);
-    case '=':
-        return NewOperator(nkEqual);
-    case ',':
-    case ';':
-        return NewOperator(nkComma);
-    case ')':
-        return NewOperator(nkCloseParen);
-    case 0:
-        return nullptr; // the end of the formula
-    default:
+    const unsigned char c = at(pos_);
+    if (c == 0) return nullptr; // the end of the formula
+    const TNodeKind kind = operatorKinds[c];
+    if (kind == nkName) {
         ErrorCode = ReadError::OperatorExpected;
         return nullptr;
     }
+    return NewOperator(kind);
 }
 
 // A name runs to a delimiter, a blank or control character, or its 25th

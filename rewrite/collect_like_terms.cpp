@@ -1,5 +1,6 @@
 #include "rewrite/collect_like_terms.h"
 
+#include <cassert>
 #include <limits>
 
 #include "rewrite/chain_operands.h"
@@ -13,18 +14,18 @@ namespace vorn {
 namespace {
 
 // rac(a) · rac(b) -> rac(a · b), n keeping its place.
-int joinRoots(PNode n) {
+bool joinRoots(PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
-    if (n->Kind != nkTimes || !isCall(l, "rac", 1) || !isCall(r, "rac", 1)) return 0;
+    if (n->Kind != nkTimes || !isRoot(l) || !isRoot(r)) return false;
     PNode product = JoinNodes(l->Child[0], nkTimes, r->Child[0]);
     FreeNode(l);
     FreeNode(r);
     n->Kind = nkFunction;
-    n->Text = "rac";
+    n->Text = RootName;
     n->Count = 1;
     n->Child[0] = product;
     n->Child[1] = nullptr;
-    return 1;
+    return true;
 }
 
 // Sets the carrier's coefficient leaf to c, or to an error when c leaves the
@@ -38,55 +39,70 @@ void setCoefficient(PNode leaf, std::int64_t c) {
     leaf->Value = static_cast<std::int32_t>(c);
 }
 
-// T K R with like bases -> the carrier with the summed coefficient.
-int collectPair(PNode n) {
-    const TNodeKind k2 = n->Kind == nkPlus ? nkTimes : nkPower;
-    ChainTail tail = chainTail(n);
-    PNode t = *tail.slot, r = n->Child[1];
-    std::int32_t cx, cy;
-    PNode x = SplitCoefficient(t, k2, cx);
-    PNode y = SplitCoefficient(r, k2, cy);
-    if (!SameTree(x, y)) return 0;
-    PNode c;
+// Two like terms t = x K2 cx and r = y K2 cy (x and y alike; a bare term has
+// the coefficient 1) become one carrier of the summed coefficient, or its bare
+// base when the sum is 1; the other term is freed. K2 is · in a sum
+// (x·2 + x·3 -> x·5), ^ in a product (x^2 · x^3 -> x^5).
+PNode mergeLikeTerms(PNode t, PNode r, PNode x, PNode y, std::int32_t cx, std::int32_t cy,
+                     TNodeKind k2) {
+    PNode c = r, base = y;
     if (x == t) { // the term without a coefficient goes
         FreeTree(t);
-        c = r;
     } else {
         FreeTree(r);
         c = t;
-        y = x;
+        base = x;
     }
-    if (c == y) c = JoinNodes(y, k2, NewInteger(0));
+    if (c == base) c = JoinNodes(base, k2, NewInteger(0));
     const std::int64_t sum = static_cast<std::int64_t>(cx) + cy;
     setCoefficient(c->Child[1], sum);
     if (sum == 1) { // x·1 and x^1 are x
         FreeNode(c->Child[1]);
         FreeNode(c);
-        c = y;
+        c = base;
     }
-    if (tail.holder != n) { // (P K T) K R -> P K C
+    return c;
+}
+
+// (P K T) K R -> P K C, and T K R -> C: the merged term takes the pair's place.
+void replacePair(PNode n, const ChainTail& tail, PNode c) {
+    if (tail.holder != n) {
         PNode l = n->Child[0];
         HandOverNode(n, l);
         FreeNode(l);
         n->Child[1] = c;
-    } else { // T K R -> C
+    } else {
         HandOverNode(n, c);
         FreeNode(c);
     }
-    return 1;
 }
 
+// T K R with like bases (the last term T of the chain before R) -> the
+// carrier with the summed coefficient.
+bool collectPair(PNode n) {
+    const TNodeKind k2 = repeatedKind(n->Kind);
+    ChainTail tail = chainTail(n);
+    PNode t = *tail.slot, r = n->Child[1];
+    std::int32_t cx, cy;
+    PNode x = SplitCoefficient(t, k2, cx);
+    PNode y = SplitCoefficient(r, k2, cy);
+    if (!SameTree(x, y)) return false;
+    replacePair(n, tail, mergeLikeTerms(t, r, x, y, cx, cy, k2));
+    return true;
+}
+
+// The first rule that applies wins.
 [[gnu::always_inline]] inline int collectAt(PNode n) {
     if (n->Kind != nkPlus && n->Kind != nkTimes) return 0;
-    if (joinRoots(n) != 0) return 1;
-    return collectPair(n);
+    assert(n->Count == 2);
+    return joinRoots(n) || collectPair(n);
 }
 
 } // namespace
 
 PNode SplitCoefficient(PNode term, TNodeKind kind, std::int32_t& coef) {
     coef = 1;
-    if (term->Kind != kind || !isIntegerLeaf(term->Child[1])) return term;
+    if (term->Kind != kind || !isInteger(term->Child[1])) return term;
     coef = term->Child[1]->Value;
     return term->Child[0];
 }

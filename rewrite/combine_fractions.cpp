@@ -43,7 +43,7 @@ Combined twoFractions(PNode l, PNode r) {
         return {a, JoinNodes(k, nkTimes, c), b};
     }
     l->Kind = r->Kind = nkTimes;
-    if (isIntegerLeaf(b) && isIntegerLeaf(d)) { // over the least common multiple
+    if (isInteger(b) && isInteger(d)) { // over the least common multiple
         const std::int32_t g = Lcm(b->Value, d->Value);
         b->Value = multiplier(g, b->Value);
         d->Value = multiplier(g, d->Value);

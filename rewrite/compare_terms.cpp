@@ -1,14 +1,11 @@
 #include "rewrite/compare_terms.h"
 
+#include "tree/shapes.h"
 #include "tree/work_limit.h"
 
 namespace vorn {
 
 namespace {
-
-bool isInteger(const TNode* n) {
-    return n->Kind == nkInteger;
-}
 
 // x·3: a product whose second factor is an integer.
 bool isCoefficientProduct(const TNode* n) {

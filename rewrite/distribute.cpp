@@ -14,7 +14,7 @@ bool matches(const TNode* n, int j) {
     if (n->Kind != nkPower) return false;
     if (j == 1) return IsAdditive(c);
     // (a·b)^O = a^O·b^O for every a and b only when O is an integer.
-    return (c == nkTimes || c == nkDivide) && isIntegerLeaf(n->Child[1]);
+    return (c == nkTimes || c == nkDivide) && isInteger(n->Child[1]);
 }
 
 // Child j (the sum, difference, product or quotient) is spread over the other.
@@ -27,7 +27,7 @@ void distributeOver(PNode n, int j) {
     n->Child[1 - j] = m;
     n->Kind = c->Kind;
     c->Kind = m->Kind;
-    if (j == 1 && m->Kind == nkPower) n->Kind = kindPlus(n->Kind, 2); // O^(a±b): · or /
+    if (j == 1 && m->Kind == nkPower) n->Kind = repeatedKind(n->Kind); // O^(a±b): · or /
 }
 
 [[gnu::always_inline]] inline int distributeAt(PNode n) {

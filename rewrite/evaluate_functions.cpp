@@ -1,30 +1,50 @@
 #include "rewrite/evaluate_functions.h"
 
+#include <string_view>
+
 #include "rewrite/exact_functions.h"
 #include "rewrite/exact_trig.h"
+#include "rewrite/pass_walk.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
 namespace {
 
+struct ExactFunction {
+    std::string_view name;
+    bool oneArgument; // only a call of one argument has an exact value
+    int (*evaluate)(PNode call);
+};
+
+// The functions with exact values, searched in this order; names compared
+// with their case.
+constexpr ExactFunction exactFunctions[] = {
+    {RootName, true, ExactRoot},
+    {AbsName, true, ExactAbs},
+    {"PGCD", false, [](PNode n) { return ExactGcdLcm(n, false); }},
+    {"PPCM", false, [](PNode n) { return ExactGcdLcm(n, true); }},
+    {"max", false, [](PNode n) { return ExactMaxMin(n, true); }},
+    {"min", false, [](PNode n) { return ExactMaxMin(n, false); }},
+    {"rad", true, ExactRad},
+    {"sin", true, [](PNode n) { return ExactTrig(n, TTrigFunction::Sine); }},
+    {"cos", true, [](PNode n) { return ExactTrig(n, TTrigFunction::Cosine); }},
+    {"tan", true, [](PNode n) { return ExactTrig(n, TTrigFunction::Tangent); }},
+};
+
 // The routine for a call, chosen by its name and number of arguments.
 int evaluateCall(PNode n) {
     const std::string_view name = n->Text.view();
-    const bool one = n->Count == 1;
-    if (name == "rac") return one ? ExactRoot(n) : 0;
-    if (name == "abs") return one ? ExactAbs(n) : 0;
-    if (name == "PGCD") return ExactGcdLcm(n, false);
-    if (name == "PPCM") return ExactGcdLcm(n, true);
-    if (name == "max") return ExactMaxMin(n, true);
-    if (name == "min") return ExactMaxMin(n, false);
-    if (name == "rad") return one ? ExactRad(n) : 0;
-    if (name == "sin") return one ? ExactTrig(n, TTrigFunction::Sine) : 0;
-    if (name == "cos") return one ? ExactTrig(n, TTrigFunction::Cosine) : 0;
-    if (name == "tan") return one ? ExactTrig(n, TTrigFunction::Tangent) : 0;
+    for (const ExactFunction& f : exactFunctions)
+        if (f.name == name) return !f.oneArgument || n->Count == 1 ? f.evaluate(n) : 0;
     return 0;
+}
+
+// A call with arguments is replaced by its value where it has an exact one.
+int evaluateAt(PNode n) {
+    return n->Kind == nkFunction && n->Count >= 1 ? evaluateCall(n) : 0;
 }
 
 } // namespace
@@ -36,13 +56,7 @@ PNode NewErrorNode() {
 }
 
 int EvaluateFunctions(PNode t) {
-    CountWork();
-    int count = 0;
-    const int children = t->Count;
-    for (int i = 0; i < children; ++i)
-        count += EvaluateFunctions(t->Child[i]);
-    if (t->Kind == nkFunction && t->Count >= 1) count += evaluateCall(t);
-    return count;
+    return walkPass(t, [](PNode n) { return evaluateAt(n); });
 }
 
 } // namespace vorn

@@ -7,14 +7,11 @@
 #include "arith/integer_arithmetic.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
 namespace {
-
-bool isInteger(const TNode* n) {
-    return n->Kind == nkInteger;
-}
 
 // Takes argument i out of the call, so that it can become the call's value
 // while ReplaceNode frees the other arguments.
@@ -45,7 +42,7 @@ int ExactRoot(PNode n) {
     }
     if (s == 1) return 0; // rac(7) stays
     // rac(12) -> 2*rac(3)
-    ReplaceNode(n, JoinNodes(NewInteger(s), nkTimes, NewFunction("rac", NewInteger(q))));
+    ReplaceNode(n, JoinNodes(NewInteger(s), nkTimes, NewFunction(RootName, NewInteger(q))));
     return 1;
 }
 
@@ -67,7 +64,7 @@ int ExactAbs(PNode n) {
     // abs(r + m*i) -> rac(r*r + m*m), unless the norm leaves 32 bits.
     std::int64_t norm = std::int64_t{r} * r + std::int64_t{m} * m;
     if (norm > INT32_MAX) return 0;
-    ReplaceNode(n, NewFunction("rac", NewInteger(static_cast<std::int32_t>(norm))));
+    ReplaceNode(n, NewFunction(RootName, NewInteger(static_cast<std::int32_t>(norm))));
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "approx/evaluate_real.h"
 #include "rewrite/evaluate_functions.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
@@ -56,10 +57,10 @@ PNode buildValue(const TExactValue& v) {
     if (v.radicand == 0)
         top = NewInteger(v.numerator);
     else if (v.numerator == 1)
-        top = NewFunction("rac", NewInteger(v.radicand));
+        top = NewFunction(RootName, NewInteger(v.radicand));
     else
-        top =
-            JoinNodes(NewInteger(v.numerator), nkTimes, NewFunction("rac", NewInteger(v.radicand)));
+        top = JoinNodes(NewInteger(v.numerator), nkTimes,
+                        NewFunction(RootName, NewInteger(v.radicand)));
     if (v.denominator == 1) return top;
     return JoinNodes(top, nkDivide, NewInteger(v.denominator));
 }

@@ -14,10 +14,10 @@ namespace vorn {
 namespace {
 
 [[gnu::always_inline]] inline int mergeAt(PNode n, TNodeKind kind) {
-    if (n->Kind != kind || !isIntegerLeaf(n->Child[1])) return 0;
+    if (n->Kind != kind || !isInteger(n->Child[1])) return 0;
     ChainTail tail = chainTail(n);
     PNode t = *tail.slot, l = n->Child[0], r = n->Child[1];
-    if (!isIntegerLeaf(t)) { // the integer moves one place towards the front
+    if (!isInteger(t)) { // the integer moves one place towards the front
         n->Child[1] = t;
         *tail.slot = r;
         return 1;
@@ -135,7 +135,7 @@ class ChainMerger {
         std::int64_t value = 0;
         others_.clear();
         for (PNode o : operands_) {
-            if (!isIntegerLeaf(o)) {
+            if (!isInteger(o)) {
                 others_.push_back(o);
                 continue;
             }

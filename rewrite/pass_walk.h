@@ -1,57 +1,56 @@
 #pragma once
 // Shared pieces of the rewriting passes: the children-first walk and a few
-// tests on node shapes.
+// helpers on node shapes (the shapes themselves are in tree/shapes.h).
 #include <cassert>
 #include <cstdint>
 #include <string_view>
 
 #include "tree/node.h"
+#include "tree/shapes.h"
 #include "tree/work_limit.h"
 
 namespace vorn {
 
-template <class Rule> int walkPass(PNode n, const Rule& rule);
+template <class AtNode> int walkCounted(PNode n, const AtNode& atNode);
 
 // One child of the walk: a leaf is visited here, saving a call for half the
 // nodes of a tree.
-template <class Rule> inline int walkChild(PNode c, const Rule& rule) {
-    if (c->Count != 0) return walkPass(c, rule);
+template <class AtNode> inline int walkCountedChild(PNode c, const AtNode& atNode) {
+    if (c->Count != 0) return walkCounted(c, atNode);
     CountWork();
-    return rule(c);
+    return atNode(c, 0);
 }
 
-// Walks the subtree of n children first, over the children n had on entry,
-// then applies rule(n) (at most one rewrite there, returning 1 or 0). Returns
-// the rewrites of the whole subtree. Each node visited counts one unit of work.
-template <class Rule> int walkPass(PNode n, const Rule& rule) {
+// The one walk of the passes: the subtree of n children first, over the
+// children n had on entry, then atNode(n, count), where count is the sum the
+// children's subtrees returned; its result is the subtree's. Each node visited
+// counts one unit of work.
+template <class AtNode> int walkCounted(PNode n, const AtNode& atNode) {
     assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
     CountWork();
     int count = 0;
     const int children = n->Count;
     if (children == 2) { // operators, most of the nodes with children
-        count = walkChild(n->Child[0], rule);
-        count += walkChild(n->Child[1], rule);
+        count = walkCountedChild(n->Child[0], atNode);
+        count += walkCountedChild(n->Child[1], atNode);
     } else {
         for (int i = 0; i < children; ++i)
-            count += walkChild(n->Child[i], rule);
+            count += walkCountedChild(n->Child[i], atNode);
     }
-    return count + rule(n);
+    return atNode(n, count);
 }
 
-inline bool isIntegerLeaf(const TNode* n) {
-    return n->Kind == nkInteger;
-}
-// A negative integer leaf that can be negated (the most negative 32-bit value
-// cannot, and a rule that negated it would fire again and again).
-inline bool isNegativeInteger(const TNode* n) {
-    return n->Kind == nkInteger && n->Value < 0 && n->Value != INT32_MIN;
+// The walk for a pass whose rule(n) makes at most one rewrite at n (returning
+// 1 or 0): the rewrites of the whole subtree.
+template <class Rule> inline int walkPass(PNode n, const Rule& rule) {
+    return walkCounted(n, [&rule](PNode m, int count) { return count + rule(m); });
 }
 
 // For a power whose base is a power: (a^b)^c = a^(b·c) for every a unless b
 // is an even integer and c is not an integer ((x^2)^(1/2) is abs(x), not x).
 inline bool powersMerge(const TNode* power) {
     const TNode* b = power->Child[0]->Child[1];
-    return !(isIntegerLeaf(b) && b->Value % 2 == 0) || isIntegerLeaf(power->Child[1]);
+    return !(isInteger(b) && b->Value % 2 == 0) || isInteger(power->Child[1]);
 }
 
 // -Value without overflow: the most negative value stays as it is.
@@ -60,16 +59,6 @@ inline std::int32_t negatedValue(std::int32_t v) {
 }
 inline void negateLeaf(PNode n) {
     n->Value = negatedValue(n->Value);
-}
-
-// A call of the named function with exactly `arguments` arguments.
-inline bool isCall(const TNode* n, std::string_view name, int arguments) {
-    return n->Kind == nkFunction && n->Count == arguments && n->Text == name;
-}
-
-// The kind `steps` codes further on (nkPlus + 2 is nkTimes).
-constexpr TNodeKind kindPlus(TNodeKind k, int steps) {
-    return static_cast<TNodeKind>(static_cast<int>(k) + steps);
 }
 
 } // namespace vorn

@@ -11,7 +11,7 @@ namespace {
 int leanSumOrProduct(PNode n) {
     const TNodeKind k = n->Kind;
     PNode r = n->Child[1];
-    if (r->Kind != k && r->Kind != kindPlus(k, 1)) return 0;
+    if (r->Kind != k && r->Kind != inverseKind(k)) return 0;
     RotateLeft(n);
     n->Kind = r->Kind;
     r->Kind = k;
@@ -24,10 +24,10 @@ int leanDifferenceOrQuotient(PNode n) {
     PNode r = n->Child[1];
     if (r->Kind == k) {
         RotateLeft(n);
-        n->Kind = kindPlus(k, -1);
+        n->Kind = inverseKind(k);
         return 1;
     }
-    if (r->Kind == kindPlus(k, -1)) {
+    if (r->Kind == inverseKind(k)) {
         RotateLeft(n);
         r->Kind = k;
         return 1;

@@ -16,17 +16,17 @@ bool isProductOrQuotient(const TNode* n) {
 void makeNonNegative(PNode c) {
     for (int i = 0; i < 2; ++i) {
         PNode o = c->Child[i];
-        if (isIntegerLeaf(o)) {
+        if (isInteger(o)) {
             if (o->Value < 0) negateLeaf(o);
         } else {
-            c->Child[i] = NewFunction("abs", o);
+            c->Child[i] = NewFunction(AbsName, o);
         }
     }
 }
 
 // Only for real operands: abs(i) is 1, so rac(2*i) must not become rac(2).
 bool holdsImaginaryUnit(const TNode* n) {
-    if (n->Kind == nkName) return n->Text == "i";
+    if (n->Kind == nkName) return n->Text == ImaginaryName;
     for (int i = 0; i < n->Count; ++i)
         if (holdsImaginaryUnit(n->Child[i])) return true;
     return false;
@@ -35,12 +35,12 @@ bool holdsImaginaryUnit(const TNode* n) {
 [[gnu::always_inline]] inline int splitAt(PNode n) {
     if (n->Kind != nkFunction || n->Count != 1 || !isProductOrQuotient(n->Child[0])) return 0;
     PNode c = n->Child[0];
-    if (n->Text == "rac") {
+    if (n->Text == RootName) {
         if (holdsImaginaryUnit(c)) return 0;
         makeNonNegative(c);
-        return HoistFunction(n, "rac", c->Kind);
+        return HoistFunction(n, RootName, c->Kind);
     }
-    if (n->Text == "abs") return HoistFunction(n, "abs", c->Kind);
+    if (n->Text == AbsName) return HoistFunction(n, AbsName, c->Kind);
     return 0;
 }
 

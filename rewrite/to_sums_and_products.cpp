@@ -9,23 +9,23 @@ namespace {
 
 [[gnu::always_inline]] inline int toSumOrProduct(PNode n) {
     if (n->Kind != nkMinus && n->Kind != nkDivide) return 0;
-    n->Kind = kindPlus(n->Kind, -1);
+    n->Kind = inverseKind(n->Kind);
     PNode l = n->Child[0], r = n->Child[1];
     // L - k -> L + (-k)
-    if (n->Kind == nkPlus && isIntegerLeaf(r)) {
+    if (n->Kind == nkPlus && isInteger(r)) {
         negateLeaf(r);
         return 1;
     }
     // L / rac(x) -> (L · rac(x)) / x: the root leaves the denominator. Only a
     // one-argument call is a square root; rac(x, y) takes the general rule.
-    if (n->Kind == nkTimes && isCall(r, "rac", 1)) {
+    if (n->Kind == nkTimes && isRoot(r)) {
         n->Kind = nkDivide;
         n->Child[0] = JoinNodes(l, nkTimes, r);
         n->Child[1] = CopyTree(r->Child[0]);
         return 1;
     }
     // L - R -> L + R · (-1); L / R -> L · R ^ (-1)
-    PNode m = NewOperator(kindPlus(n->Kind, 2));
+    PNode m = NewOperator(repeatedKind(n->Kind));
     m->Child[0] = r;
     m->Child[1] = NewInteger(-1);
     n->Child[1] = m;

@@ -12,8 +12,8 @@ constexpr std::int32_t LargestUnfoldedExponent = 100;
 [[gnu::always_inline]] inline int unfoldAt(PNode n) {
     if (n->Kind != nkPower) return 0;
     PNode l = n->Child[0], r = n->Child[1];
-    if (!isIntegerLeaf(r) || r->Value < 2 || r->Value > LargestUnfoldedExponent) return 0;
-    if (isIntegerLeaf(l)) return 0; // integer powers are number folding's
+    if (!isInteger(r) || r->Value < 2 || r->Value > LargestUnfoldedExponent) return 0;
+    if (isInteger(l)) return 0; // integer powers are number folding's
     r->Value -= 1;
     if (r->Value == 1) { // x^2 -> x · x
         n->Child[0] = CopyTree(l);

@@ -9,12 +9,7 @@ namespace {
 
 constexpr int Side = 20;
 
-QPixmap withBadge(const QString& file, int scale, const QString& badge) {
-    QPixmap pixmap(file);
-    if (pixmap.isNull()) return pixmap;
-    pixmap =
-        pixmap.scaled(Side * scale, Side * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&pixmap);
+void paintBadge(QPainter& painter, int scale, const QString& badge) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF corner(9.5 * scale, 9.5 * scale, 10 * scale, 10 * scale);
     painter.setPen(QPen(Qt::black, scale));
@@ -25,7 +20,22 @@ QPixmap withBadge(const QString& file, int scale, const QString& badge) {
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(corner.adjusted(0, -scale, 0, 0), Qt::AlignCenter, badge);
-    return pixmap;
+}
+
+// Drawn in device pixels, then given its pixel ratio (a file named "@2x"
+// comes with a ratio of 2 already).
+QPixmap withBadge(const QString& file, int scale, const QString& badge) {
+    QImage image(file);
+    if (image.isNull()) return {};
+    image.setDevicePixelRatio(1);
+    image = image.scaled(Side * scale, Side * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        paintBadge(painter, scale, badge);
+    }
+    image.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -48,13 +58,16 @@ QIcon ButtonPicture(const char* picture, const QString& badge) {
 QIcon MenuPicture() {
     QIcon icon;
     for (int scale : {1, 2}) {
-        QPixmap pixmap(Side * scale, Side * scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        for (int bar = 0; bar < 3; ++bar)
-            painter.fillRect(QRect(4 * scale, (5 + 4 * bar) * scale, 12 * scale, 2 * scale),
-                             QColor(0x20, 0x20, 0x20));
-        icon.addPixmap(pixmap);
+        QImage image(Side * scale, Side * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            for (int bar = 0; bar < 3; ++bar)
+                painter.fillRect(QRect(4 * scale, (5 + 4 * bar) * scale, 12 * scale, 2 * scale),
+                                 QColor(0x20, 0x20, 0x20));
+        }
+        image.setDevicePixelRatio(scale);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

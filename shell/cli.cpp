@@ -102,8 +102,8 @@ class Session {
         if (!lastAbandoned_.empty())
             return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
         if (shown_ == nullptr) return fail(CliText(CliMessage::NoPictureRefused));
-        if (!options_.svgFile.empty()) writeSvg();
-        if (!options_.pngFile.empty()) writePng_(writePng);
+        if (!options_.svgFile.empty()) writeSvgFile();
+        if (!options_.pngFile.empty()) writePngFile(writePng);
     }
 
     int status() const { return status_; }
@@ -164,7 +164,7 @@ class Session {
         status_ = StatusAbandoned;
     }
 
-    void writeSvg() {
+    void writeSvgFile() {
         std::string svg, error;
         std::string abandoned = GuardCommand([&] { svg = FormulaSvg(shown_); });
         if (!abandoned.empty()) return fail(abandoned);
@@ -172,7 +172,7 @@ class Session {
         if (!WritePictureFile(options_.svgFile, svg, error)) fail(error);
     }
 
-    void writePng_(PngWriter writePng) {
+    void writePngFile(PngWriter writePng) {
         if (writePng == nullptr) return fail(CliText(CliMessage::PngUnavailable));
         std::string error;
         std::string abandoned = GuardCommand([&] { writePng(shown_, options_.pngFile, error); });

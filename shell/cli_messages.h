@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tree/text.h"
+
 namespace vorn {
 
 enum class CliMessage {
@@ -43,6 +45,6 @@ std::string SystemReason(int errorNumber);
 void Complain(const std::string& message);
 
 // The formula line: at most this many characters (Windows-1252 bytes).
-inline constexpr std::size_t MaxFormulaLength = 255;
+inline constexpr std::size_t MaxFormulaLength = MaxLineBytes;
 
 } // namespace vorn

@@ -28,8 +28,8 @@ const char* const CliUsage =
     "                   -12 ou -(1+2) sont des formules sans cela\n"
     "Une FORMULE « - » lit les formules sur l'entrée standard, une par ligne.\n"
     "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
-    "cent millions de pas (une seconde environ), sinon « Plus de mémoire. » ou\n"
-    "« Calcul trop long. ».\n"
+    "quatre-vingts millions de pas (une seconde environ), sinon « Plus de\n"
+    "mémoire. » ou « Calcul trop long. ».\n"
     "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
     "3 calcul abandonné (mémoire ou durée), 4 entrée ou sortie standard en échec.\n";
 

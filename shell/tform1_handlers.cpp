@@ -57,7 +57,13 @@ struct TLineRead {
 
 TLineRead readLine(const QString& line) {
     TLineRead read;
-    read.Text = Utf8ToAnsi(line.toStdString());
+    char32_t refused = 0;
+    if (!FormulaToAnsi(line.toStdString(), read.Text, refused)) {
+        // A character the language cannot hold (√2) is named, never read as "?".
+        read.Message = RefusedCharacterMessage(refused);
+        read.Status = read.Message;
+        return read;
+    }
     if (read.Text.size() > MaxLineBytes) read.Text.resize(MaxLineBytes);
     read.Abandoned = attempt([&] { read.Tree = ReadFormula(read.Text); }, TStack::Caller);
     if (!read.Abandoned.empty() || ErrorCode == ReadError::None) return read;

@@ -7,7 +7,7 @@
 namespace vorn {
 
 enum TNodeKind : std::uint8_t {
-#define NODE_KIND(name, ch, prec, readPrec) name,
+#define NODE_KIND(name, ch, symbol, prec, readPrec) name,
 #include "tree/node_kinds.def"
 #undef NODE_KIND
 };
@@ -15,17 +15,22 @@ enum TNodeKind : std::uint8_t {
 inline constexpr int NodeKindCount = nkText + 1;
 
 inline constexpr char KindChar[NodeKindCount] = {
-#define NODE_KIND(name, ch, prec, readPrec) ch,
+#define NODE_KIND(name, ch, symbol, prec, readPrec) ch,
+#include "tree/node_kinds.def"
+#undef NODE_KIND
+};
+inline constexpr char KindSymbol[NodeKindCount] = {
+#define NODE_KIND(name, ch, symbol, prec, readPrec) symbol,
 #include "tree/node_kinds.def"
 #undef NODE_KIND
 };
 inline constexpr std::uint8_t KindPrecedence[NodeKindCount] = {
-#define NODE_KIND(name, ch, prec, readPrec) prec,
+#define NODE_KIND(name, ch, symbol, prec, readPrec) prec,
 #include "tree/node_kinds.def"
 #undef NODE_KIND
 };
 inline constexpr std::uint8_t ReadPrecedence[NodeKindCount] = {
-#define NODE_KIND(name, ch, prec, readPrec) readPrec,
+#define NODE_KIND(name, ch, symbol, prec, readPrec) readPrec,
 #include "tree/node_kinds.def"
 #undef NODE_KIND
 };
@@ -59,9 +64,36 @@ struct TNode {
     PNode Next;              // link of the reader's stacks only
 };
 
+// The order of the kinds that the helpers below rely on: each operator is
+// followed by its inverse, and a sum's repetition is a product, a product's a
+// power; the operators the reader reduces come before the leaves.
+static_assert(nkMinus == nkPlus + 1 && nkDivide == nkTimes + 1, "inverse follows its operator");
+static_assert(nkTimes == nkPlus + 2 && nkPower == nkTimes + 2, "repetition two further on");
+static_assert(nkEqual < nkFunction && nkFunction < nkPlus && nkPower + 1 == nkName,
+              "the reader's operators come first, up to nkPower");
+static_assert(nkText + 1 == NodeKindCount, "nkText is the last kind");
+
 // Binary kinds: nkEqual, nkPlus .. nkPower, nkApprox.
 constexpr bool IsBinaryKind(TNodeKind k) {
     return k == nkEqual || (k >= nkPlus && k <= nkPower) || k == nkApprox;
+}
+
+// The operators the reader builds nodes of from its stack: nkEqual, a call,
+// nkPlus .. nkPower (not a parenthesis).
+constexpr bool IsReaderOperator(TNodeKind k) {
+    return k <= nkPower;
+}
+
+// nkMinus for nkPlus, nkDivide for nkTimes, and back.
+constexpr TNodeKind inverseKind(TNodeKind k) {
+    return k == nkPlus || k == nkTimes ? static_cast<TNodeKind>(k + 1)
+                                       : static_cast<TNodeKind>(k - 1);
+}
+
+// The operator one step up, that repeats k: nkTimes for nkPlus (x+x = x·2),
+// nkDivide for nkMinus, nkPower for nkTimes (x·x = x^2).
+constexpr TNodeKind repeatedKind(TNodeKind k) {
+    return static_cast<TNodeKind>(k + 2);
 }
 
 } // namespace vorn

@@ -16,7 +16,7 @@
 namespace vorn {
 
 const char* const KindName[NodeKindCount] = {
-#define NODE_KIND(name, ch, prec, readPrec) #name,
+#define NODE_KIND(name, ch, symbol, prec, readPrec) #name,
 #include "tree/node_kinds.def"
 #undef NODE_KIND
 };

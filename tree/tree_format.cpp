@@ -29,24 +29,7 @@ std::string quoted(std::string_view ansi) {
 } // namespace
 
 char OperatorSymbol(TNodeKind k) {
-    switch (k) {
-    case nkEqual:
-        return '=';
-    case nkPlus:
-        return '+';
-    case nkMinus:
-        return '-';
-    case nkTimes:
-        return '*';
-    case nkDivide:
-        return '/';
-    case nkPower:
-        return '^';
-    case nkApprox:
-        return '~';
-    default:
-        return '?';
-    }
+    return IsBinaryKind(k) ? KindSymbol[k] : '?';
 }
 
 namespace {

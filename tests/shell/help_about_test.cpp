@@ -1,7 +1,9 @@
 // The help window and the About box.
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -70,6 +72,21 @@ class HelpAboutTest : public QObject {
                                    "min",  "atan2", "mod", "r",   "PGCD", "PPCM", "rad"};
         for (const char* name : functions)
             QVERIFY2(text.contains(QString(name) + "("), name);
+    }
+
+    void helpNamesEveryMenuEntryWithItsKeys() {
+        TForm1 form;
+        THelpWindow help;
+        const QString text = help.Browser->toPlainText();
+        for (QAction* action : form.Menu->actions()) {
+            if (action->isSeparator()) continue;
+            QVERIFY2(text.contains(action->text()), qPrintable(action->text()));
+            QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            keys.replace("Shift", "Maj");
+            QVERIFY2(text.contains(keys), qPrintable(keys));
+        }
+        for (const char* trap : {"le point", "-2^2", "Aperçu en direct", "Zoom"})
+            QVERIFY2(text.contains(QString::fromUtf8(trap), Qt::CaseInsensitive), trap);
     }
 
     void aboutBoxIsModalAndClosesWithOk() {

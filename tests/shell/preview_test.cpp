@@ -138,6 +138,21 @@ class PreviewTest : public QObject {
         QCOMPARE(form->Formula->Kind, nkEqual);
     }
 
+    // Signs with one meaning are read as the language writes them; any other
+    // character outside Windows-1252 is named in the box "Erreur".
+    void foreignCharactersAreConvertedOrNamed() {
+        form->Edit1->setText(QString::fromUtf8("2×π−1"));
+        QCOMPARE(shown(), std::string("-(*(2, pi), 1)"));
+        BoxCatcher catcher;
+        form->Edit1->setText(QString::fromUtf8("√2"));
+        QCOMPARE(shown(), std::string("-(*(2, pi), 1)"));
+        QVERIFY(form->StatusLine->text().contains(QString::fromUtf8("√")));
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCOMPARE(catcher.boxes.size(), std::size_t{1});
+        QCOMPARE(catcher.boxes[0].title, QString("Erreur"));
+        QVERIFY(catcher.boxes[0].text.contains(QString::fromUtf8("« √ »")));
+    }
+
     void pastedBlanksAreDropped() {
         QGuiApplication::clipboard()->setText("1/2+1/3 = 5/6");
         form->Edit1->clear();

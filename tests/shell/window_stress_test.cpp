@@ -98,6 +98,9 @@ class WindowStressTest : public QObject {
     // history: pasting a long text and clearing the line, again and again,
     // leaves the memory where it was.
     void pastingLongTextManyTimesLeavesMemoryFlat() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer keeps freed memory aside: resident memory says nothing here");
+#endif
         QString page = "x";
         while (page.size() < 20000)
             page += "+x";

@@ -1,0 +1,72 @@
+// The value oracle over the corpus and over the formulas of the rules that
+// were mended because they changed a value.
+#include "tests/support/value_oracle.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "exact/exact_calculation.h"
+#include "reader/reader.h"
+#include "tests/support/random_formulas.h"
+#include "tree/command_guard.h"
+#include "tree/node_store.h"
+
+namespace vorn::testing {
+namespace {
+
+// What the exact calculation of the formula lost of its value ("" when it kept
+// it); "" too for a formula that does not read or exceeds the limits.
+std::string lostBy(const std::string& text) {
+    std::string lost;
+    GuardCommand([&] {
+        PNode formula = ReadFormula(text);
+        if (formula == nullptr) return;
+        PNode result = ExactCalculation(formula);
+        lost = LostValue(formula, result);
+        FreeTree(result);
+        FreeTree(formula);
+    });
+    return lost;
+}
+
+TEST(ValueOracle, EveryCorpusFormulaKeepsItsValue) {
+    std::ifstream corpus(VORN_TEST_CORPUS);
+    ASSERT_TRUE(corpus) << VORN_TEST_CORPUS;
+    for (std::string line; std::getline(corpus, line);)
+        EXPECT_EQ(lostBy(line), "") << line;
+}
+
+TEST(ValueOracle, RandomFormulasKeepTheirValues) {
+    RandomFormulas random(2718);
+    for (int k = 0; k < 1500; ++k) {
+        const std::string formula = random.next(4);
+        EXPECT_EQ(lostBy(formula), "") << formula;
+    }
+}
+
+struct MendedCase {
+    const char* formula;
+    const char* rule; // the rule that once changed the value, now mended
+    friend void PrintTo(const MendedCase& c, std::ostream* os) { *os << c.formula; }
+};
+
+class MendedRules : public ::testing::TestWithParam<MendedCase> {};
+
+TEST_P(MendedRules, KeepTheValue) {
+    EXPECT_EQ(lostBy(GetParam().formula), "")
+        << GetParam().formula << ": the mended rule is " << GetParam().rule;
+}
+
+const MendedCase mendedRules[] = {
+    {"(x^2)^(1/2)", "(a^b)^c -> a^(b*c), now kept when b is even and c not an integer"},
+    {"(y*(-5))^x", "(a*b)^c -> a^c*b^c, now only for an integer c"},
+    {"(a/b)^x", "(a/b)^c -> a^c/b^c, now only for an integer c"},
+    {"(x*y)^(1/2)", "(a*b)^c -> a^c*b^c, now only for an integer c"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formulas, MendedRules, ::testing::ValuesIn(mendedRules));
+
+} // namespace
+} // namespace vorn::testing
