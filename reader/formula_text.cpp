@@ -55,14 +55,27 @@ void write(const TNode* n, std::string& out) {
         }
         out += ')';
         return;
-    default:
-        if (!IsBinaryKind(n->Kind) || n->Count != 2) {
+    case nkName:
+    case nkOpenParen: // the reader's tokens, never in a tree
+    case nkCloseParen:
+    case nkComma:
+        out += AnsiToUtf8(n->Text.view());
+        return;
+    case nkEqual:
+    case nkPlus:
+    case nkMinus:
+    case nkTimes:
+    case nkDivide:
+    case nkPower:
+    case nkApprox:
+        if (n->Count != 2) {
             out += AnsiToUtf8(n->Text.view());
             return;
         }
         writeChild(n, n->Child[0], true, out);
         out += OperatorSymbol(n->Kind);
         writeChild(n, n->Child[1], false, out);
+        return;
     }
 }
 

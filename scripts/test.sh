@@ -4,5 +4,5 @@ set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh
 cmake --preset dev >/dev/null
-cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --preset dev -j"$(nproc)"
+cmake --build build -j"${JOBS:-$(nproc)}"
+QT_QPA_PLATFORM=offscreen ctest --preset dev -j"${JOBS:-$(nproc)}"

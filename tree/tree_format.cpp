@@ -55,11 +55,18 @@ void write(const TNode* n, std::string& out) {
     case nkFunction:
         out += TreeName(n->Text.view());
         break;
-    default:
-        if (IsBinaryKind(n->Kind)) {
-            out += OperatorSymbol(n->Kind);
-            break;
-        }
+    case nkEqual:
+    case nkPlus:
+    case nkMinus:
+    case nkTimes:
+    case nkDivide:
+    case nkPower:
+    case nkApprox:
+        out += KindSymbol[n->Kind];
+        break;
+    case nkOpenParen: // the reader's tokens, never in a tree
+    case nkCloseParen:
+    case nkComma:
         out += '<';
         out += KindName[n->Kind];
         out += '>';
