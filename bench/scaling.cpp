@@ -1,49 +1,217 @@
-// How the exact calculation grows with the size of an expansion: for
-// (a+b)^n and (a+b+c)^n, the work steps, the most nodes live at once, the
-// nodes of the result and the time, until the command's limits stop it.
+// How the exact calculation grows with the size of an expansion. For each
+// family, n goes up from 1 until a command is abandoned or takes more than a
+// second; printed: the largest n with a result within a second, the time at
+// n = 10 (best of five) and the work steps and peak of live nodes at n = 10
+// and at that largest n.
+//   vorn_scaling            the growth table (markdown)
+//   vorn_scaling --corpus   the best time of each corpus formula, tab-separated
+//   vorn_scaling --compare BEFORE AFTER   per-formula ratios of two such lists
+//   vorn_scaling --stepwise               the stepwise schedule, for any of these
+//   vorn_scaling --corpus-ratio           each corpus formula in both schedules,
+//                                         interleaved in one process
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
+#include "tree/tree_format.h"
 #include "tree/work_limit.h"
 
 namespace {
 
-// Returns false once the limits stop the calculation.
-bool measure(const std::string& formula) {
-    using namespace vorn;
-    std::size_t before = LiveNodeCount();
-    std::size_t result = 0;
-    std::uint64_t work = 0;
+using namespace vorn;
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    bool finished = false; // within the limits, without an error leaf
+    double ms = 0;
+    std::uint64_t steps = 0;
+    std::size_t peak = 0;
+};
+
+// One command as the command line runs it: read, calculate, free.
+Run runOnce(const std::string& formula) {
+    Run run;
+    const std::size_t before = LiveNodeCount();
     ResetPeakLiveNodeCount();
-    auto start = std::chrono::steady_clock::now();
+    bool error = false;
+    const auto start = Clock::now();
     std::string message = GuardCommand([&] {
         PNode root = ReadFormula(formula);
         CalculateFormula(root);
-        work = WorkDone;
-        result = LiveNodeCount() - before;
+        run.steps = WorkDone;
+        error = TreeLine(root->Child[1]).find('!') != std::string::npos;
         FreeTree(root);
     });
-    double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("| %s | %llu | %zu | %zu | %.2f | %s |\n", formula.c_str(),
-                static_cast<unsigned long long>(message.empty() ? work : WorkDone),
-                PeakLiveNodeCount() - before, result, ms, message.empty() ? "" : message.c_str());
-    return message.empty();
+    run.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    run.peak = PeakLiveNodeCount() - before;
+    run.finished = message.empty() && !error;
+    return run;
+}
+
+Run best(const std::string& formula, int rounds) {
+    Run b = runOnce(formula);
+    for (int k = 1; k < rounds; ++k)
+        b.ms = std::min(b.ms, runOnce(formula).ms);
+    return b;
+}
+
+std::string power(const std::string& base, int n) {
+    return base + "^" + std::to_string(n);
+}
+
+std::string product(int n) {
+    std::string f = "(x+1)";
+    for (int k = 2; k <= n; ++k)
+        f += "*(x+" + std::to_string(k) + ")";
+    return f;
+}
+
+void growthTable() {
+    const std::pair<const char*, std::function<std::string(int)>> families[] = {
+        {"(x+1)^n", [](int n) { return power("(x+1)", n); }},
+        {"(a+b)^n", [](int n) { return power("(a+b)", n); }},
+        {"(a+b+c)^n", [](int n) { return power("(a+b+c)", n); }},
+        {"(x+1)·…·(x+n)", product},
+        {"(a/b+c/d)^n", [](int n) { return power("(a/b+c/d)", n); }},
+        {"(1+i)^n", [](int n) { return power("(1+i)", n); }},
+    };
+    std::puts("| family | largest n within 1 s | ms at that n | steps | peak nodes | ms at n = "
+              "10 | steps | peak nodes |");
+    std::puts("|---|---|---|---|---|---|---|---|");
+    for (const auto& [name, formula] : families) {
+        int largest = 0;
+        Run last;
+        for (int n = 1; n <= 100; ++n) {
+            Run r = runOnce(formula(n));
+            if (!r.finished || r.ms > 1000) break;
+            largest = n;
+            last = best(formula(n), 3);
+        }
+        Run ten = best(formula(10), 5);
+        auto tenText = [&](auto value) { return ten.finished ? std::to_string(value) : "–"; };
+        std::printf("| %s | %d | %.3f | %llu | %zu | %s | %s | %s |\n", name, largest, last.ms,
+                    static_cast<unsigned long long>(last.steps), last.peak,
+                    ten.finished ? std::to_string(ten.ms).c_str() : "abandoned",
+                    tenText(ten.steps).c_str(), tenText(ten.peak).c_str());
+    }
+}
+
+// The best of five rounds of twenty commands, in nanoseconds per command.
+void corpusTimes() {
+    std::ifstream in(VORN_BENCH_CORPUS);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        double bestNs = 1e300;
+        for (int round = 0; round < 5; ++round) {
+            const auto start = Clock::now();
+            for (int rep = 0; rep < 20; ++rep)
+                runOnce(line);
+            std::chrono::duration<double, std::nano> took = Clock::now() - start;
+            bestNs = std::min(bestNs, took.count() / 20);
+        }
+        std::printf("%.0f\t%s\n", bestNs, line.c_str());
+    }
+}
+
+// Nanoseconds per command of twenty commands of the formula.
+double timeOf(const std::string& formula) {
+    const auto start = Clock::now();
+    for (int rep = 0; rep < 20; ++rep)
+        runOnce(formula);
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / 20;
+}
+
+// The default schedule against the stepwise one, formula by formula: each
+// the best of seven rounds that alternate the two, so that a change of the
+// machine's load falls on both alike.
+void corpusRatio() {
+    std::vector<std::pair<double, std::string>> ratios;
+    double totalStepwise = 0, totalDefault = 0;
+    std::ifstream in(VORN_BENCH_CORPUS);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        double stepwise = 1e300, fast = 1e300;
+        for (int round = 0; round < 7; ++round) {
+            SetStepwiseSchedule(true);
+            stepwise = std::min(stepwise, timeOf(line));
+            SetStepwiseSchedule(false);
+            fast = std::min(fast, timeOf(line));
+        }
+        totalStepwise += stepwise;
+        totalDefault += fast;
+        ratios.push_back({fast / stepwise, line});
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("formulas %zu, total stepwise %.1f µs, default %.1f µs\n", ratios.size(),
+                totalStepwise / 1000, totalDefault / 1000);
+    std::printf("ratio default/stepwise: best %.3f (%s), median %.3f, worst %.3f (%s)\n",
+                ratios.front().first, ratios.front().second.c_str(),
+                ratios[ratios.size() / 2].first, ratios.back().first, ratios.back().second.c_str());
+    for (const auto& [ratio, formula] : ratios)
+        if (ratio > 1.05) std::printf("  slower: %.3f %s\n", ratio, formula.c_str());
+}
+
+std::map<std::string, double> readTimes(const char* path) {
+    std::map<std::string, double> times;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos) times[line.substr(tab + 1)] = std::stod(line.substr(0, tab));
+    }
+    return times;
+}
+
+// after / before for each formula in both lists: median, worst, and the
+// formulas slower than before by more than 10 %.
+int compare(const char* beforePath, const char* afterPath) {
+    const auto before = readTimes(beforePath), after = readTimes(afterPath);
+    std::vector<std::pair<double, std::string>> ratios;
+    double totalBefore = 0, totalAfter = 0;
+    for (const auto& [formula, ns] : after) {
+        auto it = before.find(formula);
+        if (it == before.end()) continue;
+        ratios.push_back({ns / it->second, formula});
+        totalBefore += it->second;
+        totalAfter += ns;
+    }
+    if (ratios.empty()) return 1;
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("formulas %zu, total before %.1f µs, after %.1f µs\n", ratios.size(),
+                totalBefore / 1000, totalAfter / 1000);
+    std::printf("ratio after/before: best %.3f, median %.3f, worst %.3f (%s)\n",
+                ratios.front().first, ratios[ratios.size() / 2].first, ratios.back().first,
+                ratios.back().second.c_str());
+    for (const auto& [ratio, formula] : ratios)
+        if (ratio > 1.1) std::printf("  slower: %.3f %s\n", ratio, formula.c_str());
+    return 0;
 }
 
 } // namespace
 
-int main() {
-    std::puts("| formula | work steps | peak nodes | result nodes | ms | stopped |");
-    std::puts("|---|---|---|---|---|---|");
-    vorn::RunOnLargeStack([] {
-        for (const char* base : {"(a+b)^", "(a+b+c)^"})
-            for (int n = 1; measure(base + std::to_string(n)); ++n) {
-            }
+int main(int argc, char** argv) {
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--compare" && argc == 4) return compare(argv[2], argv[3]);
+    if (mode == "--stepwise") {
+        vorn::SetStepwiseSchedule(true);
+        mode = argc > 2 ? argv[2] : "";
+    }
+    vorn::RunOnLargeStack([&] {
+        if (mode == "--corpus")
+            corpusTimes();
+        else if (mode == "--corpus-ratio")
+            corpusRatio();
+        else
+            growthTable();
     });
+    return 0;
 }

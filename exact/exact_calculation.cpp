@@ -5,6 +5,8 @@
 #include "rewrite/collect_like_terms.h"
 #include "rewrite/combine_fractions.h"
 #include "rewrite/distribute.h"
+#include "rewrite/expand_gaussian_power.h"
+#include "rewrite/expand_polynomial.h"
 #include "rewrite/merge_integer_operands.h"
 #include "rewrite/reassociate_chains.h"
 #include "rewrite/sort_operands.h"
@@ -20,6 +22,7 @@ namespace vorn {
 namespace {
 
 bool stepwise = false;
+std::uint64_t expansionThreshold = DefaultExpansionThreshold;
 
 // The pass schedule over one tree, telling the observer (if any) of every
 // pass call that changed the tree.
@@ -65,6 +68,18 @@ class Schedule {
                        TSchedulePass::MergeIntegerOperands);
     }
 
+    // The shortcuts of the default schedule, each taken only where its result
+    // is the one the passes reach, and reported as a step of Distribute: a
+    // large polynomial multiplied out at once, and a formula that is a power
+    // of a Gaussian integer computed.
+    bool expandedLargePolynomial() {
+        if (stepwise) return false;
+        return changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute);
+    }
+    bool expandedGaussianPower() {
+        return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
+    }
+
     bool changed(int count, TSchedulePass id) {
         if (count == 0) return false;
         if (observer_ != nullptr) observer_->PassChanged(root_, id);
@@ -103,10 +118,12 @@ void Schedule::restoreDisplayForm() {
 }
 
 void Schedule::simplify() {
+    expandedLargePolynomial();
     normalize();
     bool distributed;
     do { // cycle A: multiply out until Distribute finds nothing
         bool split = toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
+        split |= expandedGaussianPower();
         split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
         distributed = toRest(Distribute, TSchedulePass::Distribute);
         if (split || distributed) normalize();
@@ -138,6 +155,10 @@ void SetStepwiseSchedule(bool on) {
 
 bool StepwiseSchedule() {
     return stepwise;
+}
+
+void SetExpansionThreshold(std::uint64_t products) {
+    expansionThreshold = products;
 }
 
 PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {

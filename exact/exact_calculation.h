@@ -1,5 +1,7 @@
 #pragma once
 // The exact calculation: a copy of the formula simplified by the pass schedule.
+#include <cstdint>
+
 #include "exact/calculation_observer.h"
 #include "tree/node.h"
 
@@ -31,5 +33,10 @@ void RestoreDisplayForm(PNode root, TCalculationObserver* observer = nullptr);
 // benchmarks and fuzz targets check by switching it on. Off by default.
 void SetStepwiseSchedule(bool on);
 bool StepwiseSchedule();
+
+// Expansions of more products than this are multiplied out at once (see
+// ExpandLargePolynomial); tests lower it to compare the shortcut with the
+// passes on small formulas.
+void SetExpansionThreshold(std::uint64_t products);
 
 } // namespace vorn

@@ -37,92 +37,46 @@ namespace {
     return 1;
 }
 
-// ---- the one-walk form ----
-
-// Looks for a chain whose integers, folded left to right, leave the limit. An
-// all-integer chain is counted as the integer it folds to, as the walk of the
-// pass collapses it before its parent looks at it.
-class OverflowScan {
-  public:
-    explicit OverflowScan(TNodeKind kind) : kind_(kind) {}
-    bool overflows(const TNode* n) {
-        value(n);
-        return overflow_;
-    }
-
-  private:
-    struct Fold {
-        bool any = false, allIntegers = true;
-        std::int64_t value = 0;
-    };
-
-    // The integer n folds to, if it folds to one.
-    std::optional<std::int64_t> value(const TNode* n) {
-        CountWork();
-        if (n->Kind == nkInteger) return n->Value;
-        if (n->Kind != kind_) {
-            for (int i = 0; i < n->Count && !overflow_; ++i)
-                value(n->Child[i]);
-            return std::nullopt;
-        }
-        Fold fold;
-        chain(n, fold);
-        if (fold.allIntegers && !overflow_) return fold.value;
-        return std::nullopt;
-    }
-    void chain(const TNode* c, Fold& fold) {
-        const TNode* l = c->Child[0];
-        if (l->Kind == kind_)
-            chain(l, fold);
-        else
-            operand(l, fold);
-        operand(c->Child[1], fold);
-    }
-    void operand(const TNode* o, Fold& fold) {
-        if (overflow_) return;
-        std::optional<std::int64_t> v = value(o);
-        if (!v) {
-            fold.allIntegers = false;
-            return;
-        }
-        if (!fold.any) {
-            fold = {true, fold.allIntegers, *v};
-            return;
-        }
-        fold.value = kind_ == nkPlus ? fold.value + *v : fold.value * *v;
-        if (fold.value > IntegerLimit || fold.value < -IntegerLimit) overflow_ = true;
-    }
-
-    TNodeKind kind_;
-    bool overflow_ = false;
-};
-
 // Rebuilds each chain, children first, into the form the pass comes to rest
 // at: the first integer leaf carries the fold of all the chain's integers at
 // its front, the other operands follow in their order, the surplus records
-// are freed and the top keeps its record.
+// are freed and the top keeps its record. Stops, leaving that chain as it
+// is, at the first chain whose fold leaves the limit: the chains rebuilt
+// until then are at rest and independent of it.
 class ChainMerger {
   public:
     explicit ChainMerger(TNodeKind kind) : kind_(kind) {}
+
+    bool overflowed() const { return overflowed_; }
 
     int walk(PNode n) {
         CountWork();
         int count = 0;
         if (n->Kind != kind_) {
-            for (int i = 0; i < n->Count; ++i)
+            for (int i = 0; i < n->Count && !overflowed_; ++i)
                 count += walk(n->Child[i]);
             return count;
         }
         // The operands are independent subtrees: their order of walking is free.
         PNode c = n;
-        for (; c->Kind == kind_; c = c->Child[0])
+        for (; c->Kind == kind_ && !overflowed_; c = c->Child[0])
             count += walk(c->Child[1]);
-        count += walk(c);
-        return count + merge(n);
+        if (!overflowed_) count += walk(c);
+        return overflowed_ ? count : count + merge(n);
     }
 
   private:
+    // Whether the chain topped by n is at rest already: no integer operand,
+    // or a single one at its front.
+    bool atRest(PNode n) const {
+        PNode c = n;
+        for (; c->Kind == kind_; c = c->Child[0])
+            if (isInteger(c->Child[1])) return false;
+        return true;
+    }
+
     int merge(PNode n) {
+        if (atRest(n)) return 0;
         nodes_.clear();
         for (PNode c = n; c->Kind == kind_; c = c->Child[0])
             nodes_.push_back(c);
@@ -130,27 +84,43 @@ class ChainMerger {
         operands_.push_back(nodes_.back()->Child[0]);
         for (std::size_t i = nodes_.size(); i-- > 0;)
             operands_.push_back(nodes_[i]->Child[1]);
+        std::optional<std::int64_t> value = fold();
+        if (overflowed_) return 0;
         PNode first = nullptr;
-        std::size_t integers = 0;
-        std::int64_t value = 0;
         others_.clear();
         for (PNode o : operands_) {
-            if (!isInteger(o)) {
+            if (!isInteger(o))
                 others_.push_back(o);
-                continue;
-            }
-            value = integers == 0     ? o->Value
-                    : kind_ == nkPlus ? value + o->Value
-                                      : value * o->Value;
-            if (integers++ == 0)
+            else if (first == nullptr)
                 first = o;
             else
                 FreeNode(o);
         }
-        if (integers == 0 || (integers == 1 && operands_.front() == first)) return 0;
-        first->Value = static_cast<std::int32_t>(value);
+        if (first == nullptr ||
+            (operands_.front() == first && others_.size() + 1 == operands_.size()))
+            return 0;
+        first->Value = static_cast<std::int32_t>(*value);
         rebuild(n, first);
         return 1;
+    }
+
+    // The integers of the operands folded left to right; sets overflowed_
+    // when a partial result leaves the limit.
+    std::optional<std::int64_t> fold() {
+        std::optional<std::int64_t> value;
+        for (PNode o : operands_) {
+            if (!isInteger(o)) continue;
+            if (!value) {
+                value = o->Value;
+                continue;
+            }
+            *value = kind_ == nkPlus ? *value + o->Value : *value * o->Value;
+            if (*value > IntegerLimit || *value < -IntegerLimit) {
+                overflowed_ = true;
+                return value;
+            }
+        }
+        return value;
     }
 
     // The chain's records rehung over first and the other operands.
@@ -172,8 +142,12 @@ class ChainMerger {
     }
 
     TNodeKind kind_;
-    std::vector<PNode> nodes_, operands_, others_;
+    bool overflowed_ = false;
+    // Scratch of merge(), kept between calls so that a merge allocates nothing.
+    static thread_local std::vector<PNode> nodes_, operands_, others_;
 };
+
+thread_local std::vector<PNode> ChainMerger::nodes_, ChainMerger::operands_, ChainMerger::others_;
 
 } // namespace
 
@@ -183,13 +157,21 @@ int MergeIntegerOperands(PNode t, TNodeKind kind) {
 }
 
 int MergeIntegerOperandsToRest(PNode t, TNodeKind kind) {
-    if (OverflowScan(kind).overflows(t)) { // where the error leaf lands, step by step
-        int count = 0;
+    // Most trees rest after one or two walks of the pass, which cost less
+    // than the rebuilding walk; longer ways are finished in that one walk.
+    int count = 0;
+    for (int walks = 0; walks < 2; ++walks) {
+        const int c = MergeIntegerOperands(t, kind);
+        if (c == 0) return count;
+        count += c;
+    }
+    ChainMerger merger(kind);
+    count += merger.walk(t);
+    if (merger.overflowed()) { // where the error leaf lands, step by step
         while (int c = MergeIntegerOperands(t, kind))
             count += c;
-        return count;
     }
-    return ChainMerger(kind).walk(t);
+    return count;
 }
 
 } // namespace vorn

@@ -68,15 +68,6 @@ int settleNode(PNode n) {
     return count;
 }
 
-int settleTree(PNode n) {
-    CountWork();
-    int count = 0;
-    const int children = n->Count;
-    for (int i = 0; i < children; ++i)
-        count += settleTree(n->Child[i]);
-    return count + settleNode(n);
-}
-
 } // namespace
 
 int ReassociateChains(PNode t) {
@@ -84,7 +75,11 @@ int ReassociateChains(PNode t) {
 }
 
 int ReassociateChainsToRest(PNode t) {
-    return settleTree(t);
+    return walkPass(t, [](PNode n) {
+        if (reassociateAt(n) == 0) return 0; // the usual case, without a call
+        CountWork();
+        return 1 + settleNode(n->Kind == nkPower ? n->Child[1] : n->Child[0]) + settleNode(n);
+    });
 }
 
 } // namespace vorn

@@ -45,3 +45,51 @@ class RandomFormulas {
 };
 
 } // namespace vorn::testing
+
+namespace vorn::testing {
+
+// Random polynomials in the shape that large expansions have: sums and
+// differences of products of powers of sums of terms c·x^k.
+class RandomExpansions {
+  public:
+    explicit RandomExpansions(unsigned seed) : random_(seed) {}
+
+    std::string next() {
+        std::string s = product();
+        for (int k = pick(3); k > 0; --k)
+            s += (pick(2) ? "-" : "+") + (pick(2) ? product() : term());
+        return s;
+    }
+
+  private:
+    std::string term() {
+        static const char* const names[] = {"a", "b", "x", "y"};
+        std::string n = names[pick(4)];
+        if (pick(3) == 0) n += "^" + std::to_string(2 + pick(2));
+        const int c = pick(4);
+        if (pick(3) == 0) return "(-" + std::to_string(c + 1) + ")*" + n;
+        if (c >= 2) return std::to_string(c) + "*" + n;
+        if (pick(4) == 0) return std::to_string(1 + pick(3));
+        return n;
+    }
+    std::string sum() {
+        std::string s = term();
+        for (int k = 1 + pick(3); k > 0; --k)
+            s += (pick(2) ? "-" : "+") + term();
+        return "(" + s + ")";
+    }
+    std::string product() {
+        std::string s = sum();
+        if (pick(2)) s += "^" + std::to_string(2 + pick(3));
+        for (int k = pick(3); k > 0; --k) {
+            s += "*" + sum();
+            if (pick(2)) s += "^" + std::to_string(2 + pick(2));
+        }
+        return s;
+    }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    std::mt19937 random_;
+};
+
+} // namespace vorn::testing

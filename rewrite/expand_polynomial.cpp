@@ -1,0 +1,234 @@
+#include "rewrite/expand_polynomial.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rewrite/polynomial.h"
+#include "tree/node_store.h"
+#include "tree/work_limit.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int LargestExponent = 100;
+constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
+
+bool isVariable(const TNode* n) {
+    if (n->Kind != nkName || n->LongText != nullptr) return false;
+    return !(n->Text == "i" || n->Text == "e" || n->Text == "pi");
+}
+
+bool isExpandablePower(const TNode* n) {
+    const TNode* r = n->Child[1];
+    const TNodeKind base = n->Child[0]->Kind;
+    return r->Kind == nkInteger && r->Value >= 2 && r->Value <= LargestExponent &&
+           base != nkInteger && base != nkPower;
+}
+
+// The shapes for which the shortcut is checked to give the passes' result (on
+// other polynomials the passes can leave a sum unexpanded, as in
+// 240-(y-1)): a sum or difference of products and terms, a product of
+// factors, a factor a power of a sum of terms, a sum of terms, a monomial or
+// a positive integer, a term an integer, a monomial or an integer times a
+// monomial, a monomial a name or a power of a name.
+bool isExponent(const TNode* n) {
+    return n->Kind == nkInteger && n->Value >= 2 && n->Value <= LargestExponent;
+}
+
+bool isMonomial(const TNode* n) {
+    if (n->Kind == nkPower) return isVariable(n->Child[0]) && isExponent(n->Child[1]);
+    return isVariable(n);
+}
+
+bool isTerm(const TNode* n) {
+    if (n->Kind == nkInteger || isMonomial(n)) return true;
+    return n->Kind == nkTimes && n->Child[0]->Kind == nkInteger && isMonomial(n->Child[1]);
+}
+
+bool isAdditive(const TNode* n) {
+    return n->Kind == nkPlus || n->Kind == nkMinus;
+}
+
+// A term's monomial ("" for an integer, else the name and its exponent), or
+// nullopt for a term with the coefficient 0.
+std::optional<std::string> monomialKey(const TNode* term) {
+    if (term->Kind == nkInteger)
+        return term->Value == 0 ? std::nullopt : std::optional<std::string>("");
+    if (term->Kind == nkTimes) {
+        if (term->Child[0]->Value == 0) return std::nullopt;
+        term = term->Child[1];
+    }
+    if (term->Kind == nkName) return term->Text.str();
+    return term->Child[0]->Text.str() + "^" + std::to_string(term->Child[1]->Value);
+}
+
+// A sum or difference of terms whose monomials all differ and whose
+// coefficients are not 0: nothing in it cancels or collects before it is
+// multiplied out (where it would, the passes can leave a product unsorted).
+bool isSumOfTerms(const TNode* n) {
+    std::vector<std::string> keys;
+    for (; isAdditive(n); n = n->Child[0]) {
+        if (!isTerm(n->Child[1])) return false;
+        std::optional<std::string> key = monomialKey(n->Child[1]);
+        if (!key) return false;
+        keys.push_back(*key);
+    }
+    if (keys.empty() || !isTerm(n)) return false;
+    std::optional<std::string> key = monomialKey(n);
+    if (!key) return false;
+    keys.push_back(*key);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        for (std::size_t j = i + 1; j < keys.size(); ++j)
+            if (keys[i] == keys[j]) return false;
+    return true;
+}
+
+bool isFactor(const TNode* n) {
+    if (n->Kind == nkInteger) return n->Value >= 2;
+    if (n->Kind == nkPower && isExponent(n->Child[1])) return isSumOfTerms(n->Child[0]);
+    return isMonomial(n) || isSumOfTerms(n);
+}
+
+bool isProduct(const TNode* n) {
+    if (n->Kind == nkTimes) return isProduct(n->Child[0]) && isFactor(n->Child[1]);
+    return isFactor(n);
+}
+
+bool isExpansionShape(const TNode* n) {
+    if (isProduct(n)) return true;
+    if (!isAdditive(n)) return false;
+    return isExpansionShape(n->Child[0]) && (isProduct(n->Child[1]) || isTerm(n->Child[1]));
+}
+
+std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
+    return a != 0 && b > Saturated / a ? Saturated : a * b;
+}
+
+// What the passes would do on the tree, read off its shape: how many
+// products the expansion makes (saturated), or 0 when the tree is no
+// polynomial in names; its highest degree goes to degree. Lean, as it runs on
+// every formula.
+std::uint64_t productsOf(const TNode* n, int& degree) {
+    CountWork();
+    if (n->Kind == nkInteger) return degree = 0, 1;
+    if (n->Kind == nkName) return isVariable(n) ? (degree = 1, 1) : 0;
+    const TNodeKind k = n->Kind;
+    const bool additive = k == nkPlus || k == nkMinus;
+    if (!additive && k != nkTimes && !(k == nkPower && isExpandablePower(n))) return 0;
+    int left;
+    const std::uint64_t l = productsOf(n->Child[0], left);
+    if (l == 0) return 0;
+    if (k == nkPower) {
+        std::uint64_t p = 1;
+        for (int e = 0; e < n->Child[1]->Value; ++e)
+            p = saturatedProduct(p, l);
+        degree = left * n->Child[1]->Value;
+        return p;
+    }
+    int right;
+    const std::uint64_t r = productsOf(n->Child[1], right);
+    if (r == 0) return 0;
+    degree = additive ? std::max(left, right) : left + right;
+    return additive ? std::min(l + r, Saturated) : saturatedProduct(l, r);
+}
+
+// The names of the polynomial, in the order met.
+void collectNames(const TNode* n, std::vector<std::string>& names) {
+    if (n->Kind == nkName) {
+        const std::string text = n->Text.str();
+        if (std::find(names.begin(), names.end(), text) == names.end()) names.push_back(text);
+        return;
+    }
+    for (int i = 0; i < n->Count; ++i)
+        collectNames(n->Child[i], names);
+}
+
+// The polynomial of the tree; with allPositive, that of the same tree with
+// every integer made positive and every minus a plus. nullopt when a
+// coefficient leaves the limit.
+class Expander {
+  public:
+    Expander(const std::vector<std::string>& names, bool allPositive)
+        : names_(names), allPositive_(allPositive) {}
+
+    std::optional<Polynomial> expand(const TNode* n) {
+        CountWork();
+        if (n->Kind == nkInteger) {
+            const std::int64_t v = n->Value;
+            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v, names_.size());
+        }
+        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), names_.size());
+        std::optional<Polynomial> l = expand(n->Child[0]);
+        if (!l) return std::nullopt;
+        bool ok;
+        if (n->Kind == nkPower) {
+            ok = l->Power(n->Child[1]->Value);
+        } else {
+            std::optional<Polynomial> r = expand(n->Child[1]);
+            if (!r) return std::nullopt;
+            if (n->Kind == nkTimes)
+                ok = l->Multiply(*r);
+            else
+                ok = l->Add(*r, n->Kind == nkMinus && !allPositive_ ? -1 : 1);
+        }
+        if (!ok) return std::nullopt;
+        return l;
+    }
+
+  private:
+    std::size_t indexOf(std::string_view name) const {
+        std::size_t k = 0;
+        while (names_[k] != name)
+            ++k;
+        return k;
+    }
+
+    const std::vector<std::string>& names_;
+    bool allPositive_;
+};
+
+// c · x^e · y^f ..., with a coefficient 1 left out and exponents 1 written
+// as the bare name.
+PNode termTree(const Monomial& m, std::int64_t c, const std::vector<std::string>& names) {
+    PNode product = nullptr;
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        if (m[k] == 0) continue;
+        PNode factor = NewName(names[k]);
+        if (m[k] > 1) factor = JoinNodes(factor, nkPower, NewInteger(m[k]));
+        product = product == nullptr ? factor : JoinNodes(product, nkTimes, factor);
+    }
+    const auto coefficient = static_cast<std::int32_t>(c);
+    if (product == nullptr) return NewInteger(coefficient);
+    if (c == 1) return product;
+    return JoinNodes(NewInteger(coefficient), nkTimes, product);
+}
+
+PNode sumTree(const Polynomial& p, const std::vector<std::string>& names) {
+    PNode sum = nullptr;
+    for (const auto& [m, c] : p.Terms()) {
+        PNode term = termTree(m, c, names);
+        sum = sum == nullptr ? term : JoinNodes(sum, nkPlus, term);
+    }
+    return sum == nullptr ? NewInteger(0) : sum;
+}
+
+} // namespace
+
+int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
+    int degree = 0;
+    if (productsOf(root, degree) <= threshold || degree > LargestExponent) return 0;
+    if (!isExpansionShape(root)) return 0;
+    std::vector<std::string> names;
+    collectNames(root, names);
+    if (!Expander(names, true).expand(root)) return 0;
+    std::optional<Polynomial> p = Expander(names, false).expand(root);
+    if (!p) return 0;
+    ReplaceNode(root, sumTree(*p, names));
+    return 1;
+}
+
+} // namespace vorn

@@ -1,0 +1,25 @@
+#pragma once
+// The shortcut for large expansions: a polynomial in names multiplied out at
+// once instead of product by product.
+#include <cstdint>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// Expansions of at most this many products are left to the passes, so that
+// every formula a student types keeps its steps.
+inline constexpr std::uint64_t DefaultExpansionThreshold = 64;
+
+// When the whole tree is a polynomial in names (integers; names other than
+// i, e and pi; + - · and powers with integer exponents 2 to 100 of
+// non-integers, not of powers; total degree at most 100), in the shape of a
+// sum of products of powers of sums of terms (see the .cpp), whose expansion
+// would take more than `threshold` products, and every coefficient of the
+// same polynomial with all signs made positive is at most 1,000,000,000 (so
+// no partial result of the passes could leave the integer limit): replaces
+// it in place, the root keeping its record, by the expanded sum, and returns
+// 1. Otherwise returns 0 and leaves the tree alone.
+int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold);
+
+} // namespace vorn

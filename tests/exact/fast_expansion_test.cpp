@@ -1,0 +1,162 @@
+// The shortcuts for large expansions give the passes' results byte for byte
+// wherever the stepwise schedule finishes, and the true expansion where it
+// does not.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "exact/exact_calculation.h"
+#include "rewrite/expand_polynomial.h"
+#include "tests/support/random_formulas.h"
+#include "tests/support/schedule_results.h"
+#include "tree/node_store.h"
+
+namespace vorn::testing {
+namespace {
+
+// The shortcut taken on every polynomial, however small, while it lives.
+class EveryExpansion {
+  public:
+    EveryExpansion() { SetExpansionThreshold(0); }
+    ~EveryExpansion() { SetExpansionThreshold(DefaultExpansionThreshold); }
+};
+
+// Returns false once the stepwise schedule no longer finishes.
+bool expectSameResult(const std::string& formula, std::uint64_t work = 5'000'000) {
+    const std::string stepwise = ExactResult(formula, true, work);
+    if (stepwise.empty()) return false;
+    EXPECT_EQ(ExactResult(formula, false), stepwise) << formula;
+    return true;
+}
+
+// Random polynomials in the shape of large expansions, where the shortcut
+// applies; and any polynomials, where it must apply or decline.
+std::string anyPolynomial(std::mt19937& random, int depth) {
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    if (depth == 0 || pick(3) == 0) {
+        static const char* const leaves[] = {
+            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1"};
+        return leaves[pick(10)];
+    }
+    static const char* const ops[] = {"+", "-", "*", "^"};
+    const char* op = ops[pick(4)];
+    std::string left = anyPolynomial(random, depth - 1);
+    std::string right = *op == '^' ? std::to_string(2 + pick(4)) : anyPolynomial(random, depth - 1);
+    return "(" + left + op + right + ")";
+}
+
+TEST(FastExpansion, RandomPolynomialsGiveThePassesResults) {
+    EveryExpansion every;
+    const std::size_t live = LiveNodeCount();
+    RandomExpansions expansions(16);
+    for (int k = 0; k < 500; ++k)
+        expectSameResult(expansions.next(), 500'000);
+    std::mt19937 random(16);
+    for (int k = 0; k < 500; ++k)
+        expectSameResult(anyPolynomial(random, 4), 500'000);
+    EXPECT_EQ(LiveNodeCount(), live);
+}
+
+TEST(FastExpansion, CorpusFormulasGiveThePassesResults) {
+    EveryExpansion every;
+    std::ifstream corpus(VORN_TEST_CORPUS);
+    ASSERT_TRUE(corpus);
+    for (std::string line; std::getline(corpus, line);)
+        if (!line.empty()) expectSameResult(line);
+}
+
+std::string product(int n) {
+    std::string f = "(x+1)";
+    for (int k = 2; k <= n; ++k)
+        f += "*(x+" + std::to_string(k) + ")";
+    return f;
+}
+
+// The families, at the default threshold, as far as the stepwise
+// schedule finishes.
+TEST(FastExpansion, FamiliesGiveThePassesResults) {
+    const std::function<std::string(int)> families[] = {
+        [](int n) { return "(x+1)^" + std::to_string(n); },
+        [](int n) { return "(a+b)^" + std::to_string(n); },
+        [](int n) { return "(a-2*b)^" + std::to_string(n); },
+        [](int n) { return "(a+b+c)^" + std::to_string(n); },
+        [](int n) { return "(1+i)^" + std::to_string(n); },
+        [](int n) { return "(3-2*i)^" + std::to_string(n); },
+        [](int n) { return "x*(1+i)^" + std::to_string(n) + "+(2+i)^2"; },
+        product,
+    };
+    for (const auto& family : families)
+        for (int n = 1; n <= 40 && expectSameResult(family(n)); ++n) {
+        }
+}
+
+// Where the stepwise schedule gives up: the result, evaluated modulo a prime
+// at random points, equals the formula evaluated there.
+constexpr std::uint64_t Prime = 2305843009213693951; // 2^61 - 1
+
+std::uint64_t mulMod(std::uint64_t a, std::uint64_t b) {
+    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % Prime);
+}
+
+std::uint64_t valueMod(const TNode* n, const std::uint64_t point[3]) {
+    switch (n->Kind) {
+    case nkInteger:
+        return n->Value >= 0 ? n->Value
+                             : Prime - static_cast<std::uint64_t>(-std::int64_t(n->Value));
+    case nkName:
+        return point[n->Text[0] - 'a'];
+    case nkPlus:
+        return (valueMod(n->Child[0], point) + valueMod(n->Child[1], point)) % Prime;
+    case nkMinus:
+        return (valueMod(n->Child[0], point) + Prime - valueMod(n->Child[1], point)) % Prime;
+    case nkTimes:
+        return mulMod(valueMod(n->Child[0], point), valueMod(n->Child[1], point));
+    case nkPower: {
+        std::uint64_t base = valueMod(n->Child[0], point), v = 1;
+        for (int k = 0; k < n->Child[1]->Value; ++k)
+            v = mulMod(v, base);
+        return v;
+    }
+    default:
+        ADD_FAILURE() << "not a polynomial: kind " << int(n->Kind);
+        return 0;
+    }
+}
+
+void expectTrueExpansion(const std::string& formula) {
+    const std::size_t live = LiveNodeCount();
+    std::string abandoned = GuardCommand([&] {
+        PNode f = ReadFormula(formula);
+        PNode result = ExactCalculation(f);
+        EXPECT_NE(result->Kind, nkPower) << formula << ": not expanded";
+        std::mt19937_64 random(7);
+        for (int trial = 0; trial < 4; ++trial) {
+            const std::uint64_t point[3] = {random() % Prime, random() % Prime, random() % Prime};
+            EXPECT_EQ(valueMod(result, point), valueMod(f, point)) << formula;
+        }
+        FreeTree(result);
+        FreeTree(f);
+    });
+    EXPECT_EQ(abandoned, "") << formula;
+    EXPECT_EQ(LiveNodeCount(), live);
+}
+
+TEST(FastExpansion, BeyondThePassesTheCoefficientsAreTheTrueOnes) {
+    for (const char* f :
+         {"(a+b)^32", "(c+a)^20*(b-a)^2", "(a+b+c)^20", "(a-2*b)^18", "(a+b+c+1)^12"})
+        expectTrueExpansion(f);
+    expectTrueExpansion(product(11));
+}
+
+TEST(FastExpansion, DeclinesWhereACoefficientWouldPassTheLimit) {
+    // C(33, 16) > 1,000,000,000: the passes run, and stop at a limit.
+    EXPECT_NE(ExactResult("(a+b)^32", false, 2'000'000), "");
+    EXPECT_EQ(ExactResult("(a+b)^33", false, 2'000'000), "");
+}
+
+} // namespace
+} // namespace vorn::testing
