@@ -50,13 +50,25 @@ int negativeLeadsToDifferences(PNode root) {
     return walkPass(root, [](PNode n) { return int(negativeTerm(n) || negativeFirstTerm(n)); });
 }
 
+bool holdsNegativePower(const TNode* t) {
+    if (t->Kind == nkPower && isNegativeInteger(t->Child[1])) return true;
+    for (int i = 0; i < t->Count; ++i)
+        if (holdsNegativePower(t->Child[i])) return true;
+    return false;
+}
+
 } // namespace
 
 void ToStepDisplayForm(PNode root) {
     // Chains made left-leaning in one walk first: ToDifferencesAndQuotients
     // would take a walk for each operand of a chain that leans the other way.
     ReassociateChainsToRest(root);
-    RestoreDisplayForm(root);
+    // An exponent such as 3*(-1)/3 folds to -1 only after the quotients are
+    // restored; another round writes y*x^(-1) as y/x.
+    for (int round = 0; round < 3; ++round) {
+        RestoreDisplayForm(root);
+        if (!holdsNegativePower(root)) break;
+    }
     bool changed = false;
     while (negativeLeadsToDifferences(root) != 0)
         changed = true;

@@ -1,5 +1,6 @@
 #include "exact/zero_divisors.h"
 
+#include "approx/evaluate_real.h"
 #include "exact/exact_calculation.h"
 #include "tree/node_store.h"
 
@@ -7,25 +8,51 @@ namespace vorn {
 
 namespace {
 
-bool needsCalculation(const TNode* divisor) {
-    return divisor->Kind != nkInteger && divisor->Kind != nkName;
+bool isZeroInteger(const TNode* n) {
+    return n->Kind == nkInteger && n->Value == 0;
 }
 
-bool isNegativeIntegerLeaf(const TNode* n) {
-    return n->Kind == nkInteger && n->Value < 0;
+// Integers and names need no calculation, but an integer 0 under a negative
+// exponent that is no integer leaf is left to the calculation by the folding.
+bool needsCalculation(const TNode* divisor) {
+    return (divisor->Kind != nkInteger || divisor->Value == 0) && divisor->Kind != nkName;
+}
+
+// Numbers joined by + - * /: (-1)/2, 0-2, -0.5. Their value costs nothing and
+// draws nothing from the random state.
+bool isNumberExpression(const TNode* n) {
+    if (n->Kind == nkInteger || n->Kind == nkReal) return true;
+    if (n->Kind != nkPlus && n->Kind != nkMinus && n->Kind != nkTimes && n->Kind != nkDivide)
+        return false;
+    return isNumberExpression(n->Child[0]) && isNumberExpression(n->Child[1]);
+}
+
+// The sign of an exponent made of numbers only: -1, 0 or 1; 0 also when it
+// has no value.
+int numberSign(PNode exponent) {
+    TReal value = 0;
+    if (!isNumberExpression(exponent) || !EvaluateReal(exponent, value)) return 0;
+    return value < 0 ? -1 : value > 0 ? 1 : 0;
 }
 
 // The divisor of n itself, or nil.
 PNode divisorOf(PNode n) {
     if (n->Kind == nkDivide) return n->Child[1];
-    if (n->Kind == nkPower && isNegativeIntegerLeaf(n->Child[1])) return n->Child[0];
+    if (n->Kind == nkPower && numberSign(n->Child[1]) < 0) return n->Child[0];
     return nullptr;
 }
 
+// 0, or 0 to a positive power (0^(1/2) is left as it stands by the folding).
+bool isZero(PNode n) {
+    if (isZeroInteger(n)) return true;
+    return n->Kind == nkPower && isZeroInteger(n->Child[0]) && numberSign(n->Child[1]) > 0;
+}
+
 bool calculatesToZero(PNode divisor) {
+    if (isZeroInteger(divisor)) return true;
     PNode copy = CopyTree(divisor);
     SimplifyTree(copy);
-    const bool zero = copy->Kind == nkInteger && copy->Value == 0;
+    const bool zero = isZero(copy);
     FreeTree(copy);
     return zero;
 }

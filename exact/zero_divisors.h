@@ -10,12 +10,13 @@ namespace vorn {
 
 // The formula's own divisors, as read, that take a calculation to tell
 // whether they are zero: the right side of each quotient and the base of each
-// power whose exponent is a negative integer leaf, unless it is an integer (an
-// integer 0 is caught by the folding) or a name (never 0).
+// power whose exponent is negative (a negative integer leaf, or numbers such
+// as (-1)/2 or -0.5), unless it is an integer other than 0 or a name (never 0).
 void CollectDivisors(PNode formula, std::vector<PNode>& divisors);
 
-// True when the exact calculation of one of those divisors, on a copy and
-// within the limits of the current command, gives the integer 0.
+// True when one of those divisors is the integer 0 or its exact calculation,
+// on a copy and within the limits of the current command, gives 0 or 0 to a
+// positive power.
 bool DividesByZero(PNode formula);
 
 } // namespace vorn

@@ -83,6 +83,14 @@ const StepsCase table[] = {
      "Formule : x-c/d\n"
      "Réduction au même dénominateur : (x*d-c)/d\n"
      "Termes rangés : (d*x-c)/d\n"},
+    // No power ^(-1) on the way, though the exponent 3*(-1/3) folds late.
+    {"(1/a+1)/(x^3)^(1/3)",
+     "Formule : (1/a+1)/(x^3)^(1/3)\n"
+     "Écriture en sommes et produits : (1/a+1)/x\n"
+     "Produits développés : 1/(x*a)+1/x\n"
+     "Termes rangés : 1/(a*x)+1/x\n"
+     "Réduction au même dénominateur : (1+a)/(a*x)\n"
+     "Termes rangés : (a+1)/(a*x)\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculationStepsTest, testing::ValuesIn(table));

@@ -124,5 +124,22 @@ TEST_F(WrongResults, ADivisionByAnExpressionThatIsZeroIsAnError) {
     expectResults(cases);
 }
 
+TEST_F(WrongResults, ANegativeExponentThatIsNoIntegerStillDivides) {
+    const Case cases[] = {
+        {"(a-a)^(-1/2)*0", "ERREUR"},
+        {"(a-a)^(0-2)*0", "ERREUR"},
+        {"(x-x)^(-0.5)*0", "ERREUR"},
+        {"0^(-1/2)*y", "ERREUR"},
+        {"y/(a-a)^(1/2)", "ERREUR"},
+        // A base that is not zero, or an exponent that is not negative, stays.
+        {"(x-1)^(-1/2)*0", "0"},
+        {"2^(-1/2)*0", "0"},
+        {"(a-a)^(1/2)*0", "0"},
+        {"0^(1/2)*y", "y*0^(1/2)"},
+        {"y/(x-1)^(1/2)", "(x-1)^((-1)/2)*y"},
+    };
+    expectResults(cases);
+}
+
 } // namespace
 } // namespace vorn
