@@ -159,8 +159,7 @@ TEST(FormulaWriters, AValueWithAnExponentIsAPowerOfTenInLatex) {
          "10^{30} \\approx 1.000000000\\cdot 10^{30}"},
         {JoinNodes(ReadFormula("x"), nkApprox, NewReal(-1e38)),
          "x \\approx -1.00000000\\cdot 10^{38}"},
-        {JoinNodes(NewReal(1e30), nkPower, NewInteger(2)),
-         "(1.000000000\\cdot 10^{30})^{2}"},
+        {JoinNodes(NewReal(1e30), nkPower, NewInteger(2)), "(1.000000000\\cdot 10^{30})^{2}"},
     };
     for (auto& c : cases) {
         EXPECT_EQ(FormulaLatex(c.tree), c.latex);
