@@ -93,8 +93,14 @@ int foldAt(PNode n, int count) {
 
 } // namespace
 
+// Names, integers and errors, the usual leaves, have no rule: they are passed
+// over here rather than in a call of foldAt.
 int FoldNumbers(PNode root) {
-    return walkCounted(root, [](PNode n, int count) { return foldAt(n, count); });
+    return walkCounted(root, [](PNode n, int count) {
+        const TNodeKind k = n->Kind;
+        if (k == nkName || k == nkInteger || k == nkError) return count;
+        return foldAt(n, count);
+    });
 }
 
 } // namespace vorn
