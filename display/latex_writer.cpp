@@ -110,8 +110,7 @@ class LatexWriter {
             out += std::to_string(n->Value);
             return;
         case nkReal:
-            out += mathEscaped(n->Text);
-            return;
+            return real(n->Text, leading);
         case nkName:
             return name(n->Text);
         case nkError:
@@ -141,6 +140,24 @@ class LatexWriter {
     }
 
   private:
+    // A value beyond the fixed-point range has an exponent, 1.0E+30; LaTeX
+    // would read the E as a name, so it is written 1.0\cdot 10^{30}, between
+    // parentheses where it is a power's base or follows an operator.
+    void real(std::string_view text, bool leading) {
+        std::size_t e = text.find('E');
+        if (e == std::string_view::npos) return math("", text, "");
+        std::string_view exponent = text.substr(e + 1);
+        bool negative = !exponent.empty() && exponent[0] == '-';
+        if (!exponent.empty() && (exponent[0] == '+' || negative)) exponent.remove_prefix(1);
+        while (exponent.size() > 1 && exponent[0] == '0')
+            exponent.remove_prefix(1);
+        if (leading) out += '(';
+        math("", text.substr(0, e), "\\cdot 10^{");
+        if (negative) out += '-';
+        math("", exponent, "}");
+        if (leading) out += ')';
+    }
+
     void binary(const TNode* n, bool leading) {
         child(n, 0, leading);
         switch (n->Kind) {

@@ -148,6 +148,25 @@ const WriterCase cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormulaWriters, testing::ValuesIn(cases));
 
+// A value beyond the fixed-point range carries an exponent (1.000000000E+30),
+// which LaTeX would read as a product with a name E.
+TEST(FormulaWriters, AValueWithAnExponentIsAPowerOfTenInLatex) {
+    struct {
+        PNode tree;
+        const char* latex;
+    } cases[] = {
+        {JoinNodes(ReadFormula("10^30"), nkApprox, NewReal(1e30)),
+         "10^{30} \\approx 1.000000000\\cdot 10^{30}"},
+        {JoinNodes(ReadFormula("x"), nkApprox, NewReal(-1e38)),
+         "x \\approx -1.00000000\\cdot 10^{38}"},
+        {JoinNodes(NewReal(1e30), nkPower, NewInteger(2)), "(1.000000000\\cdot 10^{30})^{2}"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(FormulaLatex(c.tree), c.latex);
+        FreeTree(c.tree);
+    }
+}
+
 TEST(FormulaWriters, ANilTreeGivesNothing) {
     EXPECT_EQ(FormulaLatex(nullptr), "");
     EXPECT_EQ(FormulaMathml(nullptr), "");
