@@ -47,6 +47,24 @@ void BM_ExactTypical(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactTypical)->DenseRange(0, std::size(Typical) - 1);
 
+// Large expansions, each near the largest size whose coefficients stay within
+// the integer limit.
+const char* const Expansions[] = {
+    "(x+1)^32",
+    "(a+b)^32",
+    "(a-2*b)^18",
+    "(a+b+c)^20",
+    "(x+1)*(x+2)*(x+3)*(x+4)*(x+5)*(x+6)*(x+7)*(x+8)*(x+9)*(x+10)*(x+11)",
+};
+
+void BM_ExactExpansion(benchmark::State& state) {
+    exactOf(state, Expansions[state.range(0)]);
+    state.SetLabel(Expansions[state.range(0)]);
+}
+BENCHMARK(BM_ExactExpansion)
+    ->DenseRange(0, std::size(Expansions) - 1)
+    ->Unit(benchmark::kMicrosecond);
+
 // The whole corpus per iteration; the reported time divided by the formula
 // count is the mean per formula. Formulas that exceed the work budget are
 // skipped up front, so the loop measures ordinary work only.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
@@ -44,8 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 255) size = 255;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     vorn::SetExpansionThreshold(0);
+    vorn::restartRandom(); // rand() the same in both
     const std::string stepwise = resultOf(text, true);
     if (!stepwise.empty()) {
+        vorn::restartRandom();
         const std::string fast = resultOf(text, false);
         if (fast != stepwise) {
             std::fprintf(stderr, "%.*s\nstepwise %s\ndefault  %s\n", static_cast<int>(size),

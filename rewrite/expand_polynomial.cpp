@@ -19,7 +19,9 @@ constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
 
 bool isVariable(const TNode* n) {
     if (n->Kind != nkName || n->LongText != nullptr) return false;
-    return !(n->Text == "i" || n->Text == "e" || n->Text == "pi");
+    const TText& t = n->Text; // i, e and pi are no variables
+    if (t.size() == 1) return t[0] != 'i' && t[0] != 'e';
+    return !(t.size() == 2 && t[0] == 'p' && t[1] == 'i');
 }
 
 bool isExpandablePower(const TNode* n) {

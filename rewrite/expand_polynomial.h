@@ -8,8 +8,8 @@
 namespace vorn {
 
 // Expansions of at most this many products are left to the passes, so that
-// every formula a student types keeps its steps.
-inline constexpr std::uint64_t DefaultExpansionThreshold = 64;
+// the small ones a student types, (a+b)^3 or (a+b+c)^2, keep their steps.
+inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 
 // When the whole tree is a polynomial in names (integers; names other than
 // i, e and pi; + - · and powers with integer exponents 2 to 100 of

@@ -3,6 +3,7 @@
 // default or the stepwise schedule, for the differential checks.
 #include <string>
 
+#include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
@@ -12,11 +13,12 @@
 namespace vorn::testing {
 
 // The result in the tree format, or "" when the formula does not read or the
-// limits stop the calculation.
+// limits stop the calculation. rand() starts from the same state each time.
 inline std::string ExactResult(const std::string& text, bool stepwise,
                                std::uint64_t workLimit = 20'000'000) {
     std::string line;
     SetStepwiseSchedule(stepwise);
+    restartRandom();
     std::string abandoned = GuardCommand(
         [&] {
             PNode formula = ReadFormula(text);
