@@ -1,6 +1,7 @@
 #include "exact/zero_divisors.h"
 
 #include "approx/evaluate_real.h"
+#include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
 #include "tree/node_store.h"
 
@@ -69,9 +70,14 @@ void CollectDivisors(PNode formula, std::vector<PNode>& divisors) {
 bool DividesByZero(PNode formula) {
     std::vector<PNode> divisors;
     CollectDivisors(formula, divisors);
-    for (PNode divisor : divisors)
-        if (calculatesToZero(divisor)) return true;
-    return false;
+    // The check draws nothing from rand's sequence: abs(rand(1)+2) folded
+    // again would move it for every later value.
+    const std::uint64_t random = RandomState;
+    bool zero = false;
+    for (std::size_t i = 0; i < divisors.size() && !zero; ++i)
+        zero = calculatesToZero(divisors[i]);
+    RandomState = random;
+    return zero;
 }
 
 } // namespace vorn

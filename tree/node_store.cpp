@@ -256,23 +256,27 @@ PNode JoinNodes(PNode left, TNodeKind kind, PNode right) {
     return n;
 }
 
-void OverwriteNode(PNode target, const TNode* source) {
-    if (target == source) return;
+// Source's record over target's, the drawing position and the stack link kept.
+static inline void copyRecordInPlace(PNode target, const TNode* source) {
     auto drawX = target->DrawX, drawY = target->DrawY;
     PNode next = target->Next;
-    unsigned char* longText = target->LongText;
     *target = *source;
     target->DrawX = drawX;
     target->DrawY = drawY;
     target->Next = next;
+}
+
+void OverwriteNode(PNode target, const TNode* source) {
+    if (target == source) return;
+    unsigned char* longText = target->LongText;
+    copyRecordInPlace(target, source);
     target->LongText = longText;
 }
 
 void HandOverNode(PNode target, PNode source) {
     if (target == source) return;
     releaseLongText(target);
-    OverwriteNode(target, source);
-    target->LongText = source->LongText;
+    copyRecordInPlace(target, source); // source's long text is now target's
     source->LongText = nullptr;
 }
 

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "approx/evaluate_real.h"
+#include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
 #include "reader/formula_text.h"
 #include "reader/reader.h"
@@ -139,6 +141,25 @@ TEST_F(WrongResults, ANegativeExponentThatIsNoIntegerStillDivides) {
         {"y/(x-1)^(1/2)", "(x-1)^((-1)/2)*y"},
     };
     expectResults(cases);
+}
+
+// The divisor check calculates abs(rand(1)+2) once more; rand's sequence
+// must move as without it, by the one draw of the folding.
+TEST_F(WrongResults, TheDivisorCheckDrawsNoRandomNumber) {
+    PNode formula = ReadFormula("1/abs(rand(1)+2)");
+    PNode draw = ReadFormula("rand(1)");
+    restartRandom();
+    TReal value = 0;
+    ASSERT_TRUE(EvaluateReal(draw, value));
+    const std::uint64_t afterOneDraw = RandomState;
+    restartRandom();
+    PNode result = ExactCalculation(formula);
+    EXPECT_EQ(FormulaText(result), "1/(rand(1)+2)");
+    EXPECT_EQ(RandomState, afterOneDraw);
+    restartRandom();
+    FreeTree(result);
+    FreeTree(draw);
+    FreeTree(formula);
 }
 
 } // namespace
