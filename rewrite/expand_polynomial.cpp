@@ -114,15 +114,22 @@ std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
 // products the expansion makes (saturated), or 0 when the tree is no
 // polynomial in names; its highest degree goes to degree. Lean, as it runs on
 // every formula.
+std::uint64_t productsOf(const TNode* n, int& degree);
+
+// A leaf is looked at here, saving a call for half the nodes.
+[[gnu::always_inline]] inline std::uint64_t childProducts(const TNode* c, int& degree) {
+    if (c->Kind == nkInteger) return degree = 0, 1;
+    if (c->Kind == nkName) return isVariable(c) ? (degree = 1, 1) : 0;
+    return productsOf(c, degree);
+}
+
 std::uint64_t productsOf(const TNode* n, int& degree) {
     CountWork();
-    if (n->Kind == nkInteger) return degree = 0, 1;
-    if (n->Kind == nkName) return isVariable(n) ? (degree = 1, 1) : 0;
     const TNodeKind k = n->Kind;
     const bool additive = k == nkPlus || k == nkMinus;
     if (!additive && k != nkTimes && !(k == nkPower && isExpandablePower(n))) return 0;
     int left;
-    const std::uint64_t l = productsOf(n->Child[0], left);
+    const std::uint64_t l = childProducts(n->Child[0], left);
     if (l == 0) return 0;
     if (k == nkPower) {
         std::uint64_t p = 1;
@@ -132,7 +139,7 @@ std::uint64_t productsOf(const TNode* n, int& degree) {
         return p;
     }
     int right;
-    const std::uint64_t r = productsOf(n->Child[1], right);
+    const std::uint64_t r = childProducts(n->Child[1], right);
     if (r == 0) return 0;
     degree = additive ? std::max(left, right) : left + right;
     return additive ? std::min(l + r, Saturated) : saturatedProduct(l, r);
@@ -222,7 +229,7 @@ PNode sumTree(const Polynomial& p, const std::vector<std::string>& names) {
 
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
     int degree = 0;
-    if (productsOf(root, degree) <= threshold || degree > LargestExponent) return 0;
+    if (childProducts(root, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(root)) return 0;
     std::vector<std::string> names;
     collectNames(root, names);
