@@ -69,13 +69,14 @@ void ToStepDisplayForm(PNode root) {
         RestoreDisplayForm(root);
         if (!holdsNegativePower(root)) break;
     }
-    bool changed = false;
-    while (negativeLeadsToDifferences(root) != 0)
-        changed = true;
-    // The coefficients 1 left in front go.
-    if (changed)
+    // The coefficients 1 left in front go; folding them can bring a new
+    // negative lead forward (i*i becomes -1), hence a few rounds.
+    for (int round = 0; round < 3 && negativeLeadsToDifferences(root) != 0; ++round) {
+        while (negativeLeadsToDifferences(root) != 0) {
+        }
         while (FoldNumbers(root) != 0) {
         }
+    }
 }
 
 } // namespace vorn

@@ -91,6 +91,16 @@ const StepsCase table[] = {
      "Termes rangés : 1/(a*x)+1/x\n"
      "Réduction au même dénominateur : (1+a)/(a*x)\n"
      "Termes rangés : (a+1)/(a*x)\n"},
+    // i*i folds to -1 in the display form itself: still a difference.
+    {"(x-i/2)^3",
+     "Formule : (x-i/2)^3\n"
+     "Puissances écrites en produits : (x-i/2)*(x-i/2)*(x-i/2)\n"
+     "Produits développés : i/8-x/4+i*x*i/4-i*x*x/2+x*i*i/4-x*i*x/2-x*x*i/2+x*x*x\n"
+     "Termes rangés : i/8-x/4-x/4-x/4-i*x*x/2-i*x*x/2-i*x*x/2+x*x*x\n"
+     "Termes semblables réduits : i/8-3*x/4-3*i*x^2/2+x^3\n"
+     "Termes rangés : i/8-3*i*x^2/2-3*x/4+x^3\n"
+     "Réduction au même dénominateur : (i-12*i*x^2-6*x+8*x^3)/8\n"
+     "Termes rangés : (i-12*i*x^2+8*x^3-6*x)/8\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculationStepsTest, testing::ValuesIn(table));
