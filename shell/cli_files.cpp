@@ -44,13 +44,27 @@ bool fill(int fd, const std::string& path, std::string_view bytes) {
     return ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
+// Whether path names a folder that exists ("" is the current folder).
+bool isFolder(const std::string& path) {
+    struct stat s;
+    return ::stat(path.empty() ? "." : path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+// The reason to give when the new file cannot be made beside path: a folder
+// that exists but takes no new file (as /proc) refuses the writing.
+int creationFailure(const std::string& path) {
+    if (isFolder(path)) return EISDIR;
+    if (errno == ENOENT && isFolder(folderOf(path))) return EACCES;
+    return errno;
+}
+
 } // namespace
 
 bool WritePictureFile(const std::string& path, std::string_view bytes, std::string& error) {
     std::string temporary = folderOf(path) + ".vorn-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
+    int fd = isFolder(path) ? -1 : ::mkstemp(temporary.data());
     bool written = fd >= 0 && fill(fd, path, bytes);
-    int reason = errno;
+    int reason = fd < 0 ? creationFailure(path) : errno;
     if (fd >= 0 && ::close(fd) != 0 && written) {
         written = false;
         reason = errno;

@@ -63,6 +63,11 @@ const FailureCase FailureCases[] = {
      1,
      "impossible d'écrire l'image DIR/missing/f.png : dossier inexistant"},
     {"VORN --svg DIR/folder 1", 1, "impossible d'écrire l'image DIR/folder : c'est un dossier"},
+    {"VORN --png DIR/folder/ 1", 1, "impossible d'écrire l'image DIR/folder/ : c'est un dossier"},
+    // A folder that takes no new file.
+    {"VORN --svg /proc/version 1",
+     1,
+     "impossible d'écrire l'image /proc/version : permission refusée"},
     // A full disk as a file size limit of 0, standard error through a pipe.
     {"{ ulimit -f 0; VORN --svg DIR/old 1; } 2>&1 >/dev/null | cat >&2; exit ${PIPESTATUS[0]}",
      1,
