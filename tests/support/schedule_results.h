@@ -2,6 +2,7 @@
 // The exact calculation of a formula under the limits of one command, in the
 // default or the stepwise schedule, for the differential checks.
 #include <string>
+#include <string_view>
 
 #include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
@@ -14,8 +15,9 @@ namespace vorn::testing {
 
 // The result in the tree format, or "" when the formula does not read or the
 // limits stop the calculation. rand() starts from the same state each time.
-inline std::string ExactResult(const std::string& text, bool stepwise,
-                               std::uint64_t workLimit = 20'000'000) {
+inline std::string ExactResult(std::string_view text, bool stepwise,
+                               std::uint64_t workLimit = 20'000'000,
+                               std::size_t nodeLimit = CommandNodeLimit) {
     std::string line;
     SetStepwiseSchedule(stepwise);
     restartRandom();
@@ -28,7 +30,7 @@ inline std::string ExactResult(const std::string& text, bool stepwise,
             FreeTree(result);
             FreeTree(formula);
         },
-        CommandNodeLimit,
+        nodeLimit,
         workLimit);
     SetStepwiseSchedule(false);
     return abandoned.empty() ? line : std::string();
