@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "exact/calculation_steps.h"
+#include "tree/command_guard.h"
 
 namespace vorn {
 
@@ -24,7 +25,7 @@ namespace vorn {
 struct TStepLimits {
     std::size_t Steps = MaxKeptSteps;
     std::size_t Bytes = std::size_t(64) << 20;
-    std::uint64_t Work = 100'000'000; // as much again as the command may take
+    std::uint64_t Work = CommandWorkLimit; // as much again as the command may take
 };
 
 class TStepRecorder final : public TCalculationObserver {

@@ -13,10 +13,12 @@ namespace vorn {
 
 namespace {
 
-// rac(a) · rac(b) -> rac(a · b), n keeping its place.
+// rac(a) · rac(b) -> rac(a · b), n keeping its place. Only for real
+// quantities: rac(i) · rac(i) is i, not rac(-1).
 bool joinRoots(PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
     if (n->Kind != nkTimes || !isRoot(l) || !isRoot(r)) return false;
+    if (holdsImaginaryUnit(l->Child[0]) || holdsImaginaryUnit(r->Child[0])) return false;
     PNode product = JoinNodes(l->Child[0], nkTimes, r->Child[0]);
     FreeNode(l);
     FreeNode(r);

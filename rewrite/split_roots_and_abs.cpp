@@ -24,19 +24,11 @@ void makeNonNegative(PNode c) {
     }
 }
 
-// Only for real operands: abs(i) is 1, so rac(2*i) must not become rac(2).
-bool holdsImaginaryUnit(const TNode* n) {
-    if (n->Kind == nkName) return n->Text == ImaginaryName;
-    for (int i = 0; i < n->Count; ++i)
-        if (holdsImaginaryUnit(n->Child[i])) return true;
-    return false;
-}
-
 [[gnu::always_inline]] inline int splitAt(PNode n) {
     if (n->Kind != nkFunction || n->Count != 1 || !isProductOrQuotient(n->Child[0])) return 0;
     PNode c = n->Child[0];
     if (n->Text == RootName) {
-        if (holdsImaginaryUnit(c)) return 0;
+        if (holdsImaginaryUnit(c)) return 0; // abs(i) is 1: rac(2*i) is not rac(2)
         makeNonNegative(c);
         return HoistFunction(n, RootName, c->Kind);
     }

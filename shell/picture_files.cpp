@@ -1,50 +1,12 @@
 #include "shell/picture_files.h"
 
 #include <QBuffer>
-#include <QSaveFile>
-
-#include <cerrno>
 
 #include "display/formula_picture.h"
 #include "display/svg_export.h"
+#include "shell/cli_files.h"
 
 namespace vorn {
-namespace {
-
-// The system's reason for a failed open or write, in French.
-std::string reason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "permission refusée";
-    case ENOENT:
-    case ENOTDIR:
-        return "dossier introuvable";
-    case ENOSPC:
-    case EDQUOT:
-        return "disque plein";
-    case EROFS:
-        return "support en lecture seule";
-    case EISDIR:
-        return "c'est un dossier";
-    default:
-        return "erreur d'écriture";
-    }
-}
-
-bool writeWhole(const QString& path, const QByteArray& bytes, std::string& error) {
-    QSaveFile file(path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    const int cause = errno;
-    written = written && file.commit();
-    if (written) return true;
-    error = "Impossible d'écrire le fichier " + path.toStdString() + " : " +
-            reason(cause != 0 ? cause : errno) + ".";
-    return false;
-}
-
-} // namespace
 
 bool IsSvgPath(const QString& path) {
     return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
@@ -64,7 +26,12 @@ bool SavePictureFile(PNode root, const QImage& shown, int zoom, const QString& p
         error = PictureTooLargeMessage;
         return false;
     }
-    return writeWhole(path, bytes, error);
+    if (WritePictureFile(path.toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                         error))
+        return true;
+    // The command line's wording, begun as a sentence of its own in the box.
+    if (!error.empty() && error[0] == 'i') error[0] = 'I';
+    return false;
 }
 
 } // namespace vorn

@@ -17,7 +17,7 @@ inline constexpr std::size_t CommandNodeLimit = 1'000'000;
 // operations; each costing more as the tree outgrows the caches) one command
 // may take: about a second at most, the slowest formulas found by
 // bench/slowest_formulas.cpp taking up to about 10 ns a step on an idle
-// machine, twice that on a loaded one; (a+b)^11 takes 77 million.
+// machine, twice that on a loaded one.
 inline constexpr std::uint64_t CommandWorkLimit = 80'000'000;
 
 // Runs the command; returns "" when it ended, else the message that the

@@ -40,4 +40,13 @@ inline bool isImaginaryUnit(const TNode* n) {
     return n->Kind == nkName && n->Text == ImaginaryName;
 }
 
+// Whether the name i occurs anywhere in the tree: the rules of roots that hold
+// for real quantities only stay away from such a tree.
+inline bool holdsImaginaryUnit(const TNode* n) {
+    if (isImaginaryUnit(n)) return true;
+    for (int k = 0; k < n->Count; ++k)
+        if (holdsImaginaryUnit(n->Child[k])) return true;
+    return false;
+}
+
 } // namespace vorn

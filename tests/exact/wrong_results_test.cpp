@@ -78,6 +78,21 @@ TEST_F(WrongResults, TheRootOfAProductWithTheImaginaryUnitStaysWhole) {
     expectResults(cases);
 }
 
+TEST_F(WrongResults, RootsOfTheImaginaryUnitAreNotJoined) {
+    const Case cases[] = {
+        // rac(-i)^4 is -1 and rac(i*x)^4 is -x^2: joined, the roots gave 1 and rac(x^4).
+        {"rac(-i)^4", "rac((-1)*i)^4"},
+        {"rac(4*i)^4", "rac(4*i)^4"},
+        {"rac(i*x)^4", "rac(i*x)^4"},
+        {"rac(i*x)*rac(i*y)", "rac(i*x)*rac(i*y)"},
+        {"rac(i)*rac(i)", "rac(i)^2"},
+        // Real roots still join.
+        {"rac(2)*rac(3)", "rac(6)"},
+        {"rac(x)*rac(x)", "rac(x^2)"},
+    };
+    expectResults(cases);
+}
+
 TEST_F(WrongResults, ZeroToANegativePowerIsADivisionByZero) {
     const Case cases[] = {
         {"y/(0^(-2))", "y/ERREUR"},

@@ -149,7 +149,7 @@ class MenuTest : public QObject {
         QVERIFY(!form->SavePicture(folder.filePath("absent/formule.png")));
         QCOMPARE(catcher.boxes.size(), std::size_t{1});
         QVERIFY(catcher.boxes[0].text.startsWith(QString::fromUtf8("Impossible d'écrire")));
-        QVERIFY(catcher.boxes[0].text.contains("dossier introuvable"));
+        QVERIFY(catcher.boxes[0].text.contains("dossier inexistant"));
     }
 
     // After the exact calculation the decimal value goes under the picture;
