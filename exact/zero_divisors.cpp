@@ -4,6 +4,7 @@
 #include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
@@ -43,10 +44,26 @@ PNode divisorOf(PNode n) {
     return nullptr;
 }
 
-// 0, or 0 to a positive power (0^(1/2) is left as it stands by the folding).
+// 0, or what the folding leaves of a zero: 0^(1/2), rac(0), a product or
+// quotient of which such a zero is a factor or the numerator, a sum of them.
 bool isZero(PNode n) {
-    if (isZeroInteger(n)) return true;
-    return n->Kind == nkPower && isZeroInteger(n->Child[0]) && numberSign(n->Child[1]) > 0;
+    switch (n->Kind) {
+    case nkInteger:
+        return n->Value == 0;
+    case nkPower:
+        return isZero(n->Child[0]) && numberSign(n->Child[1]) > 0;
+    case nkTimes:
+        return isZero(n->Child[0]) || isZero(n->Child[1]);
+    case nkPlus:
+    case nkMinus:
+        return isZero(n->Child[0]) && isZero(n->Child[1]);
+    case nkDivide:
+        return isZero(n->Child[0]);
+    case nkFunction:
+        return (isRoot(n) || isAbs(n)) && isZero(n->Child[0]);
+    default:
+        return false;
+    }
 }
 
 bool calculatesToZero(PNode divisor) {

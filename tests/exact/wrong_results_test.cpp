@@ -148,12 +148,18 @@ TEST_F(WrongResults, ANegativeExponentThatIsNoIntegerStillDivides) {
         {"(x-x)^(-0.5)*0", "ERREUR"},
         {"0^(-1/2)*y", "ERREUR"},
         {"y/(a-a)^(1/2)", "ERREUR"},
+        // What the folding leaves of a zero: rac(0), 0^(1/2) as a factor.
+        {"rac(((x-x)*a)^2)^(-1)", "ERREUR"},
+        {"12/(0^(1/2)*cos(x))", "ERREUR"},
+        {"b/((a-a)^(1/3)/b)", "ERREUR"},
+        {"b/((x-1)*(a-a)^(1/2))", "ERREUR"},
         // A base that is not zero, or an exponent that is not negative, stays.
         {"(x-1)^(-1/2)*0", "0"},
         {"2^(-1/2)*0", "0"},
         {"(a-a)^(1/2)*0", "0"},
         {"0^(1/2)*y", "y*0^(1/2)"},
         {"y/(x-1)^(1/2)", "(x-1)^((-1)/2)*y"},
+        {"y/(rac(0)+1)", "y/(rac(0)+1)"},
     };
     expectResults(cases);
 }
