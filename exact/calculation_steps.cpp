@@ -1,6 +1,6 @@
 #include "exact/calculation_steps.h"
 
-#include "reader/formula_text.h"
+#include "display/formula_text.h"
 #include "tree/node_store.h"
 
 namespace vorn {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "reader/formula_text.h"
+#include "display/formula_text.h"
 #include "reader/reader.h"
 #include "tree/ansi.h"
 #include "tree/node_store.h"

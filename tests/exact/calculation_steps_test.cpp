@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "display/formula_text.h"
 #include "exact/exact_command.h"
 #include "exact/step_recorder.h"
-#include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "approx/approx_command.h"
+#include "display/formula_text.h"
 #include "exact/exact_command.h"
-#include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "tree/node_store.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "display/formula_text.h"
 #include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
-#include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"

@@ -9,9 +9,9 @@
 
 #include "approx/evaluate_real.h"
 #include "arith/integer_arithmetic.h"
+#include "display/formula_text.h"
 #include "exact/exact_command.h"
 #include "exact/factorize_integer.h"
-#include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"

@@ -9,8 +9,8 @@
 
 #include "approx/evaluate_real.h"
 #include "approx/real_functions.h"
+#include "display/formula_text.h"
 #include "exact/exact_calculation.h"
-#include "reader/formula_text.h"
 #include "reader/reader.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"

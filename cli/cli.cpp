@@ -1,0 +1,240 @@
+#include "cli/cli.h"
+
+#include <csignal>
+
+#include "approx/approx_command.h"
+#include "approx/evaluate_real.h"
+#include "cli/cli_files.h"
+#include "cli/cli_messages.h"
+#include "cli/cli_options.h"
+#include "cli/cli_streams.h"
+#include "cli/version.h"
+#include "display/formula_picture.h"
+#include "display/formula_text.h"
+#include "display/latex_writer.h"
+#include "display/mathml_writer.h"
+#include "display/svg_export.h"
+#include "exact/exact_command.h"
+#include "exact/step_recorder.h"
+#include "reader/reader.h"
+#include "tree/ansi.h"
+#include "tree/command_guard.h"
+#include "tree/node_store.h"
+#include "tree/tree_format.h"
+
+namespace vorn {
+
+namespace {
+
+enum Status {
+    StatusOk = 0,
+    StatusRefused = 1, // a formula refused, or a picture not written
+    StatusUsage = 2,
+    StatusAbandoned = 3, // a command stopped by the limits
+    StatusStreams = 4,   // standard input or output failed
+};
+
+// After the exact calculation, formula = result becomes formula = result ≈
+// value when the result has a value.
+void appendResultValue(PNode equation) {
+    TReal value = 0;
+    if (!EvaluateReal(equation->Child[1], value)) return;
+    ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
+}
+
+std::string formatted(const TNode* root, CliFormat format) {
+    switch (format) {
+    case CliFormat::Tree:
+        return TreeLine(root);
+    case CliFormat::Latex:
+        return FormulaLatex(root);
+    case CliFormat::Mathml:
+        return FormulaMathml(root);
+    default:
+        return FormulaText(root);
+    }
+}
+
+class Session {
+  public:
+    explicit Session(const CliOptions& options) : options_(options) {}
+    ~Session() { forget(); }
+
+    // One formula (UTF-8) gives one line; cut when it was longer than what
+    // was kept of it.
+    void formula(const std::string& utf8, bool cut = false) {
+        forget();
+        std::string ansi;
+        char32_t refused;
+        if (cut) return refuse(CliText(CliMessage::FormulaTooLong));
+        if (!FormulaToAnsi(utf8, ansi, refused)) return refuse(RefusedCharacterMessage(refused));
+        if (ansi.size() > MaxFormulaLength) return refuse(CliText(CliMessage::FormulaTooLong));
+        PNode root = nullptr;
+        std::string text;
+        TCalculationSteps steps;
+        std::string abandoned = GuardCommand([&] {
+            root = ReadFormula(ansi);
+            if (root == nullptr) return;
+            calculate(root, steps);
+            text = formatted(root, options_.format);
+        });
+        if (!abandoned.empty()) return abandon(abandoned);
+        if (root == nullptr)
+            return refuse(
+                CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
+        out_.line(text);
+        writeSteps(steps);
+        keep(root);
+    }
+
+    void standardInput() {
+        TLineReader input;
+        std::string line;
+        bool cut;
+        while (input.next(line, cut))
+            formula(line, cut);
+    }
+
+    // The pictures of the last formula, once every line is out.
+    void writePictures(PngWriter writePng) {
+        out_.flush();
+        if (options_.pngFile.empty() && options_.svgFile.empty()) return;
+        if (!lastAbandoned_.empty())
+            return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
+        if (shown_ == nullptr) return fail(CliText(CliMessage::NoPictureRefused));
+        if (!options_.svgFile.empty()) writeSvgFile();
+        if (!options_.pngFile.empty()) writePngFile(writePng);
+    }
+
+    int status() const { return status_; }
+
+  private:
+    // One line a step, under the result line that shows the formula already:
+    // "  Produits développés : a*a+a*b+b*a+b*b".
+    void writeSteps(const TCalculationSteps& steps) {
+        const std::vector<TCalculationStep>& s = steps.Steps;
+        for (std::size_t k = 1; k < s.size(); ++k) {
+            if (k + 1 == s.size() && steps.Omitted > 0)
+                out_.line("  " + OmittedStepsText(steps.Omitted));
+            out_.line("  " + s[k].Name + " : " + s[k].Text);
+        }
+    }
+
+    // The command on the formula, with the steps of an exact calculation
+    // when they are asked for.
+    void calculate(PNode root, TCalculationSteps& steps) {
+        switch (options_.command) {
+        case CliCommand::Exact:
+            exact(root, steps);
+            break;
+        case CliCommand::Approx:
+            ApproximateFormula(root);
+            break;
+        case CliCommand::ExactApprox:
+            if (exact(root, steps)) appendResultValue(root);
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool exact(PNode root, TCalculationSteps& steps) {
+        return options_.steps ? CalculateFormulaWithSteps(root, steps) : CalculateFormula(root);
+    }
+
+    // The picture is that of the last formula, kept only when one is asked for.
+    void keep(PNode root) {
+        if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);
+        shown_ = root;
+    }
+    void forget() {
+        if (shown_ != nullptr) FreeTree(shown_);
+        shown_ = nullptr;
+        lastAbandoned_.clear();
+    }
+
+    void refuse(const std::string& line) {
+        out_.line(line);
+        if (status_ == StatusOk) status_ = StatusRefused;
+    }
+    void abandon(const std::string& message) {
+        out_.line(message);
+        Complain(message);
+        lastAbandoned_ = message;
+        status_ = StatusAbandoned;
+    }
+
+    void writeSvgFile() {
+        std::string svg, error;
+        std::string abandoned = GuardCommand([&] { svg = FormulaSvg(shown_); });
+        if (!abandoned.empty()) return fail(abandoned);
+        if (svg.empty()) return fail(std::string(PictureTooLargeMessage));
+        if (!WritePictureFile(options_.svgFile, svg, error)) fail(error);
+    }
+
+    void writePngFile(PngWriter writePng) {
+        if (writePng == nullptr) return fail(CliText(CliMessage::PngUnavailable));
+        std::string error;
+        std::string abandoned = GuardCommand([&] { writePng(shown_, options_.pngFile, error); });
+        if (!abandoned.empty()) error = abandoned;
+        if (!error.empty()) fail(error);
+    }
+
+    void fail(const std::string& message) {
+        Complain(message);
+        if (status_ == StatusOk) status_ = StatusRefused;
+    }
+
+    const CliOptions& options_;
+    TStandardOutput out_;
+    PNode shown_ = nullptr;
+    std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
+    int status_ = StatusOk;
+};
+
+int runFormulas(const CliOptions& options, PngWriter writePng) {
+    int status = StatusOk;
+    RunOnLargeStack([&] {
+        Session session(options);
+        for (const std::string& f : options.formulas) {
+            if (f == "-")
+                session.standardInput();
+            else
+                session.formula(f);
+        }
+        session.writePictures(writePng);
+        status = session.status();
+    });
+    return status;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv, PngWriter writePng) {
+    CliOptions options;
+    std::string error;
+    if (!ParseCliOptions(argc, argv, options, error)) {
+        Complain(error);
+        std::fprintf(stderr, "%s\n", CliText(CliMessage::UsageHint).c_str());
+        return StatusUsage;
+    }
+    // A reader that closes the pipe, or a file past the size limit, is a
+    // failed write (EPIPE, EFBIG), not a signal that ends the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        if (options.help || options.version) {
+            TStandardOutput out;
+            out.text(options.help ? std::string(CliUsage)
+                                  : "Programme Vorn " + std::string(ProgramVersion) + "\n");
+            out.flush();
+            return StatusOk;
+        }
+        return runFormulas(options, writePng);
+    } catch (const StreamError& e) {
+        Complain(e.what());
+        return StatusStreams;
+    }
+}
+
+} // namespace vorn

@@ -1,0 +1,153 @@
+#include "cli/cli_options.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "cli/cli_messages.h"
+
+namespace vorn {
+
+const char* const CliUsage =
+    "Usage : vorn [OPTIONS] FORMULE...\n"
+    "Affiche ou calcule chaque FORMULE, une ligne de résultat par formule.\n"
+    "Sans argument, ouvre la fenêtre de Vorn.\n"
+    "\n"
+    "  -x, --exact      calcul exact (formule = résultat)\n"
+    "  -a, --approx     calcul approché (formule ≈ valeur)\n"
+    "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
+    "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
+    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "                   une par ligne : « nom de l'étape : formule »\n"
+    "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
+    "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
+    "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
+    "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
+    "  -h, --help       affiche cette aide\n"
+    "      --version    affiche la version\n"
+    "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
+    "                   -12 ou -(1+2) sont des formules sans cela\n"
+    "Une FORMULE « - » lit les formules sur l'entrée standard, une par ligne.\n"
+    "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
+    "quatre-vingts millions de pas (une seconde environ), sinon « Plus de\n"
+    "mémoire. » ou « Calcul trop long. ».\n"
+    "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
+    "3 calcul abandonné (mémoire ou durée), 4 entrée ou sortie standard en échec.\n";
+
+namespace {
+
+// -x and -a in any order make the exact calculation followed by the value.
+void setCommand(CliOptions& o, CliCommand c) {
+    if (o.command == CliCommand::None || o.command == c)
+        o.command = c;
+    else
+        o.command = CliCommand::ExactApprox;
+}
+
+// At most one of --tree, --latex and --mathml.
+bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
+    if (o.format != CliFormat::Text && o.format != f) {
+        error = CliText(CliMessage::ExclusiveFormats);
+        return false;
+    }
+    o.format = f;
+    return true;
+}
+
+bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
+    for (char c : flags) {
+        if (c == 'x') setCommand(o, CliCommand::Exact);
+        if (c == 'a') setCommand(o, CliCommand::Approx);
+        if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
+        if (c == 'h') o.help = true;
+        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
+            error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
+            return false;
+        }
+    }
+    return true;
+}
+
+// --png FILE or --png=FILE; the name may not be empty.
+bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, char** argv,
+                std::string& target, std::string& error) {
+    if (arg == name) {
+        if (i + 1 >= argc) {
+            error = CliText(CliMessage::FileNameMissing, name);
+            return false;
+        }
+        target = argv[++i];
+    } else {
+        target = std::string(arg.substr(name.size() + 1));
+    }
+    if (target.empty()) error = CliText(CliMessage::FileNameEmpty, name);
+    return !target.empty();
+}
+
+// Whether two names lead to the same file ("f.svg", "./f.svg").
+bool sameFile(const std::string& a, const std::string& b) {
+    auto resolved = [](const std::string& name) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+    };
+    return resolved(a) == resolved(b);
+}
+
+// A negative number or group ("-12", "-(1+2)") is a formula, not an option.
+bool looksLikeNumber(std::string_view arg) {
+    return arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '(');
+}
+
+} // namespace
+
+bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || looksLikeNumber(arg)) {
+            o.formulas.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--exact") {
+            setCommand(o, CliCommand::Exact);
+        } else if (arg == "--approx") {
+            setCommand(o, CliCommand::Approx);
+        } else if (arg == "--tree") {
+            if (!setFormat(o, CliFormat::Tree, error)) return false;
+        } else if (arg == "--latex") {
+            if (!setFormat(o, CliFormat::Latex, error)) return false;
+        } else if (arg == "--mathml") {
+            if (!setFormat(o, CliFormat::Mathml, error)) return false;
+        } else if (arg == "--steps") {
+            o.steps = true;
+        } else if (arg == "--help") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--png" || arg.starts_with("--png=")) {
+            if (!fileOption(arg, "--png", i, argc, argv, o.pngFile, error)) return false;
+        } else if (arg == "--svg" || arg.starts_with("--svg=")) {
+            if (!fileOption(arg, "--svg", i, argc, argv, o.svgFile, error)) return false;
+        } else if (arg[1] != '-') {
+            if (!shortFlags(arg.substr(1), o, error)) return false;
+        } else {
+            error = CliText(CliMessage::UnknownOption, arg);
+            return false;
+        }
+    }
+    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
+    if (o.steps && !exact && !o.help && !o.version) {
+        error = CliText(CliMessage::StepsWithoutExact);
+        return false;
+    }
+    if (o.formulas.empty() && !o.help && !o.version) {
+        error = CliText(CliMessage::NoFormula);
+        return false;
+    }
+    if (!o.pngFile.empty() && !o.svgFile.empty() && sameFile(o.pngFile, o.svgFile)) {
+        error = CliText(CliMessage::SamePictureFile, o.pngFile);
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorn

@@ -1,0 +1,103 @@
+#include "display/formula_text.h"
+
+#include "tree/ansi.h"
+#include "tree/node_store.h"
+#include "tree/tree_format.h"
+
+namespace vorn {
+
+namespace {
+
+// "^" groups to the right, the others to the left; operators bind as the
+// reader reads them.
+bool needsParens(const TNode* parent, const TNode* child, bool isLeft) {
+    if (!IsBinaryKind(child->Kind)) return false;
+    int p = ReadPrecedence[parent->Kind], c = ReadPrecedence[child->Kind];
+    if (parent->Kind == nkPower) return isLeft || c < p;
+    return isLeft ? c < p : c <= p;
+}
+
+void write(const TNode* n, std::string& out);
+
+// A number, between parentheses when it is negative: (-3), (-2.50000000).
+void writeSigned(const std::string& number, std::string& out) {
+    bool negative = !number.empty() && number[0] == '-';
+    if (negative) out += '(';
+    out += number;
+    if (negative) out += ')';
+}
+
+void writeChild(const TNode* parent, const TNode* child, bool isLeft, std::string& out) {
+    bool parens = needsParens(parent, child, isLeft);
+    if (parens) out += '(';
+    write(child, out);
+    if (parens) out += ')';
+}
+
+void write(const TNode* n, std::string& out) {
+    switch (n->Kind) {
+    case nkInteger:
+        return writeSigned(std::to_string(n->Value), out);
+    case nkReal:
+        return writeSigned(AnsiToUtf8(n->Text.view()), out);
+    case nkError:
+        out += "ERREUR";
+        return;
+    case nkText:
+        out += AnsiToUtf8(LongTextOf(n));
+        return;
+    case nkFunction:
+        out += AnsiToUtf8(n->Text.view());
+        out += '(';
+        for (int i = 0; i < n->Count; ++i) {
+            if (i > 0) out += ',';
+            write(n->Child[i], out);
+        }
+        out += ')';
+        return;
+    case nkName:
+    case nkOpenParen: // the reader's tokens, never in a tree
+    case nkCloseParen:
+    case nkComma:
+        out += AnsiToUtf8(n->Text.view());
+        return;
+    case nkEqual:
+    case nkPlus:
+    case nkMinus:
+    case nkTimes:
+    case nkDivide:
+    case nkPower:
+    case nkApprox:
+        if (n->Count != 2) {
+            out += AnsiToUtf8(n->Text.view());
+            return;
+        }
+        writeChild(n, n->Child[0], true, out);
+        out += OperatorSymbol(n->Kind);
+        writeChild(n, n->Child[1], false, out);
+        return;
+    }
+}
+
+bool isRelation(const TNode* n) {
+    return (n->Kind == nkEqual || n->Kind == nkApprox) && n->Count == 2;
+}
+
+// A relation at the root, and the relations down its left side as in
+// "formula = result ≈ value", are written with blanks around their signs.
+void writeRoot(const TNode* n, std::string& out) {
+    if (!isRelation(n)) return write(n, out);
+    writeRoot(n->Child[0], out);
+    out += n->Kind == nkEqual ? " = " : " \xE2\x89\x88 ";
+    write(n->Child[1], out);
+}
+
+} // namespace
+
+std::string FormulaText(const TNode* root) {
+    std::string out;
+    if (root != nullptr) writeRoot(root, out);
+    return out;
+}
+
+} // namespace vorn

@@ -1,0 +1,128 @@
+#include "window/steps_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "display/formula_picture.h"
+#include "tree/command_guard.h"
+#include "tree/node_store.h"
+#include "window/program_icon.h"
+#include "window/qt_canvas.h"
+
+namespace vorn {
+
+TStepsWindow::TStepsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName("StepsWindow");
+    setWindowTitle(QString::fromUtf8("Étapes du calcul"));
+    setWindowIcon(ProgramIcon());
+    // Closing the main window ends the program even while the steps are open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    list = new QWidget;
+    list->setObjectName("StepsList");
+    list->setAutoFillBackground(true);
+    QPalette white = list->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    list->setPalette(white);
+    listLayout = new QVBoxLayout(list);
+    listLayout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Area = new QScrollArea(this);
+    Area->setObjectName("StepsArea");
+    Area->setWidget(list);
+    Area->setWidgetResizable(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Area);
+    resize(560, 480);
+}
+
+void TStepsWindow::ShowSteps(const TCalculationSteps& steps) {
+    SetSteps(steps);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TStepsWindow::SetSteps(const TCalculationSteps& steps) {
+    while (QLayoutItem* item = listLayout->takeAt(0)) {
+        delete item->widget(); // none for a spacing
+        delete item;
+    }
+    pictures.clear();
+    const std::vector<TCalculationStep>& s = steps.Steps;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        if (k + 1 == s.size() && k > 0 && steps.Omitted > 0)
+            addNote(QString::fromStdString(OmittedStepsText(steps.Omitted)));
+        addStep(s[k]);
+    }
+    if (s.empty()) addNote(QString::fromUtf8("Aucun calcul exact."));
+}
+
+// The step's name, then its picture, which a context menu copies.
+void TStepsWindow::addStep(const TCalculationStep& step) {
+    auto* name = new QLabel(QString::fromStdString(step.Name), list);
+    name->setObjectName("StepName");
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    listLayout->addWidget(name);
+
+    std::string failure;
+    const QImage picture = pictureOf(step, failure);
+    pictures.push_back(picture);
+    auto* shown = new QLabel(list);
+    shown->setObjectName("StepPicture");
+    shown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    shown->setAccessibleName(QString::fromStdString(step.Text));
+    if (picture.isNull()) {
+        shown->setText(QString::fromStdString(failure));
+    } else {
+        shown->setPixmap(QPixmap::fromImage(picture));
+        auto* copy = new QAction(QString::fromUtf8("Copier l'image"), shown);
+        copy->setObjectName("CopyStepAction");
+        const std::string text = step.Text;
+        connect(copy, &QAction::triggered, shown,
+                [picture, text] { CopyStepPicture(picture, text); });
+        shown->addAction(copy);
+        shown->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    listLayout->addWidget(shown);
+    listLayout->addSpacing(6);
+}
+
+void TStepsWindow::addNote(const QString& text) {
+    auto* note = new QLabel(text, list);
+    note->setObjectName("StepsNote");
+    listLayout->addWidget(note);
+}
+
+// The picture as the main window draws it, within the limits of a command
+// and on a large stack (a step's tree may be deep); null with the reason
+// when it cannot be drawn.
+QImage TStepsWindow::pictureOf(const TCalculationStep& step, std::string& failure) const {
+    QImage picture;
+    const qreal ratio = devicePixelRatioF();
+    failure = GuardCommand([&] {
+        RunOnLargeStack([&] {
+            PNode tree = StepTree(step);
+            picture = FormulaPicture(tree, ratio);
+            if (tree != nullptr) FreeTree(tree);
+        });
+    });
+    if (failure.empty() && picture.isNull()) failure = PictureTooLargeMessage;
+    return picture;
+}
+
+void CopyStepPicture(const QImage& picture, const std::string& text) {
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace vorn

@@ -1,0 +1,152 @@
+#pragma once
+// The main window Form1: the entry line, the tool panel of seven buttons and
+// a menu button, the picture of the formula shown with two status lines under
+// it. It owns the tree of that formula.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "exact/calculation_steps.h"
+#include "tree/node.h"
+#include "window/formula_history.h"
+#include "window/formula_line.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+class QKeyEvent;
+
+namespace vorn {
+
+class TAboutBox;
+class THelpWindow;
+class TStepsWindow;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The root of the formula shown; nil until a formula has been read.
+    PNode Formula = nullptr;
+
+    QFrame* Panel1;
+    QToolButton* InsButton;
+    QToolButton* CopyButton;
+    QToolButton* CalcButton;
+    QToolButton* EnvButton;
+    QToolButton* HelpButton;
+    QToolButton* AboutButton;
+    QToolButton* ExitButton;
+    QToolButton* MenuButton;
+    QLabel* Label1;
+    TFormulaLine* Edit1;
+    QScrollArea* PictureArea;
+    QLabel* Image1;
+    // Under the picture: the decimal value of an exact result, and the
+    // message of a line that the preview could not read (muted).
+    QLabel* ValueLine;
+    QLabel* StatusLine;
+    QMenu* Menu;
+    TAboutBox* AboutBox;
+
+    // The picture last built by ShowFormula (null before the first one).
+    const QImage& Picture() const { return picture; }
+    // The help window, once it has been opened.
+    THelpWindow* HelpWindow() const { return helpWindow; }
+    // The window "Étapes du calcul", once it has been opened.
+    TStepsWindow* StepsWindow() const { return stepsWindow; }
+
+    void Edit1KeyPress();
+    // A change of the line: with the preview on, a line that reads becomes
+    // the formula shown.
+    void Edit1Change();
+    void ShowFormula();
+    void InsButtonClick();
+    void CopyButtonClick();
+    virtual void CalcButtonClick();
+    virtual void EnvButtonClick();
+    void HelpButtonClick();
+    void AboutButtonClick();
+    void ExitButtonClick();
+    void FormResize();
+
+    void CopyTextClick();
+    void CopyLatexClick();
+    void CopyMathmlClick();
+    void SaveImageClick();
+    // Writes the picture shown to path, as SVG when it ends in ".svg", else
+    // as PNG; false after an error box.
+    bool SavePicture(const QString& path);
+    void StepsClick();
+
+    int Zoom() const { return zoom; }
+    void SetZoom(int percent);
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    bool Preview() const { return preview; }
+    void SetPreview(bool on);
+
+  protected:
+    void FormCreate();
+    void FormDestroy();
+    // A key pressed anywhere in the window, before the focused control sees
+    // it; true when the key is consumed.
+    bool FormKeyDown(QKeyEvent* key);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createPanel();
+    void createPicture();
+    void createMenu();
+    QAction* addCommand(const char* name, const QString& text, const QKeySequence& keys,
+                        void (TForm1::*handler)());
+    QToolButton* addButton(const char* name, const char* picture, const char* hint, int x);
+    void applyPalette();
+    bool walkHistory(QKeyEvent* key);
+    bool takesShortcut(QKeyEvent* key) const;
+    // The read tree becomes the formula shown; line is the text it was read from.
+    void replaceFormula(PNode read, const std::string& line);
+    void placeControls();
+    void showPicture(bool boxes);
+    void showValue();
+    void copyText(const std::string& text, const char* mimeType = nullptr);
+    // Runs a calculation of the formula shown and redraws it when it changed
+    // (then true); an abandoned one is not run again until the formula changes.
+    bool runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
+    // Runs one command within its limits, on a large stack unless its depth
+    // is bounded; false when it was abandoned, after its error has been shown
+    // in the box "Vorn".
+    bool guarded(const std::function<void()>& command, bool largeStack = true);
+    void saveSettings();
+
+    QImage picture;
+    THelpWindow* helpWindow = nullptr;
+    TStepsWindow* stepsWindow = nullptr;
+    // The steps of the last exact calculation.
+    TCalculationSteps lastSteps;
+    FormulaHistory history;
+    std::string shownLine;
+    int zoom = 100;
+    bool preview = true;
+    QAction* previewAction = nullptr;
+    // The formula texts on which each calculation was abandoned.
+    std::string exactAbandonedOn, approximateAbandonedOn;
+    // Counts the changes of the formula, so that the box of a picture too
+    // large opens once for each formula and zoom.
+    unsigned changes = 0;
+    unsigned tooLargeSaidAt = ~0u;
+    int tooLargeZoom = 0;
+};
+
+} // namespace vorn

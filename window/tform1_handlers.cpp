@@ -1,0 +1,283 @@
+// The handlers of the main window's controls and events: reading the line,
+// the picture, the two calculations, the clipboard, help and About.
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+
+#include "approx/approx_command.h"
+#include "approx/evaluate_real.h"
+#include "display/formula_picture.h"
+#include "display/formula_text.h"
+#include "exact/step_recorder.h"
+#include "reader/reader.h"
+#include "tree/ansi.h"
+#include "tree/command_guard.h"
+#include "tree/node_store.h"
+#include "tree/text.h"
+#include "window/about_box.h"
+#include "window/busy_cursor.h"
+#include "window/formula_line.h"
+#include "window/help_window.h"
+#include "window/message_boxes.h"
+#include "window/qt_canvas.h"
+#include "window/steps_window.h"
+#include "window/tform1.h"
+
+namespace vorn {
+namespace {
+
+// Runs a command within its limits: on the caller's stack (the reader keeps
+// its own stacks), on a large one, or on a large one with the busy cursor
+// past a moment; the message of its abandonment, or "".
+enum class TStack { Caller, Large, LargeBusy };
+
+std::string attempt(const std::function<void()>& command, TStack stack) {
+    switch (stack) {
+    case TStack::Caller:
+        return GuardCommand(command);
+    case TStack::Large:
+        return GuardCommand([&] { RunOnLargeStack(command); });
+    case TStack::LargeBusy:
+        break;
+    }
+    return GuardCommand([&] { RunWithBusyCursor(command); });
+}
+
+// The line read into a tree, or why it was not.
+struct TLineRead {
+    PNode Tree = nullptr;
+    std::string Text;      // the line as the reader took it
+    std::string Abandoned; // the message of an abandoned reading
+    std::string Message;   // the reader's message for the box "Erreur"
+    std::string Status;    // the same with its number and place, for the status line
+};
+
+TLineRead readLine(const QString& line) {
+    TLineRead read;
+    char32_t refused = 0;
+    if (!FormulaToAnsi(line.toStdString(), read.Text, refused)) {
+        // A character the language cannot hold (√2) is named, never read as "?".
+        read.Message = RefusedCharacterMessage(refused);
+        read.Status = read.Message;
+        return read;
+    }
+    if (read.Text.size() > MaxLineBytes) read.Text.resize(MaxLineBytes);
+    read.Abandoned = attempt([&] { read.Tree = ReadFormula(read.Text); }, TStack::Caller);
+    if (!read.Abandoned.empty() || ErrorCode == ReadError::None) return read;
+    read.Message = ErrorMessage();
+    read.Status = "Erreur " + std::to_string(ErrorCode) + " : " + read.Message + " (caractère " +
+                  std::to_string(ErrorPosition) + ")";
+    return read;
+}
+
+// A line that ends with "=" after a formula that reads: the formula.
+TLineRead readBeforeEqual(const QString& line) {
+    if (!line.endsWith('=')) return {};
+    return readLine(line.chopped(1));
+}
+
+} // namespace
+
+bool TForm1::guarded(const std::function<void()>& command, bool largeStack) {
+    const std::string abandoned = attempt(command, largeStack ? TStack::Large : TStack::Caller);
+    if (abandoned.empty()) return true;
+    ShowCommandError(this, abandoned);
+    return false;
+}
+
+void TForm1::FormCreate() {
+    Formula = nullptr;
+}
+
+void TForm1::FormDestroy() {
+    if (!Formula) return;
+    try {
+        FreeTree(Formula);
+    } catch (...) {
+        // A failed live check has already been reported by the store; the
+        // window is going away and has nothing more to do with the tree.
+    }
+    Formula = nullptr;
+}
+
+void TForm1::Edit1KeyPress() {
+    const QString line = Edit1->text();
+    TLineRead read = readLine(line);
+    if (!read.Abandoned.empty()) return ShowCommandError(this, read.Abandoned);
+    if (!read.Tree && preview) {
+        // A newcomer's "1+2=" then Enter: the exact calculation of 1+2.
+        TLineRead before = readBeforeEqual(line);
+        if (before.Tree) {
+            history.add(line.toStdString());
+            replaceFormula(before.Tree, before.Text);
+            ShowFormula();
+            return CalcButtonClick();
+        }
+    }
+    if (!read.Tree) return ShowReaderError(this, read.Message);
+    history.add(line.toStdString());
+    replaceFormula(read.Tree, read.Text);
+    ShowFormula();
+}
+
+// With the preview on, each line that reads becomes the formula shown, with
+// no box and no entry in the history; a line that does not read leaves the
+// picture and says why in the status line. A line that ends with "=" after
+// the formula shown is the calculation just run: the picture stays.
+void TForm1::Edit1Change() {
+    if (!preview) return;
+    const QString line = Edit1->text();
+    TLineRead read = readLine(line);
+    StatusLine->setText(QString::fromStdString(read.Abandoned));
+    if (!read.Abandoned.empty()) return;
+    if (!read.Tree) {
+        TLineRead before = readBeforeEqual(line);
+        if (!before.Tree) return StatusLine->setText(QString::fromStdString(read.Status));
+        if (before.Text == shownLine) {
+            guarded([&] { FreeTree(before.Tree); });
+            return StatusLine->clear();
+        }
+        read = before;
+    }
+    replaceFormula(read.Tree, read.Text);
+    showPicture(false);
+}
+
+void TForm1::replaceFormula(PNode read, const std::string& line) {
+    PNode old = Formula;
+    Formula = read;
+    shownLine = line;
+    ++changes;
+    ValueLine->clear();
+    placeControls();
+    if (old) guarded([old] { FreeTree(old); });
+}
+
+void TForm1::ShowFormula() {
+    showPicture(true);
+}
+
+// The picture at the zoom shown, drawn again at the screen's density. A
+// formula too large for any picture says so in the status line, and in the
+// box "Vorn" once for each formula and zoom when boxes are wanted.
+void TForm1::showPicture(bool boxes) {
+    if (!Formula) return;
+    const qreal ratio = devicePixelRatioF();
+    QImage made;
+    std::string text;
+    const std::string abandoned = attempt(
+        [&] {
+            made = FormulaPicture(Formula, ratio, zoom);
+            text = FormulaText(Formula);
+        },
+        TStack::Large);
+    if (!abandoned.empty()) {
+        if (boxes) ShowCommandError(this, abandoned);
+        return StatusLine->setText(QString::fromStdString(abandoned));
+    }
+    if (made.isNull()) {
+        StatusLine->setText(QString::fromUtf8(PictureTooLargeMessage.data(),
+                                              qsizetype(PictureTooLargeMessage.size())));
+        if (boxes && (tooLargeSaidAt != changes || tooLargeZoom != zoom)) {
+            tooLargeSaidAt = changes;
+            tooLargeZoom = zoom;
+            ShowCommandError(this, std::string(PictureTooLargeMessage));
+        }
+    }
+    picture = made;
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->adjustSize();
+    Image1->setAccessibleName(QString::fromStdString(AnsiToUtf8(text)));
+}
+
+void TForm1::InsButtonClick() {
+    Edit1->setSelection(0, int(Edit1->text().length()));
+    Edit1->setFocus();
+}
+
+void TForm1::CopyButtonClick() {
+    if (!Formula || picture.isNull()) return;
+    std::string text;
+    // The formula's text goes beside the picture, for pasting into a text editor.
+    if (!guarded([&] { text = FormulaText(Formula); })) return;
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setText(QString::fromStdString(AnsiToUtf8(text)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool TForm1::runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn) {
+    if (!Formula) return false;
+    std::string before;
+    if (!guarded([&] { before = FormulaText(Formula); })) return false;
+    // Not again on the formula that it could not finish: the keys typed
+    // next would be lost in its box once more.
+    if (before == abandonedOn) return false;
+    bool changed = false;
+    PNode formula = Formula;
+    const std::string abandoned = attempt([&] { changed = command(formula); }, TStack::LargeBusy);
+    if (!abandoned.empty()) {
+        abandonedOn = before;
+        ShowCommandError(this, abandoned);
+        return false;
+    }
+    if (!changed) return false;
+    ++changes;
+    ShowFormula();
+    return true;
+}
+
+// The steps are recorded at each exact calculation, and shown at once when
+// the window "Étapes du calcul" is open.
+void TForm1::CalcButtonClick() {
+    TCalculationSteps steps;
+    const bool changed = runCalculation(
+        [&](PNode formula) { return CalculateFormulaWithSteps(formula, steps); }, exactAbandonedOn);
+    showValue();
+    if (!changed) return;
+    lastSteps = std::move(steps);
+    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps);
+}
+
+void TForm1::EnvButtonClick() {
+    runCalculation(ApproximateFormula, approximateAbandonedOn);
+    ValueLine->clear();
+}
+
+// After the exact calculation, the decimal value of its result, when it has
+// one and is not an integer already: "≈ 0.83333333".
+void TForm1::showValue() {
+    ValueLine->clear();
+    if (!Formula || Formula->Kind != nkEqual || Formula->Child[1]->Kind == nkInteger) return;
+    std::string value;
+    attempt(
+        [&] {
+            TReal real = 0;
+            if (!EvaluateReal(Formula->Child[1], real)) return;
+            PNode node = NewReal(real);
+            value = node->Text.str();
+            FreeNode(node);
+        },
+        TStack::Large);
+    if (!value.empty()) ValueLine->setText(QString::fromUtf8("≈ ") + QString::fromStdString(value));
+    placeControls();
+}
+
+void TForm1::HelpButtonClick() {
+    if (!helpWindow) helpWindow = new THelpWindow(this);
+    helpWindow->ShowContents();
+    helpWindow->JumpTo("Main_Index");
+}
+
+void TForm1::AboutButtonClick() {
+    AboutBox->exec();
+}
+
+void TForm1::ExitButtonClick() {
+    close();
+}
+
+} // namespace vorn
