@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window: the window sees every key before the focused
 // control (KeyPreview), the entry line's own keys, Ctrl+wheel over the picture.
 #include <QAction>

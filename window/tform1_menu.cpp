@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menu (from the menu button and the picture's context menu)
 // and its commands: the copies, saving the picture, the steps, the zoom and
 // the live preview.
