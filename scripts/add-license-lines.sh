@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file that lacks it the licence line, first (after a
 # script's #! line): "// SPDX-License-Identifier: GPL-3.0-or-later" in C++,
 # "# ..." in CMake and shell.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the source files whose first lines do not name the licence
 # (SPDX-License-Identifier: GPL-3.0-or-later); fails if there are any.
 cd "$(dirname "$0")/.." || exit 1
