@@ -63,9 +63,9 @@ int evaluateAt(PNode n) {
 
 } // namespace
 
-PNode NewErrorNode() {
+PNode NewErrorNode(TErrorCause cause) {
     PNode n = NewNode();
-    MakeErrorLeaf(n);
+    MakeErrorLeaf(n, cause);
     return n;
 }
 

@@ -62,7 +62,7 @@ const TKnownAngle KnownAngles[] = {
 
 // rac(2)/2, (-1*rac(3))/2, 1/2, rac(3), -1*rac(3), 1, ...
 PNode buildValue(const TExactValue& v) {
-    if (v.error) return NewErrorNode();
+    if (v.error) return NewErrorNode(TErrorCause::OutsideDomain);
     PNode top;
     if (v.radicand == 0)
         top = NewInteger(v.numerator);
