@@ -1,6 +1,7 @@
 #pragma once
-// The derivatives of the functions of one argument: f'(u), written as a
-// formula in u (sin: cos(u)), the derivative of the call f(u) being u'·f'(u).
+// The derivatives of the functions of one argument, from the table of
+// functions: f'(u) as a formula in u (sin: cos(u)), the derivative of the
+// call f(u) being u'·f'(u).
 #include <string_view>
 
 #include "tree/node.h"
