@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/exact_trig.h"
 
 #include <cmath>
@@ -61,7 +62,7 @@ const TKnownAngle KnownAngles[] = {
 
 // rac(2)/2, (-1*rac(3))/2, 1/2, rac(3), -1*rac(3), 1, ...
 PNode buildValue(const TExactValue& v) {
-    if (v.error) return NewErrorNode();
+    if (v.error) return NewErrorNode(TErrorCause::OutsideDomain);
     PNode top;
     if (v.radicand == 0)
         top = NewInteger(v.numerator);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a script sees it: arguments in, one line per formula out,
 // and the exit status.
 #include <gtest/gtest.h>
@@ -74,17 +75,13 @@ const CliCase cases[] = {
     {"--png", "", 2},
     {"-x --steps '(a+b)^2' 7 x=1",
      "(a+b)^2 = 2*a*b+a^2+b^2\n"
-     "  Puissances écrites en produits : (a+b)*(a+b)\n"
-     "  Produits développés : a*a+a*b+b*a+b*b\n"
-     "  Termes rangés : a*a+a*b+a*b+b*b\n"
-     "  Termes semblables réduits : a^2+2*a*b+b^2\n"
-     "  Termes rangés : 2*a*b+a^2+b^2\n"
+     "  Identité remarquable : 2*a*b+a^2+b^2\n"
      "7 = 7\nx = 1\n",
      0},
     {"-xa --steps 1/2+1/3",
      "1/2+1/3 = 5/6 ≈ 0.83333333\n"
-     "  Termes rangés : 1/3+1/2\n"
-     "  Réduction au même dénominateur : 5/6\n",
+     "  Réduction au même dénominateur : 3/6+2/6\n"
+     "  Fractions additionnées : 5/6\n",
      0},
     {"--steps 1+1", "", 2},
     {"-a --steps 1+1", "", 2},
