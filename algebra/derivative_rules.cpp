@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/derivative_rules.h"
 
 #include <cassert>
@@ -115,10 +116,9 @@ std::string_view quotientRule(PNode d, PNode u, PNode v) {
     if (!HoldsName(v, x)) {
         result = join(DerivativeOf(u, x), nkDivide, CopyTree(v));
     } else {
-        PNode numerator = !HoldsName(u, x)
-                              ? times(negated(CopyTree(u)), DerivativeOf(v, x))
-                              : join(times(DerivativeOf(u, x), CopyTree(v)), nkMinus,
-                                     times(CopyTree(u), DerivativeOf(v, x)));
+        PNode numerator = !HoldsName(u, x) ? times(negated(CopyTree(u)), DerivativeOf(v, x))
+                                           : join(times(DerivativeOf(u, x), CopyTree(v)), nkMinus,
+                                                  times(CopyTree(u), DerivativeOf(v, x)));
         result = join(numerator, nkDivide, join(CopyTree(v), nkPower, NewInteger(2)));
     }
     ReplaceNode(d, result);

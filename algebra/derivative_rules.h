@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the derivative, one for each shape of formula. A pending
 // derivative is an nkDerivative node d/dx(u), the unknown's name in its Text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/derive_formula.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "exact/exact_calculation.h"
 #include "exact/step_recorder.h"
 #include "tree/ansi.h"
-#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -25,8 +25,7 @@ bool isRelation(const TNode* n) {
 // derivative; nil when there is none.
 const TNode* callWithoutDerivative(const TNode* n, const TText& x) {
     if (!HoldsName(n, x)) return nullptr;
-    if (n->Kind == nkFunction && FunctionDerivativeText(n->Text.view(), n->Count).empty())
-        return n;
+    if (n->Kind == nkFunction && FunctionDerivativeText(n->Text.view(), n->Count).empty()) return n;
     for (int i = 0; i < n->Count; ++i)
         if (const TNode* call = callWithoutDerivative(n->Child[i], x)) return call;
     return nullptr;
@@ -49,19 +48,21 @@ bool isPolynomial(const TNode* n) {
     return isPolynomial(n->Child[0]) && isPolynomial(n->Child[1]);
 }
 
-// Whether every part of the formula without the unknown that could be
-// undefined (1/0, a power, a call) has an exact calculation other than
-// ERREUR: the rules drop such parts (d/dx(x+1/0) would be 1), and a formula
-// undefined everywhere has no derivative.
-bool constantPartsDefined(PNode n, const TText& x) {
-    if (HoldsName(n, x))
-        return std::all_of(n->Child, n->Child + n->Count,
-                           [&](PNode child) { return constantPartsDefined(child, x); });
-    if (isPolynomial(n)) return true;
+// The exact calculation (the error leaf) of the first part of the formula
+// without the unknown that could be undefined (1/0, a power, a call) and is;
+// nil when there is none. The rules drop such parts (d/dx(x+1/0) would be
+// 1), and a formula undefined everywhere has no derivative.
+PNode undefinedConstantPart(PNode n, const TText& x) {
+    if (HoldsName(n, x)) {
+        for (int i = 0; i < n->Count; ++i)
+            if (PNode error = undefinedConstantPart(n->Child[i], x)) return error;
+        return nullptr;
+    }
+    if (isPolynomial(n)) return nullptr;
     PNode value = ExactCalculation(n);
-    const bool defined = value->Kind != nkError;
+    if (value->Kind == nkError) return value;
     FreeTree(value);
-    return defined;
+    return nullptr;
 }
 
 // Applies the rules to every pending derivative of the tree, in place.
@@ -106,11 +107,7 @@ PNode calculateWithSteps(PNode derivative, TCalculationSteps& steps) {
 }
 
 PNode derivedAndCalculated(PNode formula, const TText& x, TCalculationSteps* steps) {
-    if (!constantPartsDefined(formula, x)) {
-        PNode error = NewNode();
-        MakeErrorLeaf(error);
-        return error;
-    }
+    if (PNode error = undefinedConstantPart(formula, x)) return error;
     PNode derivative;
     if (steps != nullptr) {
         derivative = DerivativeOf(formula, x);
@@ -119,8 +116,8 @@ PNode derivedAndCalculated(PNode formula, const TText& x, TCalculationSteps* ste
     } else {
         derivative = DeriveTree(formula, x);
     }
-    PNode result = steps != nullptr ? calculateWithSteps(derivative, *steps)
-                                    : ExactCalculation(derivative);
+    PNode result =
+        steps != nullptr ? calculateWithSteps(derivative, *steps) : ExactCalculation(derivative);
     FreeTree(derivative);
     return result;
 }

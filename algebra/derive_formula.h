@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The derivative command ("Dériver"): the derivative of the formula in its
 // unknown, by the rules of sums, products, quotients, powers and functions,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The derivatives of the functions of one argument, from the table of
 // functions: f'(u) as a formula in u (sin: cos(u)), the derivative of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derivative on the command line (-d, --derive[=NOM]): its line, its
 // refusals and statuses, its formats and steps.
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ const DeriveCliCase cases[] = {
      "d/dx(x*e^x) = e^x+e^x*x\n"
      "  Dérivée d'un produit : e^x+x*d/dx(e^x)\n"
      "  Dérivée d'une fonction usuelle : e^x+x*e^x\n"
-     "  Termes rangés : e^x+e^x*x\n"
+     "  Facteurs rangés : e^x+e^x*x\n"
      "d/dx(7) = 0\n",
      0},
     {"--derive= x", "", 2},

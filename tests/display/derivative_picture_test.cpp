@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derivative d/dx(formula) (nkDerivative): its box, its picture, and the
 // writers' texts of it.
 #include <gtest/gtest.h>
