@@ -86,9 +86,9 @@ inline long double powerError(const TRounded& l, const TRounded& r, long double 
 // value.
 inline bool roundingBound(PNode n, TRounded& out) {
     TReal v = 0;
-    const bool binary = n->Count == 2 && (n->Kind == nkPlus || n->Kind == nkMinus ||
-                                          n->Kind == nkTimes || n->Kind == nkDivide ||
-                                          n->Kind == nkPower);
+    const bool binary =
+        n->Count == 2 && (n->Kind == nkPlus || n->Kind == nkMinus || n->Kind == nkTimes ||
+                          n->Kind == nkDivide || n->Kind == nkPower);
     if (!binary) {
         if (!EvaluateReal(n, v)) return false;
         long double carried = 0;
@@ -130,8 +130,7 @@ inline bool roundingBound(PNode n, TRounded& out) {
 // The value of a copy of the tree with its names given values, and the bound
 // of its rounding error (0 where the bound has no value of a part); false when
 // it has none.
-inline bool valueWithNames(PNode tree, TReal& value, long double& error,
-                           TReal* largest = nullptr) {
+inline bool valueWithNames(PNode tree, TReal& value, long double& error, TReal* largest = nullptr) {
     PNode copy = CopyTree(tree);
     giveNamesValues(copy);
     TRounded bound{0, 0};
