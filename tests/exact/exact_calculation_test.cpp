@@ -40,8 +40,6 @@ class ExactTest : public ::testing::Test {
         FreeTree(formula);
         return line;
     }
-
-    std::size_t live_ = 0;
 };
 
 struct Case {
