@@ -114,7 +114,7 @@ class LatexWriter {
         case nkName:
             return name(n->Text);
         case nkError:
-            out += "\\text{ERREUR}";
+            math("\\text{", ErrorText, "}");
             return;
         case nkText:
             return text("\\text{", LongTextOf(n), "}");
@@ -251,7 +251,7 @@ class LatexWriter {
     }
 
     void name(const TText& name) {
-        if (name == "pi")
+        if (name == PiName)
             out += "\\pi";
         else if (name.size() == 1 && isAsciiLetter(name[0]))
             out += name.view();

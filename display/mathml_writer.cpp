@@ -67,8 +67,7 @@ class MathmlWriter {
         case nkName:
             return name(n->Text);
         case nkError:
-            out += "<mtext>ERREUR</mtext>";
-            return;
+            return element("<mtext>", ErrorText, "</mtext>");
         case nkText:
             return element("<mtext>", LongTextOf(n), "</mtext>");
         case nkFunction:
@@ -192,7 +191,7 @@ class MathmlWriter {
     // A name of several characters is italic as a variable, not upright as
     // MathML shows such an <mi> by default.
     void name(const TText& text) {
-        if (text == "pi")
+        if (text == PiName)
             out += "<mi>\xCF\x80</mi>"; // π
         else if (text.size() == 1)
             element("<mi>", text, "</mi>");
