@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "algebra/factor_formula.h"
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
 #include "cli/cli_files.h"
@@ -65,6 +66,7 @@ class Session {
     // was kept of it.
     void formula(const std::string& typed, bool cut = false) {
         forget();
+        tooLarge_ = false;
         // With --souple the line is first rewritten as the language writes it.
         const std::string utf8 = options_.relaxed ? RelaxFormulaLine(typed).Text : typed;
         std::string ansi;
@@ -87,6 +89,7 @@ class Session {
                 CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
         out_.line(text);
         writeSteps(steps);
+        if (tooLarge_) fail(std::string(CoefficientsTooLargeMessage));
         keep(root);
     }
 
@@ -135,6 +138,10 @@ class Session {
             break;
         case CliCommand::ExactApprox:
             if (exact(root, steps)) appendResultValue(root);
+            break;
+        case CliCommand::Factor:
+            tooLarge_ =
+                FactorFormula(root, options_.steps ? &steps : nullptr) == TFactorOutcome::TooLarge;
             break;
         default:
             break;
@@ -193,6 +200,7 @@ class Session {
     PNode shown_ = nullptr;
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
     int status_ = StatusOk;
+    bool tooLarge_ = false; // the factored form of the formula passed the integer limit
 };
 
 int runFormulas(const CliOptions& options, PngWriter writePng) {

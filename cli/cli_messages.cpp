@@ -17,7 +17,9 @@ struct TMessageRow {
 constexpr TMessageRow Messages[] = {
     {CliMessage::UnknownOption, "option inconnue : %1"},
     {CliMessage::ExclusiveFormats, "les options --tree, --latex et --mathml s'excluent"},
-    {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x)"},
+    {CliMessage::ExclusiveCommands,
+     "l'option --factor (-f) ne va ni avec --exact (-x) ni avec --approx (-a)"},
+    {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x) ou --factor (-f)"},
     {CliMessage::FileNameMissing, "l'option %1 attend un nom de fichier"},
     {CliMessage::FileNameEmpty, "l'option %1 attend un nom de fichier non vide"},
     {CliMessage::SamePictureFile, "--png et --svg ne peuvent pas écrire le même fichier %1"},

@@ -13,6 +13,7 @@ enum class CliMessage {
     // Bad usage (status 2), on standard error.
     UnknownOption,     // %1 the option
     ExclusiveFormats,  //
+    ExclusiveCommands, //
     StepsWithoutExact, //
     FileNameMissing,   // %1 the option
     FileNameEmpty,     // %1 the option

@@ -15,8 +15,11 @@ const char* const CliUsage =
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
+    "  -f, --factor     factorise sur les entiers (formule = forme factorisée),\n"
+    "                   fraction simplifiée : x^2-5*x+6 = (x-3)*(x-2),\n"
+    "                   (x^2-1)/(x-1) = x+1 ; ne va ni avec -x ni avec -a\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
-    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "      --steps      avec -x ou -f, les étapes du calcul sous chaque résultat,\n"
     "                   une par ligne : « nom de l'étape : formule »\n"
     "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
@@ -32,17 +35,24 @@ const char* const CliUsage =
     "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
     "quatre-vingts millions de pas (une seconde environ), sinon « Plus de\n"
     "mémoire. » ou « Calcul trop long. ».\n"
-    "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
+    "Statut : 0 tout lu, 1 formule refusée, image non écrite ou coefficients trop\n"
+    "grands pour la factorisation, 2 mauvais usage,\n"
     "3 calcul abandonné (mémoire ou durée), 4 entrée ou sortie standard en échec.\n";
 
 namespace {
 
-// -x and -a in any order make the exact calculation followed by the value.
-void setCommand(CliOptions& o, CliCommand c) {
-    if (o.command == CliCommand::None || o.command == c)
+// -x and -a in any order make the exact calculation followed by the value;
+// -f goes with neither.
+bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
+    if (o.command == CliCommand::None || o.command == c) {
         o.command = c;
-    else
+    } else if (o.command == CliCommand::Factor || c == CliCommand::Factor) {
+        error = CliText(CliMessage::ExclusiveCommands);
+        return false;
+    } else {
         o.command = CliCommand::ExactApprox;
+    }
+    return true;
 }
 
 // At most one of --tree, --latex and --mathml.
@@ -57,11 +67,12 @@ bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
 
 bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
     for (char c : flags) {
-        if (c == 'x') setCommand(o, CliCommand::Exact);
-        if (c == 'a') setCommand(o, CliCommand::Approx);
+        if (c == 'x' && !setCommand(o, CliCommand::Exact, error)) return false;
+        if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
+        if (c == 'f' && !setCommand(o, CliCommand::Factor, error)) return false;
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
         if (c == 'h') o.help = true;
-        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
+        if (c != 'x' && c != 'a' && c != 'f' && c != 't' && c != 'h') {
             error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
@@ -110,9 +121,11 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--exact") {
-            setCommand(o, CliCommand::Exact);
+            if (!setCommand(o, CliCommand::Exact, error)) return false;
         } else if (arg == "--approx") {
-            setCommand(o, CliCommand::Approx);
+            if (!setCommand(o, CliCommand::Approx, error)) return false;
+        } else if (arg == "--factor") {
+            if (!setCommand(o, CliCommand::Factor, error)) return false;
         } else if (arg == "--tree") {
             if (!setFormat(o, CliFormat::Tree, error)) return false;
         } else if (arg == "--latex") {
@@ -138,8 +151,9 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             return false;
         }
     }
-    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
-    if (o.steps && !exact && !o.help && !o.version) {
+    const bool stepwise = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
+                          o.command == CliCommand::Factor;
+    if (o.steps && !stepwise && !o.help && !o.version) {
         error = CliText(CliMessage::StepsWithoutExact);
         return false;
     }

@@ -5,15 +5,16 @@
 
 namespace vorn {
 
-// -x and -a together: the exact calculation, then the value of its result.
-enum class CliCommand { None, Exact, Approx, ExactApprox };
+// -x and -a together: the exact calculation, then the value of its result;
+// -f the factorisation.
+enum class CliCommand { None, Exact, Approx, ExactApprox, Factor };
 // How each formula's line is written: formula text, the tree format, LaTeX, MathML.
 enum class CliFormat { Text, Tree, Latex, Mathml };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
-    bool steps = false;   // after each exact result, the steps of its calculation
+    bool steps = false;   // after each exact or factored result, the steps of its calculation
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;
