@@ -33,8 +33,7 @@ enum class TFactorOutcome {
 inline constexpr std::string_view CoefficientsTooLargeMessage =
     "coefficients trop grands pour la factorisation.";
 
-// The step names, after the formula's own ("Formule").
-inline constexpr std::string_view CommonDenominatorStepName = "Réduction au même dénominateur";
+// The step names beyond those of the exact calculation (CommonDenominatorStepName).
 inline constexpr std::string_view CommonFactorsStepName = "Facteurs communs simplifiés";
 inline constexpr std::string_view FactorisationStepName = "Factorisation";
 

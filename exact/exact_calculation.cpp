@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/exact_calculation.h"
 
 #include "exact/fold_numbers.h"
@@ -98,7 +99,7 @@ void Schedule::chainsMergedAndSorted() {
     toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
     reassociatedToRest();
     mergedToRest(nkTimes);
-    once(SortOperands, nkTimes, TSchedulePass::SortOperands);
+    once(SortOperands, nkTimes, TSchedulePass::SortFactors);
     mergedToRest(nkPlus);
     once(SortOperands, nkPlus, TSchedulePass::SortOperands);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menu: its entries and shortcuts, the copies, saving the
 // picture and the decimal value of an exact result.
 #include <QAction>
@@ -78,6 +79,18 @@ class MenuTest : public QObject {
         QCOMPARE(shown, expected);
         QCOMPARE(form->MenuButton->menu(), form->Menu);
         QVERIFY(form->findChild<QAction*>("PreviewAction")->isChecked());
+    }
+
+    // A button and its menu entry are one action: the same hint, the same
+    // command, the key named in the hint.
+    void buttonAndMenuEntryAreOneAction() {
+        auto* copy = form->findChild<QAction*>("CopyImageAction");
+        QCOMPARE(form->CopyButton->defaultAction(), copy);
+        QVERIFY(form->Menu->actions().contains(copy));
+        QCOMPARE(form->CopyButton->toolTip(), copy->toolTip());
+        QCOMPARE(copy->toolTip(), QString("Copier dans Presse-Papiers (Ctrl+Maj+C)"));
+        QCOMPARE(form->AboutButton->defaultAction(), form->findChild<QAction*>("AboutAction"));
+        QVERIFY(form->actions().contains(form->CalcButton->defaultAction()));
     }
 
     // The window's shortcuts act from the entry line too.
