@@ -3,6 +3,7 @@
 
 #include "tree/ansi.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 #include "tree/tree_format.h"
 
 namespace vorn {
@@ -42,7 +43,7 @@ void write(const TNode* n, std::string& out) {
     case nkReal:
         return writeSigned(AnsiToUtf8(n->Text.view()), out);
     case nkError:
-        out += "ERREUR";
+        out += ErrorText;
         return;
     case nkText:
         out += AnsiToUtf8(LongTextOf(n));
