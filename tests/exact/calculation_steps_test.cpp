@@ -135,6 +135,11 @@ const StepsCase table[] = {
      "Puissances écrites en produits : (a+b+c)*(a+b+c)\n"
      "Produits développés : a*a+a*b+a*c+b*a+b*b+b*c+c*a+c*b+c*c\n"
      "Termes semblables réduits : 2*a*b+2*a*c+a^2+2*b*c+b^2+c^2\n"},
+    // The integers merged: x-1, never (-1)+x.
+    {"(2+x-3)*y",
+     "Formule : (2+x-3)*y\n"
+     "Nombres regroupés : y*(x-1)\n"
+     "Produits développés : x*y-y\n"},
     {"rac(12)+rac(27)",
      "Formule : rac(12)+rac(27)\n"
      "Facteur carré mis en évidence : rac(4*3)+rac(9*3)\n"
