@@ -70,9 +70,10 @@ class MathmlWriter {
             }
             out += "<mrow>";
             child(n, 0, leading);
-            out += "<mo>";
-            out += operatorSign(n->Kind);
-            out += "</mo>";
+            if (n->Kind == nkJoin)
+                joiningWord(n->Text);
+            else
+                out += "<mo>" + std::string(operatorSign(n->Kind)) + "</mo>";
             child(n, 1, leading);
             out += "</mrow>";
         }
@@ -85,6 +86,10 @@ class MathmlWriter {
             return "=";
         case nkApprox:
             return "\xE2\x89\x88"; // ≈
+        case nkEquivalent:
+            return "\xE2\x87\x94"; // ⇔
+        case nkNotEqual:
+            return "\xE2\x89\xA0"; // ≠
         case nkPlus:
             return "+";
         case nkMinus:
@@ -113,6 +118,18 @@ class MathmlWriter {
         out += brackets ? "<mrow><mo>[</mo>" : "<mrow><mo>(</mo>";
         node(parent->Child[index], place.leading);
         out += brackets ? "<mo>]</mo></mrow>" : "<mo>)</mo></mrow>";
+    }
+
+    // A word that joins two statements, its blanks as no-break spaces that
+    // a renderer keeps: <mtext>&#160;ou&#160;</mtext>.
+    void joiningWord(std::string_view word) {
+        out += "<mtext>";
+        for (char c : word)
+            if (c == ' ')
+                out += "&#160;";
+            else
+                appendEscaped(out, std::string_view(&c, 1));
+        out += "</mtext>";
     }
 
     // An element around escaped text.
