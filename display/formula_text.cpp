@@ -99,7 +99,8 @@ void writeValue(const TNode* n, std::string& out) {
     if (value.starts_with("(-") && close != std::string::npos &&
         value.find_first_not_of("0123456789.", 2) == close)
         value.erase(close, 1).erase(0, 1);
-    if (value.starts_with("-1*") && value.size() > 3 && !std::isdigit(static_cast<unsigned char>(value[3])))
+    if (value.starts_with("-1*") && value.size() > 3 &&
+        !std::isdigit(static_cast<unsigned char>(value[3])))
         value.erase(1, 2);
     out += value;
 }
