@@ -56,6 +56,19 @@ std::string formatted(const TNode* root, CliFormat format) {
     }
 }
 
+// The line that stands for a formula not calculated, in the output's format:
+// LaTeX and MathML readers get source they can read.
+std::string formattedMessage(const std::string& message, CliFormat format) {
+    switch (format) {
+    case CliFormat::Latex:
+        return MessageLatex(message);
+    case CliFormat::Mathml:
+        return MessageMathml(message);
+    default:
+        return message;
+    }
+}
+
 class Session {
   public:
     explicit Session(const CliOptions& options) : options_(options) {}
@@ -91,7 +104,7 @@ class Session {
     }
 
     void standardInput() {
-        TLineReader input;
+        TLineReader input(out_);
         std::string line;
         bool cut;
         while (input.next(line, cut))
@@ -157,11 +170,11 @@ class Session {
     }
 
     void refuse(const std::string& line) {
-        out_.line(line);
+        out_.line(formattedMessage(line, options_.format));
         if (status_ == StatusOk) status_ = StatusRefused;
     }
     void abandon(const std::string& message) {
-        out_.line(message);
+        out_.line(formattedMessage(message, options_.format));
         Complain(message);
         lastAbandoned_ = message;
         status_ = StatusAbandoned;

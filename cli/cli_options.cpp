@@ -1,8 +1,8 @@
 #include "cli/cli_options.h"
 
-#include <filesystem>
 #include <string_view>
 
+#include "cli/cli_files.h"
 #include "cli/cli_messages.h"
 
 namespace vorn {
@@ -85,15 +85,6 @@ bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, c
     return !target.empty();
 }
 
-// Whether two names lead to the same file ("f.svg", "./f.svg").
-bool sameFile(const std::string& a, const std::string& b) {
-    auto resolved = [](const std::string& name) {
-        std::error_code ignored;
-        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
-    };
-    return resolved(a) == resolved(b);
-}
-
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
 bool looksLikeNumber(std::string_view arg) {
     return arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '(');
@@ -147,7 +138,7 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         error = CliText(CliMessage::NoFormula);
         return false;
     }
-    if (!o.pngFile.empty() && !o.svgFile.empty() && sameFile(o.pngFile, o.svgFile)) {
+    if (!o.pngFile.empty() && !o.svgFile.empty() && SamePictureFile(o.pngFile, o.svgFile)) {
         error = CliText(CliMessage::SamePictureFile, o.pngFile);
         return false;
     }

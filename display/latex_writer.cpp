@@ -1,26 +1,17 @@
 #include "display/latex_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "display/writer_rules.h"
 #include "tree/ansi.h"
+#include "tree/function_table.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
 namespace {
-
-// The names of functions that LaTeX writes with a command of their own.
-constexpr std::array<std::string_view, 28> LatexFunctions = {
-    "arccos", "arcsin", "arctan", "arg", "cos",  "cosh", "cot", "coth", "csc", "deg",
-    "det",    "dim",    "exp",    "gcd", "hom",  "inf",  "ker", "lg",   "ln",  "log",
-    "max",    "min",    "sec",    "sin", "sinh", "sup",  "tan", "tanh"};
-
-bool isKnownFunction(std::string_view name) {
-    return std::find(LatexFunctions.begin(), LatexFunctions.end(), name) != LatexFunctions.end();
-}
 
 bool isAsciiLetter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -55,38 +46,43 @@ std::string mathEscaped(std::string_view ansi) {
     return out;
 }
 
+// One ASCII character for text mode.
+void appendTextCharacter(std::string& out, unsigned char c) {
+    if (isEscapedByBackslash(c)) out += '\\';
+    switch (c) {
+    case '\\':
+        out += "\\textbackslash{}";
+        break;
+    case '~':
+        out += "\\textasciitilde{}";
+        break;
+    case '^':
+        out += "\\textasciicircum{}";
+        break;
+    case '<':
+        out += "\\textless{}";
+        break;
+    case '>':
+        out += "\\textgreater{}";
+        break;
+    case '|':
+        out += "\\textbar{}";
+        break;
+    default:
+        out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
+    }
+}
+
 // Windows-1252 text for text mode, as UTF-8.
 std::string textEscaped(std::string_view ansi) {
     std::string out;
     for (unsigned char c : ansi) {
-        if (isEscapedByBackslash(c)) out += '\\';
-        switch (c) {
-        case '\\':
-            out += "\\textbackslash{}";
-            break;
-        case '~':
-            out += "\\textasciitilde{}";
-            break;
-        case '^':
-            out += "\\textasciicircum{}";
-            break;
-        case '<':
-            out += "\\textless{}";
-            break;
-        case '>':
-            out += "\\textgreater{}";
-            break;
-        case '|':
-            out += "\\textbar{}";
-            break;
-        default:
-            if (IsUnprintableAnsi(c))
-                out += '?';
-            else if (c < 0x80)
-                out += static_cast<char>(c);
-            else
-                out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-        }
+        if (c < 0x80)
+            appendTextCharacter(out, c);
+        else if (IsUnprintableAnsi(c))
+            out += '?';
+        else
+            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
     }
     return out;
 }
@@ -94,7 +90,7 @@ std::string textEscaped(std::string_view ansi) {
 // Whether a node's box is taller than one line: a fraction, a power or a
 // radical in it. Parentheses around tall contents stretch (\left( \right)).
 bool isTall(const TNode* n) {
-    if (n->Kind == nkDivide || n->Kind == nkPower || IsRadical(n)) return true;
+    if (n->Kind == nkDivide || n->Kind == nkPower || isRoot(n)) return true;
     for (int i = 0; i < n->Count; ++i)
         if (isTall(n->Child[i])) return true;
     return false;
@@ -221,9 +217,8 @@ class LatexWriter {
     }
 
     void functionName(const TText& name) {
-        if (isKnownFunction(name)) {
-            out += '\\';
-            out += name.view();
+        if (const TFunction* f = FindFunction(name.view())) {
+            out += f->latex;
         } else if (isAscii(name)) {
             math("\\operatorname{", name, "}");
         } else {
@@ -233,13 +228,13 @@ class LatexWriter {
 
     // A call's arguments are always between parentheses.
     void function(const TNode* n) {
-        if (IsRadical(n)) {
+        if (isRoot(n)) {
             out += "\\sqrt{";
             child(n, 0, false);
             out += '}';
             return;
         }
-        if (IsAbsoluteValue(n)) {
+        if (isAbs(n)) {
             out += "\\left|";
             child(n, 0, false);
             out += "\\right|";
@@ -263,6 +258,17 @@ std::string FormulaLatex(const TNode* root) {
     LatexWriter writer;
     writer.node(root, false);
     return std::move(writer.out);
+}
+
+std::string MessageLatex(std::string_view utf8) {
+    std::string out = "\\text{";
+    for (unsigned char c : utf8) {
+        if (c < 0x80)
+            appendTextCharacter(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out + '}';
 }
 
 } // namespace vorn

@@ -4,41 +4,50 @@
 
 #include "display/writer_rules.h"
 #include "tree/ansi.h"
+#include "tree/function_table.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
 namespace {
 
+// Appends one ASCII character as character data.
+void appendEscapedCharacter(std::string& out, unsigned char c) {
+    switch (c) {
+    case '&':
+        out += "&amp;";
+        break;
+    case '<':
+        out += "&lt;";
+        break;
+    case '>':
+        out += "&gt;";
+        break;
+    case '"':
+        out += "&quot;";
+        break;
+    case '\'':
+        out += "&apos;";
+        break;
+    default:
+        out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
+    }
+}
+
 // Appends Windows-1252 text as escaped UTF-8 character data.
 void appendEscaped(std::string& out, std::string_view ansi) {
     for (unsigned char c : ansi) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            if (IsUnprintableAnsi(c))
-                out += '?';
-            else if (c < 0x80)
-                out += static_cast<char>(c);
-            else
-                out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-        }
+        if (c < 0x80)
+            appendEscapedCharacter(out, c);
+        else if (IsUnprintableAnsi(c))
+            out += '?';
+        else
+            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
     }
 }
+
+constexpr std::string_view MathOpen = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
 
 class MathmlWriter {
   public:
@@ -160,19 +169,21 @@ class MathmlWriter {
     // A call: the name upright, the function application, the arguments
     // between parentheses.
     void function(const TNode* n) {
-        if (IsRadical(n)) {
+        if (isRoot(n)) {
             out += "<msqrt>";
             child(n, 0, false);
             out += "</msqrt>";
             return;
         }
-        if (IsAbsoluteValue(n)) {
+        if (isAbs(n)) {
             out += "<mrow><mo>|</mo>";
             child(n, 0, false);
             out += "<mo>|</mo></mrow>";
             return;
         }
-        element(n->Text.size() == 1 ? "<mrow><mi mathvariant=\"normal\">" : "<mrow><mi>", n->Text,
+        const TFunction* f = FindFunction(n->Text.view());
+        std::string_view spelling = f ? f->mathml : n->Text.view();
+        element(spelling.size() == 1 ? "<mrow><mi mathvariant=\"normal\">" : "<mrow><mi>", spelling,
                 "</mi><mo>&#x2061;</mo><mrow><mo>(</mo>");
         for (int i = 0; i < n->Count; ++i) {
             if (i > 0) out += "<mo>,</mo>";
@@ -187,10 +198,22 @@ class MathmlWriter {
 std::string FormulaMathml(const TNode* root) {
     if (root == nullptr) return {};
     MathmlWriter writer;
-    writer.out = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
+    writer.out = MathOpen;
     writer.node(root, false);
     writer.out += "</math>";
     return std::move(writer.out);
+}
+
+std::string MessageMathml(std::string_view utf8) {
+    std::string out(MathOpen);
+    out += "<merror><mtext>";
+    for (unsigned char c : utf8) {
+        if (c < 0x80)
+            appendEscapedCharacter(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out + "</mtext></merror></math>";
 }
 
 } // namespace vorn

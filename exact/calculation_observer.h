@@ -15,7 +15,8 @@ enum class TSchedulePass : std::uint8_t {
     ToSumsAndProducts,
     ToDifferencesAndQuotients,
     MergeIntegerOperands,
-    SortOperands,
+    SortOperands, // the terms of sums
+    SortFactors,  // the factors of products (SortOperands on products)
     CollectLikeTerms,
     SplitRootsAndAbs,
     UnfoldIntegerPowers,

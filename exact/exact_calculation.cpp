@@ -98,7 +98,7 @@ void Schedule::chainsMergedAndSorted() {
     toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
     reassociatedToRest();
     mergedToRest(nkTimes);
-    once(SortOperands, nkTimes, TSchedulePass::SortOperands);
+    once(SortOperands, nkTimes, TSchedulePass::SortFactors);
     mergedToRest(nkPlus);
     once(SortOperands, nkPlus, TSchedulePass::SortOperands);
 }

@@ -50,7 +50,7 @@ int negativeDivisor(PNode n, PNode l, PNode r) {
 int foldDivide(PNode n, bool& dropCount) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(r, 0)) { // x / 0 -> error; what the subtree counted is dropped
-        setError(n);
+        setError(n, TErrorCause::DivisionByZero);
         n->Value = 0;
         FreeTree(l);
         FreeNode(r);

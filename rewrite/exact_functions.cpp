@@ -30,7 +30,7 @@ int ExactRoot(PNode n) {
     TReal v;
     if (EvaluateReal(a, v) && v < 0) { // rac(-4) -> error
         FreeTree(a);
-        MakeErrorLeaf(n);
+        MakeErrorLeaf(n, TErrorCause::NegativeRoot);
         return 0;
     }
     if (!isInteger(a)) return 0;

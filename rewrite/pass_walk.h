@@ -46,13 +46,6 @@ template <class Rule> inline int walkPass(PNode n, const Rule& rule) {
     return walkCounted(n, [&rule](PNode m, int count) { return count + rule(m); });
 }
 
-// For a power whose base is a power: (a^b)^c = a^(b·c) for every a unless b
-// is an even integer and c is not an integer ((x^2)^(1/2) is abs(x), not x).
-inline bool powersMerge(const TNode* power) {
-    const TNode* b = power->Child[0]->Child[1];
-    return !(isInteger(b) && b->Value % 2 == 0) || isInteger(power->Child[1]);
-}
-
 // -Value without overflow: the most negative value stays as it is.
 inline std::int32_t negatedValue(std::int32_t v) {
     return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(v));

@@ -17,7 +17,9 @@ std::string Utf8ToAnsi(std::string_view utf8);
 bool FormulaToAnsi(std::string_view utf8, std::string& ansi, char32_t& refused);
 inline constexpr char32_t MalformedUtf8 = 0x110000;
 // The French message that names a refused character:
-// "Caractère non reconnu : « √ » (U+221A)."
+// "Caractère non reconnu : « √ » (U+221A).", and for a character that does
+// not print (a control, format or separator character) its code alone:
+// "Caractère non reconnu : U+202E."
 std::string RefusedCharacterMessage(char32_t refused);
 
 std::string AnsiToUtf8(std::string_view ansi);

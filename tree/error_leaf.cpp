@@ -4,16 +4,22 @@ namespace vorn {
 
 namespace {
 std::uint64_t errorLeavesMade = 0;
-}
+TErrorCause lastCause = TErrorCause::IntegerLimit;
+} // namespace
 
-void MakeErrorLeaf(PNode n) {
+void MakeErrorLeaf(PNode n, TErrorCause cause) {
     n->Kind = nkError;
     n->Count = 0;
     ++errorLeavesMade;
+    lastCause = cause;
 }
 
 std::uint64_t ErrorLeavesMade() {
     return errorLeavesMade;
+}
+
+TErrorCause LastErrorCause() {
+    return lastCause;
 }
 
 void RestoreErrorLeavesMade(std::uint64_t count) {

@@ -49,4 +49,15 @@ TEST(FormulaCharacters, TheMessageNamesTheCharacter) {
               "Caractère non reconnu : le texte n'est pas en UTF-8.");
 }
 
+// Echoed raw, these act on the terminal (U+009B opens a control sequence) or
+// reverse the line that shows them (U+202E).
+TEST(FormulaCharacters, ACharacterThatDoesNotPrintIsNamedByItsCodeAlone) {
+    EXPECT_EQ(RefusedCharacterMessage(0x9B), "Caractère non reconnu : U+009B.");
+    EXPECT_EQ(RefusedCharacterMessage(0x202E), "Caractère non reconnu : U+202E.");
+    EXPECT_EQ(RefusedCharacterMessage(0x2028), "Caractère non reconnu : U+2028.");
+    EXPECT_EQ(RefusedCharacterMessage(0x200B), "Caractère non reconnu : U+200B.");
+    EXPECT_EQ(RefusedCharacterMessage(0xE0041), "Caractère non reconnu : U+E0041.");
+    EXPECT_EQ(RefusedCharacterMessage(0x2003), "Caractère non reconnu : U+2003.");
+}
+
 } // namespace
