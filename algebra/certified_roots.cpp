@@ -136,8 +136,8 @@ bool splitRoots(acb_srcptr roots, slong degree, const Splitter& s, slong prec,
 
 // One attempt at a precision: every root isolated, the real ones proved real,
 // every part rounded surely, every splitter's zeros known.
-bool attempt(const IntegerPoly& f, const std::vector<std::unique_ptr<Splitter>>& splitters, slong prec,
-             std::vector<TApproximateRoot>& roots) {
+bool attempt(const IntegerPoly& f, const std::vector<std::unique_ptr<Splitter>>& splitters,
+             slong prec, std::vector<TApproximateRoot>& roots) {
     const slong degree = fmpz_poly_degree(f.p);
     acb_poly_t p;
     acb_poly_init(p);
@@ -159,7 +159,8 @@ bool attempt(const IntegerPoly& f, const std::vector<std::unique_ptr<Splitter>>&
 
 } // namespace
 
-bool CertifiedRoots(const TCoefficients& factor, const std::vector<TGaussianCoefficients>& splitters,
+bool CertifiedRoots(const TCoefficients& factor,
+                    const std::vector<TGaussianCoefficients>& splitters,
                     std::vector<TApproximateRoot>& roots) {
     IntegerPoly f(factor);
     std::vector<std::unique_ptr<Splitter>> split;

@@ -31,7 +31,8 @@ struct TApproximateRoot {
 // real. Each polynomial of `splitters` has half of these roots among its
 // zeros (the factor divides q·conj(q) but not q): ZeroOf tells which. False
 // when the finder did not settle every root within its largest precision.
-bool CertifiedRoots(const TCoefficients& factor, const std::vector<TGaussianCoefficients>& splitters,
+bool CertifiedRoots(const TCoefficients& factor,
+                    const std::vector<TGaussianCoefficients>& splitters,
                     std::vector<TApproximateRoot>& roots);
 
 } // namespace vorn

@@ -102,7 +102,8 @@ std::vector<TExactRoot> quadraticRoots(std::int64_t c, std::int64_t b, std::int6
     if (!small(p.n) || !small(p.d) || !small(q.n) || !small(q.d) || !small(Wide(s))) return {};
     const bool real = delta > 0;
     const double re = static_cast<double>(p.n) / static_cast<double>(p.d);
-    const double offset = static_cast<double>(q.n) / static_cast<double>(q.d) * std::sqrt(double(s));
+    const double offset =
+        static_cast<double>(q.n) / static_cast<double>(q.d) * std::sqrt(double(s));
     std::vector<TExactRoot> roots;
     for (int sign : {-1, 1})
         roots.push_back({sum(p, sign, q, s, !real), real, real ? re + sign * offset : re,

@@ -114,7 +114,8 @@ bool rootOrder(const TSolutionRoot& a, const TSolutionRoot& b) {
 
 } // namespace
 
-bool PolynomialRoots(const TGaussianCoefficients& p, const std::vector<TGaussianCoefficients>& excluded,
+bool PolynomialRoots(const TGaussianCoefficients& p,
+                     const std::vector<TGaussianCoefficients>& excluded,
                      std::vector<TSolutionRoot>& roots) {
     const PRing ring = MakePolynomialRing(1);
     const Polynomial polynomial(ring, p);

@@ -20,7 +20,8 @@ struct TSolutionRoot {
 // The roots of p that are roots of none of the excluded polynomials, real
 // ones first in increasing order, then the others by real part, then
 // imaginary part. False when the root finder could not settle them.
-bool PolynomialRoots(const TGaussianCoefficients& p, const std::vector<TGaussianCoefficients>& excluded,
+bool PolynomialRoots(const TGaussianCoefficients& p,
+                     const std::vector<TGaussianCoefficients>& excluded,
                      std::vector<TSolutionRoot>& roots);
 
 // Real roots first in increasing order, then the others by real part, then

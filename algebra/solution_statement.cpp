@@ -47,14 +47,16 @@ PNode SolutionsStatement(const std::string& unknown, std::vector<TSolutionRoot>&
 }
 
 PNode EveryNumberStatement(const std::string& unknown, std::vector<TSolutionRoot>& excluded) {
-    return JoinStatements(TextNode(EveryNumberText), ExceptWord, rootItems(unknown, excluded, AndWord));
+    return JoinStatements(TextNode(EveryNumberText), ExceptWord,
+                          rootItems(unknown, excluded, AndWord));
 }
 
 PNode ConditionalStatement(PNode solution, const std::vector<PNode>& nonZeroFactors) {
     PNode conditions = nullptr;
     for (PNode factor : nonZeroFactors) {
         PNode condition = JoinNodes(factor, nkNotEqual, NewInteger(0));
-        conditions = conditions == nullptr ? condition : JoinStatements(conditions, AndWord, condition);
+        conditions =
+            conditions == nullptr ? condition : JoinStatements(conditions, AndWord, condition);
     }
     return JoinStatements(solution, IfWord, conditions);
 }

@@ -117,7 +117,7 @@ TSolveRefusal Solver::solve(PNode left, PNode right, PNode& solutions) {
     if (conversion == TConversion::DividesByZero) solutions = TextNode(NoSolutionText);
     if (conversion == TConversion::Error) {
         solutions = NewNode();
-        MakeErrorLeaf(solutions);
+        MakeErrorLeaf(solutions, TErrorCause::OutsideDomain);
     }
     if (conversion != TConversion::Done) return TSolveRefusal::None;
     ReduceRationalFunction(f_);
@@ -205,7 +205,8 @@ std::vector<PNode> Solver::conditions(const IntegerPolynomial& a) const {
     for (const IntegerPolynomial::Factor& factor : a.Factorise(content)) {
         bool parameter = false;
         for (std::size_t v = 0; v < f_.Atoms.size(); ++v)
-            parameter = parameter || (factor.Base.Degree(v) > 0 && atomHolds(f_.Atoms[v], unknown_, true));
+            parameter =
+                parameter || (factor.Base.Degree(v) > 0 && atomHolds(f_.Atoms[v], unknown_, true));
         PNode tree = parameter ? PolynomialTree(factor.Base, f_.Atoms) : nullptr;
         if (tree != nullptr) trees.push_back(tree);
     }

@@ -15,13 +15,13 @@ namespace vorn {
 // Why an equation is not solved.
 enum class TSolveRefusal : std::uint8_t {
     None,
-    AmbiguousUnknown,  // two names or more, none of them x, and none given
-    OneEqualityOnly,   // a = b = c, or a relation other than one equality
-    NotPolynomial,     // sin(x) = 1/2, 2^x = 8, rac(x) = 2
-    DegreeTooHigh,     // beyond MaxSolvedDegree
-    ParametersDegree,  // other names in an equation of degree 2 or more
-    NumbersTooLarge,   // a number beyond what the algebra computes
-    RootsUnsettled,    // the root finder did not settle the roots
+    AmbiguousUnknown, // two names or more, none of them x, and none given
+    OneEqualityOnly,  // a = b = c, or a relation other than one equality
+    NotPolynomial,    // sin(x) = 1/2, 2^x = 8, rac(x) = 2
+    DegreeTooHigh,    // beyond MaxSolvedDegree
+    ParametersDegree, // other names in an equation of degree 2 or more
+    NumbersTooLarge,  // a number beyond what the algebra computes
+    RootsUnsettled,   // the root finder did not settle the roots
 };
 
 inline constexpr std::uint64_t MaxSolvedDegree = 50;
@@ -33,8 +33,8 @@ std::string SolveRefusalText(TSolveRefusal refusal, const std::string& unknown);
 struct TSolveResult {
     TSolveRefusal Refusal = TSolveRefusal::None;
     std::string Unknown;
-    PNode Statement = nullptr;            // equation ⇔ solutions; the caller owns it
-    std::vector<TCalculationStep> Steps;  // when asked for: what a student writes
+    PNode Statement = nullptr;           // equation ⇔ solutions; the caller owns it
+    std::vector<TCalculationStep> Steps; // when asked for: what a student writes
 };
 
 // Solves the formula (an equation L = R, or an expression E read as E = 0)

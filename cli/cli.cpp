@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "algebra/solve_command.h"
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
 #include "cli/cli_files.h"
@@ -98,6 +99,10 @@ class Session {
         if (root == nullptr)
             return refuse(
                 CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
+        if (!unsolved_.empty()) {
+            refuse(unsolved_);
+            return keep(root);
+        }
         out_.line(text);
         writeSteps(steps);
         keep(root);
@@ -149,9 +154,21 @@ class Session {
         case CliCommand::ExactApprox:
             if (exact(root, steps)) appendResultValue(root);
             break;
+        case CliCommand::Solve:
+            solve(root, steps);
+            break;
         default:
             break;
         }
+    }
+
+    // The equation solved, or the line that says why it is not.
+    void solve(PNode root, TCalculationSteps& steps) {
+        const TSolveOutcome outcome =
+            SolveFormula(root, options_.unknown, options_.steps ? &steps : nullptr);
+        unsolved_ = outcome.Refusal == TSolveRefusal::AmbiguousUnknown
+                        ? CliText(CliMessage::AmbiguousUnknown)
+                        : outcome.Message;
     }
 
     bool exact(PNode root, TCalculationSteps& steps) {
@@ -166,6 +183,7 @@ class Session {
     void forget() {
         if (shown_ != nullptr) FreeTree(shown_);
         shown_ = nullptr;
+        unsolved_.clear();
         lastAbandoned_.clear();
     }
 
@@ -205,6 +223,7 @@ class Session {
     TStandardOutput out_;
     PNode shown_ = nullptr;
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
+    std::string unsolved_;      // why the last formula was not solved
     int status_ = StatusOk;
 };
 

@@ -18,6 +18,9 @@ constexpr TMessageRow Messages[] = {
     {CliMessage::UnknownOption, "option inconnue : %1"},
     {CliMessage::ExclusiveFormats, "les options --tree, --latex et --mathml s'excluent"},
     {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x)"},
+    {CliMessage::BadUnknown, "l'option --solve attend le nom d'une inconnue : « %1 »"},
+    {CliMessage::SolveWithCalculation, "l'option --solve (-s) ne va ni avec -x ni avec -a"},
+    {CliMessage::SolveWithTree, "l'option --solve (-s) n'écrit pas d'arbre (--tree)"},
     {CliMessage::FileNameMissing, "l'option %1 attend un nom de fichier"},
     {CliMessage::FileNameEmpty, "l'option %1 attend un nom de fichier non vide"},
     {CliMessage::SamePictureFile, "--png et --svg ne peuvent pas écrire le même fichier %1"},
@@ -36,6 +39,7 @@ constexpr TMessageRow Messages[] = {
     {CliMessage::InputFailed, "impossible de lire l'entrée standard : %1"},
     {CliMessage::ReaderError, "Erreur %1 : %2"},
     {CliMessage::FormulaTooLong, "Formule trop longue : 255 caractères au plus."},
+    {CliMessage::AmbiguousUnknown, "Précisez l'inconnue : --solve=NOM."},
 };
 
 constexpr bool rowsInOrder() {

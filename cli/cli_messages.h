@@ -11,16 +11,19 @@ namespace vorn {
 
 enum class CliMessage {
     // Bad usage (status 2), on standard error.
-    UnknownOption,     // %1 the option
-    ExclusiveFormats,  //
-    StepsWithoutExact, //
-    FileNameMissing,   // %1 the option
-    FileNameEmpty,     // %1 the option
-    SamePictureFile,   // %1 the file
-    NoFormula,         //
-    NoDisplay,         //
-    WindowMissing,     //
-    UsageHint,         //
+    UnknownOption,        // %1 the option
+    ExclusiveFormats,     //
+    StepsWithoutExact,    //
+    BadUnknown,           // %1 the name given
+    SolveWithCalculation, //
+    SolveWithTree,        //
+    FileNameMissing,      // %1 the option
+    FileNameEmpty,        // %1 the option
+    SamePictureFile,      // %1 the file
+    NoFormula,            //
+    NoDisplay,            //
+    WindowMissing,        //
+    UsageHint,            //
     // Pictures (status 1), on standard error.
     PictureNotWritten,  // %1 the file, %2 the reason
     NoPictureRefused,   //
@@ -30,8 +33,9 @@ enum class CliMessage {
     OutputFailed, // %1 the reason
     InputFailed,  // %1 the reason
     // The line of a formula that was not calculated, on standard output.
-    ReaderError,    // %1 the error's number, %2 its message
-    FormulaTooLong, //
+    ReaderError,      // %1 the error's number, %2 its message
+    FormulaTooLong,   //
+    AmbiguousUnknown, //
 };
 
 // The message with %1 and %2 replaced by the arguments.

@@ -4,6 +4,7 @@
 
 #include "cli/cli_files.h"
 #include "cli/cli_messages.h"
+#include "tree/ansi.h"
 
 namespace vorn {
 
@@ -16,7 +17,10 @@ const char* const CliUsage =
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
-    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "  -s, --solve[=NOM]  résout chaque équation en l'inconnue NOM (sinon x, ou\n"
+    "                   le seul nom de la formule autre que pi, e et i) :\n"
+    "                   x^2-5*x+6=0 donne x^2-5*x+6 = 0 ⇔ x = 2 ou x = 3\n"
+    "      --steps      avec -x ou -s, les étapes du calcul sous chaque résultat,\n"
     "                   une par ligne : « nom de l'étape : formule »\n"
     "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
@@ -55,13 +59,14 @@ bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
     return true;
 }
 
-bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
+bool shortFlags(std::string_view flags, CliOptions& o, bool& solve, std::string& error) {
     for (char c : flags) {
         if (c == 'x') setCommand(o, CliCommand::Exact);
         if (c == 'a') setCommand(o, CliCommand::Approx);
+        if (c == 's') solve = true;
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
         if (c == 'h') o.help = true;
-        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
+        if (c != 'x' && c != 'a' && c != 's' && c != 't' && c != 'h') {
             error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
@@ -85,6 +90,28 @@ bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, c
     return !target.empty();
 }
 
+// --solve=NOM: a name of the formula language, at most 15 characters.
+bool unknownOption(std::string_view arg, CliOptions& o, std::string& error) {
+    const std::string_view name = arg.substr(std::string_view("--solve=").size());
+    char32_t refused;
+    bool valid = FormulaToAnsi(name, o.unknown, refused) && !o.unknown.empty() &&
+                 o.unknown.size() <= TText::Capacity;
+    for (std::size_t k = 0; valid && k < o.unknown.size(); ++k) {
+        const auto c = static_cast<unsigned char>(o.unknown[k]);
+        valid = IsAnsiLetter(c) || c == '_' || (k > 0 && c >= '0' && c <= '9');
+    }
+    if (!valid) error = CliText(CliMessage::BadUnknown, name);
+    return valid;
+}
+
+// -s goes with no other calculation, and writes no tree.
+bool setSolve(CliOptions& o, std::string& error) {
+    if (o.command != CliCommand::None) error = CliText(CliMessage::SolveWithCalculation);
+    if (o.format == CliFormat::Tree) error = CliText(CliMessage::SolveWithTree);
+    o.command = CliCommand::Solve;
+    return error.empty();
+}
+
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
 bool looksLikeNumber(std::string_view arg) {
     return arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '(');
@@ -94,6 +121,7 @@ bool looksLikeNumber(std::string_view arg) {
 
 bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
     bool optionsEnded = false;
+    bool solve = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || looksLikeNumber(arg)) {
@@ -110,6 +138,11 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setFormat(o, CliFormat::Latex, error)) return false;
         } else if (arg == "--mathml") {
             if (!setFormat(o, CliFormat::Mathml, error)) return false;
+        } else if (arg == "--solve") {
+            solve = true;
+        } else if (arg.starts_with("--solve=")) {
+            solve = true;
+            if (!unknownOption(arg, o, error)) return false;
         } else if (arg == "--steps") {
             o.steps = true;
         } else if (arg == "--souple") {
@@ -123,13 +156,15 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--svg" || arg.starts_with("--svg=")) {
             if (!fileOption(arg, "--svg", i, argc, argv, o.svgFile, error)) return false;
         } else if (arg[1] != '-') {
-            if (!shortFlags(arg.substr(1), o, error)) return false;
+            if (!shortFlags(arg.substr(1), o, solve, error)) return false;
         } else {
             error = CliText(CliMessage::UnknownOption, arg);
             return false;
         }
     }
-    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
+    if (solve && !setSolve(o, error)) return false;
+    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
+                       o.command == CliCommand::Solve;
     if (o.steps && !exact && !o.help && !o.version) {
         error = CliText(CliMessage::StepsWithoutExact);
         return false;

@@ -5,15 +5,17 @@
 
 namespace vorn {
 
-// -x and -a together: the exact calculation, then the value of its result.
-enum class CliCommand { None, Exact, Approx, ExactApprox };
+// -x and -a together: the exact calculation, then the value of its result;
+// -s solves each equation.
+enum class CliCommand { None, Exact, Approx, ExactApprox, Solve };
 // How each formula's line is written: formula text, the tree format, LaTeX, MathML.
 enum class CliFormat { Text, Tree, Latex, Mathml };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
-    bool steps = false;   // after each exact result, the steps of its calculation
+    bool steps = false;   // after each exact result or solution, the steps of its calculation
+    std::string unknown;  // --solve=NOM (Windows-1252); empty: chosen from each formula
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;

@@ -47,8 +47,8 @@ const RootsCase rootsCases[] = {
     // A root just past a rounding boundary: 1.000000005 + 10^-12.
     {{"-1000000005001", "1000000000000"}, "1.00000001 0.00000000 r"},
     {{"-1000000004999", "1000000000000"}, "1.00000000 0.00000000 r"},
-    {{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-      "0", "1"},
+    {{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+      "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"},
      "-0.98768834 -0.15643447, -0.98768834 0.15643447, -0.89100652 -0.45399050, "
      "-0.89100652 0.45399050, -0.70710678 -0.70710678, -0.70710678 0.70710678, "
      "-0.45399050 -0.89100652, -0.45399050 0.89100652, -0.15643447 -0.98768834, "
@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Polynomials, CertifiedRootsTest, testing::ValuesIn(root
 TEST(CertifiedRoots, TellsWhichRootsAreZerosOfASplitter) {
     // x^2+1 = (x-i)(x+i): i is the zero of x-i, -i that of x+i.
     std::vector<TApproximateRoot> roots;
-    ASSERT_TRUE(CertifiedRoots({"1", "0", "1"}, {{{"0", "1"}, {"-1"}}, {{"0", "1"}, {"1"}}}, roots));
+    ASSERT_TRUE(
+        CertifiedRoots({"1", "0", "1"}, {{{"0", "1"}, {"-1"}}, {{"0", "1"}, {"1"}}}, roots));
     ASSERT_EQ(rootList(roots), "0.00000000 -1.00000000, 0.00000000 1.00000000");
     EXPECT_EQ(roots[0].ZeroOf, (std::vector<bool>{false, true}));
     EXPECT_EQ(roots[1].ZeroOf, (std::vector<bool>{true, false}));
