@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unknown of a formula, for the commands that solve or derive in one name.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message of the command line, in one table: the bad usages, the
 // failures of pictures and of the standard streams, and the lines that stand

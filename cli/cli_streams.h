@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard streams of the command line: output whose failure ends the
 // program, and input read line by line, each line cut as it is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A formula as LaTeX math (UTF-8), written as its picture shows it:
 // "\frac{1}{2}+\left[\frac{a}{b}\right]^{2} = \sqrt{x}". It needs amsmath

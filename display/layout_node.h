@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Formula layout: the box of every node (Width, Ascent, Descent), its axis
 // below the formula's reference line (BaseY), and the precedence level of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A formula as presentation MathML (UTF-8): one <math> element on one line,
 // written as its picture shows it (mfrac, msup, msqrt, bars, parentheses and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/calculation_steps.h"
 
 #include "display/formula_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of an exact calculation, as a student reads them: the formula,
 // then each visible change with the name of what was done, the result last.

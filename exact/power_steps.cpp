@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expansion of a power of a sum as a student writes it: the square of a
 // two-term sum by its identity, a higher power two factors at a time,
 // (x+1)^3 = (x+1)^2·(x+1) = (x^2+2·x+1)·(x+1) = x^3+3·x^2+3·x+1, each product

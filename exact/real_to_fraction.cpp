@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/real_to_fraction.h"
 
 #include <cmath>

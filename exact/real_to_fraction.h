@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real turned into a fraction of 32-bit integers by continued fractions.
 #include <cstdint>

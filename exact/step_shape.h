@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a step shows, read without the order of operands: two trees of the
 // same shape differ only in the order of the terms of their sums and the

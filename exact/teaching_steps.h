@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps a student writes where a pass does two things in one go: the
 // fractions over their common denominator before they are added, the square

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/unfounded_result.h"
 
 #include "exact/zero_divisors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/collect_like_terms.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact values of the functions of the formula language.
 #include "tree/error_leaf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the rewriting passes: the children-first walk and a few
 // helpers on node shapes (the shapes themselves are in tree/shapes.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/to_differences_and_quotients.h"
 
 #include <cassert>

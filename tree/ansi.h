@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between UTF-8 (the edges: command line, window) and the
 // Windows-1252 bytes that texts are inside the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One user command (reading, a calculation, drawing) runs within limits: the
 // work budget restarts, the nodes it may have live are capped, and when it is

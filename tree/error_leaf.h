@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Error leaves (nkError, shown as "ERREUR") are made through one function,
 // which counts them: a calculation can then tell that an error arose even

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression tree node record, its kinds and the per-kind tables.
 #include <cstdint>

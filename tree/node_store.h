@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The node store: the only way records are created, copied, overwritten and freed.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every failure of the command line is said: a French message on standard
 // error, a status other than 0, and no picture file touched.
 #include <gtest/gtest.h>

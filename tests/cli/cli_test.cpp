@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a script sees it: arguments in, one line per formula out,
 // and the exit status.
 #include <gtest/gtest.h>

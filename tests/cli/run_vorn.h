@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the program as a script would, through the shell, with no display.
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the exact calculation: what a student reads, and that
 // recording them changes nothing of the calculation.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classes of formulas whose exact result used to be a clean value that is
 // wrong: an error that the passes dropped, roots of the imaginary unit made
 // real, 0 to a negative power hidden in a quotient, powers that lose the sign
