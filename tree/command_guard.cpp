@@ -34,6 +34,7 @@ std::string GuardCommand(const std::function<void()>& command, std::size_t nodeL
         message = AbandonMessage(e);
     }
     if (!message.empty()) FreeNodesSince(mark);
+    ReleaseUnusedNodeMemory();
     SetNodeLimit(oldNodeLimit);
     WorkLimit = oldWorkLimit;
     return message;

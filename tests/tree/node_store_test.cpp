@@ -256,6 +256,22 @@ TEST(CommandGuard, AnAbandonedCommandFreesEveryNodeItMade) {
     FreeNode(kept);
 }
 
+// The window ran for hours after such a command with its million records held.
+TEST(CommandGuard, ACommandAtTheNodeCapGivesItsRecordsBack) {
+    PNode kept = NewName("kept");
+    GuardCommand([] {}); // what earlier tests left spare is given back
+    const std::size_t held = NodeRecordsHeld();
+    std::string message = GuardCommand([] {
+        PNode chain = NewName("x");
+        for (;;)
+            chain = JoinNodes(chain, nkPlus, NewInteger(1));
+    });
+    EXPECT_EQ(message, "Plus de mémoire.");
+    EXPECT_LT(NodeRecordsHeld(), held + 100'000) << "held before: " << held;
+    EXPECT_EQ(kept->NodeMagic, LiveMagic);
+    FreeNode(kept);
+}
+
 TEST(CommandGuard, LargeStackRunsDeepRecursionAndPassesExceptionsOn) {
     std::function<int(int)> depth = [&](int n) { return n == 0 ? 0 : 1 + depth(n - 1); };
     int result = 0;
