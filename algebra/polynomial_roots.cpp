@@ -11,14 +11,6 @@ namespace vorn {
 
 namespace {
 
-// A polynomial of the one-variable ring from its coefficients.
-IntegerPolynomial fromCoefficients(const PRing& ring, const TCoefficients& c) {
-    IntegerPolynomial p(ring), x = IntegerPolynomial::Variable(ring, 0);
-    for (std::size_t k = c.size(); k-- > 0;)
-        p = p * x + IntegerPolynomial::FromDecimal(ring, c[k]);
-    return p;
-}
-
 TCoefficients coefficientsOf(const IntegerPolynomial& p) {
     TCoefficients c(p.Degree(0) + 1, "0");
     for (std::size_t t = 0; t < p.TermCount(); ++t)
@@ -31,8 +23,8 @@ TCoefficients coefficientsOf(const IntegerPolynomial& p) {
 // has the same roots and their conjugates.
 struct Polynomial {
     Polynomial(const PRing& ring, const TGaussianCoefficients& c)
-        : coefficients(c), real(fromCoefficients(ring, c.Real)),
-          imaginary(fromCoefficients(ring, c.Imaginary)) {
+        : coefficients(c), real(PolynomialOf(ring, c.Real)),
+          imaginary(PolynomialOf(ring, c.Imaginary)) {
         std::string content;
         for (auto& f : (real * real + imaginary * imaginary).Factorise(content))
             if (f.Base.Degree(0) > 0) factors.push_back(std::move(f.Base));
@@ -113,6 +105,13 @@ bool rootOrder(const TSolutionRoot& a, const TSolutionRoot& b) {
 }
 
 } // namespace
+
+IntegerPolynomial PolynomialOf(const PRing& ring, const TCoefficients& c) {
+    IntegerPolynomial p(ring), x = IntegerPolynomial::Variable(ring, 0);
+    for (std::size_t k = c.size(); k-- > 0;)
+        p = p * x + IntegerPolynomial::FromDecimal(ring, c[k]);
+    return p;
+}
 
 bool PolynomialRoots(const TGaussianCoefficients& p,
                      const std::vector<TGaussianCoefficients>& excluded,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "algebra/certified_roots.h"
+#include "algebra/integer_polynomial.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -16,6 +17,9 @@ struct TSolutionRoot {
     double RealValue = 0; // for ordering
     double ImaginaryValue = 0;
 };
+
+// The polynomial of a ring's variable 0 with these coefficients.
+IntegerPolynomial PolynomialOf(const PRing& ring, const TCoefficients& coefficients);
 
 // The roots of p that are roots of none of the excluded polynomials, real
 // ones first in increasing order, then the others by real part, then

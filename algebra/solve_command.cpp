@@ -1,5 +1,6 @@
 #include "algebra/solve_command.h"
 
+#include "tree/ansi.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -7,7 +8,10 @@ namespace vorn {
 TSolveOutcome SolveFormula(PNode formula, const std::string& unknown, TCalculationSteps* steps) {
     TSolveOutcome outcome;
     if (formula == nullptr) return outcome;
-    TSolveResult result = SolveEquation(formula, unknown, steps != nullptr);
+    std::string given;
+    char32_t refused;
+    if (!FormulaToAnsi(unknown, given, refused)) given.clear();
+    TSolveResult result = SolveEquation(formula, given, steps != nullptr);
     outcome.Refusal = result.Refusal;
     outcome.Unknown = result.Unknown;
     if (result.Refusal != TSolveRefusal::None) {

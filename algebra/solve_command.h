@@ -13,14 +13,14 @@ struct TSolveOutcome {
     bool Solved = false; // the root is now equation ⇔ solutions
     TSolveRefusal Refusal = TSolveRefusal::None;
     std::string Message; // when not solved: French, "Degré trop élevé."
-    std::string Unknown; // the unknown solved for, when one was chosen
+    std::string Unknown; // the unknown solved for (Windows-1252), when one was chosen
 };
 
 // The name of the last step.
 inline constexpr std::string_view RootsStepName = "Racines";
 
 // Turns the formula's root in place into equation ⇔ solutions, solved for the
-// name given (empty: ChooseUnknown's choice). When not solved the formula
+// name given (UTF-8; empty: ChooseUnknown's choice). When not solved the formula
 // stays as it was. With steps, they are the formula, what a student writes,
 // and the solutions last. Runs under GuardCommand, as every command.
 TSolveOutcome SolveFormula(PNode formula, const std::string& unknown = "",

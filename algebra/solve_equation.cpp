@@ -5,6 +5,8 @@
 #include "algebra/solution_statement.h"
 #include "algebra/solve_steps.h"
 #include "algebra/unknown.h"
+#include "display/formula_text.h"
+#include "tree/ansi.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
@@ -100,6 +102,8 @@ class Solver {
     TSolveRefusal excludedRoots(std::vector<TSolutionRoot>& roots) const;
     IntegerPolynomial coefficient(std::uint64_t power) const;
     std::vector<PNode> conditions(const IntegerPolynomial& a) const;
+    void addConditions(const IntegerPolynomial& p, const std::vector<TAtom>& atoms,
+                       std::vector<PNode>& trees) const;
 
     const std::string& unknown_;
     bool withSteps_;
@@ -112,7 +116,11 @@ TSolveRefusal Solver::solve(PNode left, PNode right, PNode& solutions) {
     collectDivisors(right, divisors_);
     PNode difference = JoinNodes(CopyTree(left), nkMinus, CopyTree(right));
     const TConversion conversion = ToRationalFunction(difference, f_);
-    if (withSteps_) steps.push_back(MakeStep(MoveLeftStepName, difference));
+    if (withSteps_ && !isInteger(right, 0)) {
+        PNode moved = JoinNodes(difference, nkEqual, NewInteger(0));
+        steps.push_back(MakeStep(MoveLeftStepName, moved));
+        difference = moved;
+    }
     FreeTree(difference);
     if (conversion == TConversion::DividesByZero) solutions = TextNode(NoSolutionText);
     if (conversion == TConversion::Error) {
@@ -199,16 +207,38 @@ IntegerPolynomial Solver::coefficient(std::uint64_t power) const {
 }
 
 // The factors of the unknown's coefficient that hold a parameter, as trees.
+// Adds to trees the factors of p (over the function's atoms) that hold a
+// parameter, each once.
+void Solver::addConditions(const IntegerPolynomial& p, const std::vector<TAtom>& atoms,
+                           std::vector<PNode>& trees) const {
+    std::string content;
+    for (const IntegerPolynomial::Factor& factor : p.Factorise(content)) {
+        bool parameter = false;
+        for (std::size_t v = 0; v < atoms.size(); ++v)
+            parameter =
+                parameter || (factor.Base.Degree(v) > 0 && atomHolds(atoms[v], unknown_, true));
+        PNode tree = parameter ? PolynomialTree(factor.Base, atoms) : nullptr;
+        if (tree == nullptr) continue;
+        bool known = false;
+        for (PNode t : trees)
+            known = known || FormulaText(t) == FormulaText(tree);
+        if (known)
+            FreeTree(tree);
+        else
+            trees.push_back(tree);
+    }
+}
+
+// The factors holding a parameter of the unknown's coefficient, then of the
+// divisors without the unknown (x/a = 1 needs a ≠ 0).
 std::vector<PNode> Solver::conditions(const IntegerPolynomial& a) const {
     std::vector<PNode> trees;
-    std::string content;
-    for (const IntegerPolynomial::Factor& factor : a.Factorise(content)) {
-        bool parameter = false;
-        for (std::size_t v = 0; v < f_.Atoms.size(); ++v)
-            parameter =
-                parameter || (factor.Base.Degree(v) > 0 && atomHolds(f_.Atoms[v], unknown_, true));
-        PNode tree = parameter ? PolynomialTree(factor.Base, f_.Atoms) : nullptr;
-        if (tree != nullptr) trees.push_back(tree);
+    addConditions(a, f_.Atoms, trees);
+    for (PNode d : divisors_) {
+        TRationalFunction g;
+        if (ToRationalFunction(d, g) != TConversion::Done) continue;
+        ReduceRationalFunction(g);
+        if (atomIndex(g, unknown_) < 0) addConditions(g.Numerator, g.Atoms, trees);
     }
     return trees;
 }
@@ -245,7 +275,7 @@ std::string SolveRefusalText(TSolveRefusal refusal, const std::string& unknown) 
     case TSolveRefusal::OneEqualityOnly:
         return "Une seule égalité attendue.";
     case TSolveRefusal::NotPolynomial:
-        return "Équation non polynomiale en " + unknown + ".";
+        return "Équation non polynomiale en " + AnsiToUtf8(unknown) + ".";
     case TSolveRefusal::DegreeTooHigh:
         return "Degré trop élevé.";
     case TSolveRefusal::ParametersDegree:

@@ -12,6 +12,10 @@
 namespace vorn {
 
 inline constexpr std::string_view MoveLeftStepName = "Tout passer dans le membre de gauche";
+inline constexpr std::string_view ClearedStepName = "Dénominateurs chassés";
+inline constexpr std::string_view FactorStepName = "Factorisation";
+inline constexpr std::string_view ZeroProductStepName = "Produit nul";
+inline constexpr std::string_view DiscriminantStepName = "Discriminant";
 
 // The steps from the cleared numerator p (in the unknown) to the roots,
 // after the first one; the divisors give the values left out.

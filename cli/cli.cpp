@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "algebra/derive_formula.h"
 #include "algebra/solve_command.h"
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
@@ -88,21 +89,22 @@ class Session {
         if (!FormulaToAnsi(utf8, ansi, refused)) return refuse(RefusedCharacterMessage(refused));
         if (ansi.size() > MaxFormulaLength) return refuse(CliText(CliMessage::FormulaTooLong));
         PNode root = nullptr;
-        std::string text;
+        std::string text, refusal;
         TCalculationSteps steps;
         std::string abandoned = GuardCommand([&] {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
-            calculate(root, steps);
-            text = formatted(root, options_.format);
+            refusal = calculate(root, steps);
+            if (refusal.empty()) text = formatted(lineTree(root), options_.format);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)
             return refuse(
                 CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
-        if (!unsolved_.empty()) {
-            refuse(unsolved_);
-            return keep(root);
+        if (!refusal.empty()) {
+            FreeTree(root);
+            notDerived_ = true;
+            return refuse(refusal);
         }
         out_.line(text);
         writeSteps(steps);
@@ -123,7 +125,11 @@ class Session {
         if (options_.pngFile.empty() && options_.svgFile.empty()) return;
         if (!lastAbandoned_.empty())
             return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
-        if (shown_ == nullptr) return fail(CliText(CliMessage::NoPictureRefused));
+        if (shown_ == nullptr)
+            return fail(CliText(!notDerived_ ? CliMessage::NoPictureRefused
+                                : options_.command == CliCommand::Solve
+                                    ? CliMessage::NoPictureUnsolved
+                                    : CliMessage::NoPictureDerive));
         if (!options_.svgFile.empty()) writeSvgFile();
         if (!options_.pngFile.empty()) writePngFile(writePng);
     }
@@ -142,9 +148,10 @@ class Session {
         }
     }
 
-    // The command on the formula, with the steps of an exact calculation
-    // when they are asked for.
-    void calculate(PNode root, TCalculationSteps& steps) {
+    // The command on the formula, with the steps of an exact calculation or
+    // a derivative when they are asked for; the reason when the formula has
+    // no derivative.
+    std::string calculate(PNode root, TCalculationSteps& steps) {
         switch (options_.command) {
         case CliCommand::Exact:
             exact(root, steps);
@@ -155,21 +162,29 @@ class Session {
         case CliCommand::ExactApprox:
             if (exact(root, steps)) appendResultValue(root);
             break;
+        case CliCommand::Derive:
+            return DeriveFormula(root, options_.unknown, options_.steps ? &steps : nullptr).Message;
         case CliCommand::Solve:
-            solve(root, steps);
-            break;
-        default:
+            return solve(root, steps);
+        case CliCommand::None:
             break;
         }
+        return {};
     }
 
     // The equation solved, or the line that says why it is not.
-    void solve(PNode root, TCalculationSteps& steps) {
+    std::string solve(PNode root, TCalculationSteps& steps) {
         const TSolveOutcome outcome =
             SolveFormula(root, options_.unknown, options_.steps ? &steps : nullptr);
-        unsolved_ = outcome.Refusal == TSolveRefusal::AmbiguousUnknown
-                        ? CliText(CliMessage::AmbiguousUnknown)
-                        : outcome.Message;
+        if (outcome.Refusal == TSolveRefusal::AmbiguousUnknown)
+            return CliText(CliMessage::AmbiguousUnknown);
+        return outcome.Message;
+    }
+
+    // The tree format of a derivative writes its result alone.
+    const TNode* lineTree(const TNode* root) const {
+        const bool derivative = options_.command == CliCommand::Derive;
+        return derivative && options_.format == CliFormat::Tree ? root->Child[1] : root;
     }
 
     bool exact(PNode root, TCalculationSteps& steps) {
@@ -184,8 +199,8 @@ class Session {
     void forget() {
         if (shown_ != nullptr) FreeTree(shown_);
         shown_ = nullptr;
-        unsolved_.clear();
         lastAbandoned_.clear();
+        notDerived_ = false;
     }
 
     void refuse(const std::string& line) {
@@ -224,7 +239,7 @@ class Session {
     TStandardOutput out_;
     PNode shown_ = nullptr;
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
-    std::string unsolved_;      // why the last formula was not solved
+    bool notDerived_ = false;   // the last formula was read but has no derivative
     int status_ = StatusOk;
 };
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
+#include "algebra/unknown.h"
 #include "cli/cli_files.h"
 #include "cli/cli_messages.h"
-#include "tree/ansi.h"
 
 namespace vorn {
 
@@ -17,11 +17,13 @@ const char* const CliUsage =
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
-    "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
-    "  -s, --solve[=NOM]  résout chaque équation en l'inconnue NOM (sinon x, ou\n"
-    "                   le seul nom de la formule autre que pi, e et i) :\n"
-    "                   x^2-5*x+6=0 donne x^2-5*x+6 = 0 ⇔ x = 2 ou x = 3\n"
-    "      --steps      avec -x ou -s, les étapes du calcul sous chaque résultat,\n"
+    "  -d, --derive[=NOM]  dérivée en NOM, sinon en x ou en la seule lettre de la\n"
+    "                   formule : d/dx(x^2+3*x) = 2*x+3\n"
+    "  -s, --solve[=NOM]  résout chaque équation en NOM, sinon en x ou en la seule\n"
+    "                   lettre de la formule : x^2-5*x+6 = 0 ⇔ x = 2 ou x = 3\n"
+    "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c)) ;\n"
+    "                   avec -d, l'arbre de la dérivée seule\n"
+    "      --steps      avec -x, -d ou -s, les étapes du calcul sous chaque résultat,\n"
     "                   une par ligne : « nom de l'étape : formule »\n"
     "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
@@ -42,12 +44,41 @@ const char* const CliUsage =
 
 namespace {
 
-// -x and -a in any order make the exact calculation followed by the value.
-void setCommand(CliOptions& o, CliCommand c) {
-    if (o.command == CliCommand::None || o.command == c)
+// -x and -a in any order make the exact calculation followed by the value;
+// -d and -s go with no other.
+bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
+    const bool derive = o.command == CliCommand::Derive || c == CliCommand::Derive;
+    const bool solve = o.command == CliCommand::Solve || c == CliCommand::Solve;
+    if (o.command == CliCommand::None || o.command == c) {
         o.command = c;
-    else
+    } else if (derive || solve) {
+        error = CliText(solve ? CliMessage::SolveAlone : CliMessage::DeriveAlone);
+        return false;
+    } else {
         o.command = CliCommand::ExactApprox;
+    }
+    return true;
+}
+
+// The unknown of --derive=NOM: a name as formulas write it, other than the
+// constants pi, e and i.
+bool setUnknown(CliOptions& o, std::string_view name, std::string& error) {
+    if (!IsUnknownName(name)) {
+        error = CliText(CliMessage::NotAnUnknown, name);
+        return false;
+    }
+    o.unknown = name;
+    return setCommand(o, CliCommand::Derive, error);
+}
+
+// The unknown of --solve=NOM, as for --derive=NOM.
+bool setSolveUnknown(CliOptions& o, std::string_view name, std::string& error) {
+    if (!IsUnknownName(name)) {
+        error = CliText(CliMessage::NotAnUnknownToSolve, name);
+        return false;
+    }
+    o.unknown = name;
+    return setCommand(o, CliCommand::Solve, error);
 }
 
 // At most one of --tree, --latex and --mathml.
@@ -60,14 +91,15 @@ bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
     return true;
 }
 
-bool shortFlags(std::string_view flags, CliOptions& o, bool& solve, std::string& error) {
+bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
     for (char c : flags) {
-        if (c == 'x') setCommand(o, CliCommand::Exact);
-        if (c == 'a') setCommand(o, CliCommand::Approx);
-        if (c == 's') solve = true;
+        if (c == 'x' && !setCommand(o, CliCommand::Exact, error)) return false;
+        if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
+        if (c == 'd' && !setCommand(o, CliCommand::Derive, error)) return false;
+        if (c == 's' && !setCommand(o, CliCommand::Solve, error)) return false;
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
         if (c == 'h') o.help = true;
-        if (c != 'x' && c != 'a' && c != 's' && c != 't' && c != 'h') {
+        if (c != 'x' && c != 'a' && c != 'd' && c != 's' && c != 't' && c != 'h') {
             error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
@@ -91,28 +123,6 @@ bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, c
     return !target.empty();
 }
 
-// --solve=NOM: a name of the formula language, at most 15 characters.
-bool unknownOption(std::string_view arg, CliOptions& o, std::string& error) {
-    const std::string_view name = arg.substr(std::string_view("--solve=").size());
-    char32_t refused;
-    bool valid = FormulaToAnsi(name, o.unknown, refused) && !o.unknown.empty() &&
-                 o.unknown.size() <= TText::Capacity;
-    for (std::size_t k = 0; valid && k < o.unknown.size(); ++k) {
-        const auto c = static_cast<unsigned char>(o.unknown[k]);
-        valid = IsAnsiLetter(c) || c == '_' || (k > 0 && c >= '0' && c <= '9');
-    }
-    if (!valid) error = CliText(CliMessage::BadUnknown, name);
-    return valid;
-}
-
-// -s goes with no other calculation, and writes no tree.
-bool setSolve(CliOptions& o, std::string& error) {
-    if (o.command != CliCommand::None) error = CliText(CliMessage::SolveWithCalculation);
-    if (o.format == CliFormat::Tree) error = CliText(CliMessage::SolveWithTree);
-    o.command = CliCommand::Solve;
-    return error.empty();
-}
-
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
 bool looksLikeNumber(std::string_view arg) {
     return arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '(');
@@ -122,7 +132,6 @@ bool looksLikeNumber(std::string_view arg) {
 
 bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
     bool optionsEnded = false;
-    bool solve = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || looksLikeNumber(arg)) {
@@ -130,20 +139,23 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--exact") {
-            setCommand(o, CliCommand::Exact);
+            if (!setCommand(o, CliCommand::Exact, error)) return false;
         } else if (arg == "--approx") {
-            setCommand(o, CliCommand::Approx);
+            if (!setCommand(o, CliCommand::Approx, error)) return false;
+        } else if (arg == "--derive") {
+            if (!setCommand(o, CliCommand::Derive, error)) return false;
+        } else if (arg.starts_with("--derive=")) {
+            if (!setUnknown(o, arg.substr(9), error)) return false;
+        } else if (arg == "--solve") {
+            if (!setCommand(o, CliCommand::Solve, error)) return false;
+        } else if (arg.starts_with("--solve=")) {
+            if (!setSolveUnknown(o, arg.substr(8), error)) return false;
         } else if (arg == "--tree") {
             if (!setFormat(o, CliFormat::Tree, error)) return false;
         } else if (arg == "--latex") {
             if (!setFormat(o, CliFormat::Latex, error)) return false;
         } else if (arg == "--mathml") {
             if (!setFormat(o, CliFormat::Mathml, error)) return false;
-        } else if (arg == "--solve") {
-            solve = true;
-        } else if (arg.starts_with("--solve=")) {
-            solve = true;
-            if (!unknownOption(arg, o, error)) return false;
         } else if (arg == "--steps") {
             o.steps = true;
         } else if (arg == "--souple") {
@@ -157,15 +169,18 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--svg" || arg.starts_with("--svg=")) {
             if (!fileOption(arg, "--svg", i, argc, argv, o.svgFile, error)) return false;
         } else if (arg[1] != '-') {
-            if (!shortFlags(arg.substr(1), o, solve, error)) return false;
+            if (!shortFlags(arg.substr(1), o, error)) return false;
         } else {
             error = CliText(CliMessage::UnknownOption, arg);
             return false;
         }
     }
-    if (solve && !setSolve(o, error)) return false;
+    if (o.command == CliCommand::Solve && o.format == CliFormat::Tree) {
+        error = CliText(CliMessage::SolveWithTree);
+        return false;
+    }
     const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
-                       o.command == CliCommand::Solve;
+                       o.command == CliCommand::Derive || o.command == CliCommand::Solve;
     if (o.steps && !exact && !o.help && !o.version) {
         error = CliText(CliMessage::StepsWithoutExact);
         return false;

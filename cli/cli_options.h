@@ -7,21 +7,21 @@
 namespace vorn {
 
 // -x and -a together: the exact calculation, then the value of its result;
-// -s solves each equation.
-enum class CliCommand { None, Exact, Approx, ExactApprox, Solve };
+// -d the derivative, -s the solutions of an equation.
+enum class CliCommand { None, Exact, Approx, ExactApprox, Derive, Solve };
 // How each formula's line is written: formula text, the tree format, LaTeX, MathML.
 enum class CliFormat { Text, Tree, Latex, Mathml };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
-    bool steps = false;   // after each exact result or solution, the steps of its calculation
-    std::string unknown;  // --solve=NOM (Windows-1252); empty: chosen from each formula
+    bool steps = false;   // after each exact result or derivative, the steps of its calculation
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;
-    std::string pngFile;               // write the picture of the last formula as PNG
-    std::string svgFile;               // ... or as SVG
+    std::string unknown; // --derive=NOM or --solve=NOM; "" to choose it from each formula
+    std::string pngFile; // write the picture of the last formula as PNG
+    std::string svgFile; // ... or as SVG
     std::vector<std::string> formulas; // "-" stands for the lines of standard input
 };
 

@@ -58,6 +58,13 @@ void write(const TNode* n, std::string& out) {
         }
         out += ')';
         return;
+    case nkDerivative:
+        out += "d/d";
+        out += AnsiToUtf8(n->Text.view());
+        out += '(';
+        write(n->Child[0], out);
+        out += ')';
+        return;
     case nkName:
     case nkOpenParen: // the reader's tokens, never in a tree
     case nkCloseParen:

@@ -117,6 +117,8 @@ class LatexWriter {
             return text("\\text{", LongTextOf(n), "}");
         case nkFunction:
             return function(n);
+        case nkDerivative:
+            return derivative(n);
         case nkDivide:
             out += "\\frac{";
             child(n, 0, leading);
@@ -225,6 +227,15 @@ class LatexWriter {
         } else {
             text("\\operatorname{\\text{", name, "}}");
         }
+    }
+
+    // \frac{d}{dx}\left(formula\right)
+    void derivative(const TNode* n) {
+        out += "\\frac{d}{d";
+        name(n->Text);
+        out += "}\\left(";
+        child(n, 0, false);
+        out += "\\right)";
     }
 
     // A call's arguments are always between parentheses.

@@ -25,6 +25,9 @@ void MeasureHalfChar(TCanvas& canvas);
 int SignWidth(TCanvas& canvas, const TNode* node);
 // Adds delta to BaseY of node and of every node below it.
 void ShiftBaseY(PNode node, std::int16_t delta);
+// The width of the fraction bar of d/dx (nkDerivative): the wider of d and
+// dx, and 2 pixels.
+int DerivativeBarWidth(TCanvas& canvas, const TNode* node);
 // Whether the last LayoutNode met a measure too large for the 16-bit layout
 // fields (they then hold it cut to 16 bits, and the picture is not usable).
 bool LayoutOverflowed();

@@ -70,6 +70,8 @@ class MathmlWriter {
             return element("<mtext>", LongTextOf(n), "</mtext>");
         case nkFunction:
             return function(n);
+        case nkDerivative:
+            return derivative(n);
         case nkDivide:
             return layout("mfrac", n, leading);
         case nkPower:
@@ -165,6 +167,16 @@ class MathmlWriter {
             element("<mi>", text, "</mi>");
         else
             element("<mi mathvariant=\"italic\">", text, "</mi>");
+    }
+
+    // The fraction d over d and the unknown, then the formula between
+    // parentheses.
+    void derivative(const TNode* n) {
+        out += "<mrow><mfrac><mi>d</mi><mrow><mi>d</mi>";
+        name(n->Text);
+        out += "</mrow></mfrac><mrow><mo>(</mo>";
+        child(n, 0, false);
+        out += "<mo>)</mo></mrow></mrow>";
     }
 
     // A call: the name upright, the function application, the arguments

@@ -76,7 +76,8 @@ static_assert(nkMinus == nkPlus + 1 && nkDivide == nkTimes + 1, "inverse follows
 static_assert(nkTimes == nkPlus + 2 && nkPower == nkTimes + 2, "repetition two further on");
 static_assert(nkEqual < nkFunction && nkFunction < nkPlus && nkPower + 1 == nkName,
               "the reader's operators come first, up to nkPower");
-static_assert(nkText < nkEquivalent, "the statements of a solution come after the formula kinds");
+static_assert(nkText < nkDerivative && nkDerivative < nkEquivalent,
+              "the derivative and the statements of a solution come after the formula kinds");
 
 // The kinds that only the statements of a solution are made of:
 // equation ⇔ solutions, a ≠ 0, and statements joined by a word.

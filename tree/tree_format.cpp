@@ -69,6 +69,9 @@ void write(const TNode* n, std::string& out) {
     case nkFunction:
         out += TreeName(n->Text.view());
         break;
+    case nkDerivative: // d/dx(...), a call of a name that no formula reads
+        out += TreeName("d/d" + n->Text.str());
+        break;
     case nkEqual:
     case nkPlus:
     case nkMinus:
