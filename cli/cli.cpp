@@ -46,14 +46,15 @@ void appendResultValue(PNode equation) {
     ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
 }
 
-std::string formatted(const TNode* root, CliFormat format) {
-    switch (format) {
+std::string formatted(const TNode* root, const CliOptions& options) {
+    TWriting writing = options.usual ? TWriting::Usual : TWriting::Design;
+    switch (options.format) {
     case CliFormat::Tree:
         return TreeLine(root);
     case CliFormat::Latex:
-        return FormulaLatex(root);
+        return FormulaLatex(root, writing);
     case CliFormat::Mathml:
-        return FormulaMathml(root);
+        return FormulaMathml(root, writing);
     default:
         return FormulaText(root);
     }
@@ -95,7 +96,7 @@ class Session {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
             refusal = calculate(root, steps);
-            if (refusal.empty()) text = formatted(lineTree(root), options_.format);
+            if (refusal.empty()) text = formatted(lineTree(root), options_);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)

@@ -29,6 +29,8 @@ const char* const CliUsage =
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
     "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
     "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
+    "      --usuel      avec --latex ou --mathml, l'écriture usuelle : 2x, -b,\n"
+    "                   a^2+2ab+b^2, 1,5, \\arccos (vorn --usuel --latex -x '(a+b)^2')\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
     "  -h, --help       affiche cette aide\n"
@@ -158,6 +160,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setFormat(o, CliFormat::Mathml, error)) return false;
         } else if (arg == "--steps") {
             o.steps = true;
+        } else if (arg == "--usuel") {
+            o.usual = true;
         } else if (arg == "--souple") {
             o.relaxed = true;
         } else if (arg == "--help") {

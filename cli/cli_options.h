@@ -16,6 +16,7 @@ struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
     bool steps = false;   // after each exact result or derivative, the steps of its calculation
+    bool usual = false;   // --usuel: LaTeX and MathML in the usual writing (2x, −b, 1,5)
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;

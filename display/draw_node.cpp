@@ -46,7 +46,7 @@ void drawChild(TCanvas& canvas, PNode child, int x, int y) {
 
 void drawLeaf(TCanvas& canvas, const TNode* node, int x, int y) {
     const int ty = boxOf(node, y).ty;
-    if (node->Kind == nkName && node->Text == "pi")
+    if (node->Kind == nkName && node->Text == PiName)
         symbolText(canvas, x, ty, SymbolPi);
     else if (node->Kind == nkText)
         canvas.TextOut(x, ty, LongTextOf(node));

@@ -28,9 +28,9 @@ void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level);
 void layoutLeaf(TCanvas& canvas, PNode node) {
     const int h = HalfCharHeight;
     if (node->Kind == nkInteger) IntegerText(node);
-    if (node->Kind == nkError) node->Text = "ERREUR";
+    if (node->Kind == nkError) node->Text = ErrorText;
     node->BaseY = node->Ascent = node->Descent = static_cast<std::int16_t>(h);
-    if (node->Kind == nkName && node->Text == "pi")
+    if (node->Kind == nkName && node->Text == PiName)
         put(node->Width, 2 * HalfCharWidth);
     else
         put(node->Width, canvas.TextWidth(node->Text));

@@ -110,12 +110,36 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
         errorStop_ = true; // what follows has no ground: the result says ERREUR
         return;
     }
-    if (stopped_ || !snapshot(root)) {
-        stopped_ = true;
+    pendingPass_ = pass;
+    if (stopped_) {
         ++steps_.Omitted;
         return;
     }
-    pendingPass_ = pass;
+    if (showsNothingNew(root, pass)) {
+        pending_.clear();
+        return;
+    }
+    if (!snapshot(root)) {
+        stopped_ = true;
+        ++steps_.Omitted;
+    }
+}
+
+// True when the tree after the pass would surely be dropped, told without its
+// display form: a sort only reorders, the steps of a taught expansion are
+// shown already, and a tree seen before whose step read as the last one kept.
+bool TStepRecorder::showsNothingNew(const TNode* root, TSchedulePass pass) {
+    if (isSortPass(pass)) {
+        reorderName_ = StepName(pass);
+        return true;
+    }
+    if (expanding_ && expansionPass(pass)) return true;
+    const TKept& last = kept_.back();
+    if (OrderFreeShape(root) == last.shape) return true; // the last step's terms reordered
+    pendingHash_ = TreeHash(root);
+    const auto seen = displayed_.find(pendingHash_);
+    return seen != displayed_.end() &&
+           (seen->second.textHash == last.textHash || seen->second.shape == last.shape);
 }
 
 // True once the tree holds no error leaf although the calculation made one.
@@ -158,8 +182,8 @@ void TStepRecorder::flush() {
         errorStop_ = true; // the display form itself dropped the error (ERREUR^0)
         return;
     }
-    if (expanding_ && expansionPass(pendingPass_)) return; // the taught steps showed it
     expanding_ = expansion;
+    displayed_[pendingHash_] = {textHash(step.step.Text), step.shape, false};
     for (TShown& t : taught)
         add(std::move(t), true);
     if (!expansion) add(std::move(step), !taught.empty());
@@ -209,10 +233,7 @@ void TStepRecorder::add(TShown shown, bool taught) {
     std::vector<TCalculationStep>& s = steps_.Steps;
     const std::size_t hash = textHash(shown.step.Text);
     if (cutBackTo(hash, shown.step.Text)) return;
-    if (!s.empty() && shown.shape == kept_.back().shape) { // only reordered
-        if (!taught && isSortPass(pendingPass_)) reorderName_ = StepName(pendingPass_);
-        return;
-    }
+    if (!s.empty() && shown.shape == kept_.back().shape) return; // only reordered
     const bool merges = !taught && s.size() > 1 && !kept_.back().taught;
     if (merges && shown.step.Name == s.back().Name) {
         replaceLast(std::move(shown), hash); // the same kind of step: the later tree

@@ -20,6 +20,7 @@
 // cap, it holds no nodes while the calculation runs, and a recording that
 // runs out of its budgets stops without touching the calculation.
 #include <cstdint>
+#include <unordered_map>
 
 #include "exact/calculation_steps.h"
 #include "tree/command_guard.h"
@@ -55,6 +56,7 @@ class TStepRecorder final : public TCalculationObserver {
         std::uint64_t shape;
     };
 
+    bool showsNothingNew(const TNode* root, TSchedulePass pass);
     bool errorDropped(const TNode* root);
     bool snapshot(const TNode* root);
     void flush();
@@ -73,6 +75,10 @@ class TStepRecorder final : public TCalculationObserver {
     std::uint64_t workLeft_;
     std::vector<TStepNode> pending_; // the tree after the last call, not yet shown
     TSchedulePass pendingPass_ = TSchedulePass::FoldNumbers;
+    std::uint64_t pendingHash_ = 0; // TreeHash of the tree after the last call
+    // What the trees shown so far (by TreeHash) read as, so that a tree that
+    // comes back needs no display form to be dropped.
+    std::unordered_map<std::uint64_t, TKept> displayed_;
     bool stopped_ = false;   // a budget ran out: the rest is only counted
     bool expanding_ = false; // the taught expansion covers the passes' steps
     bool anyPass_ = false;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tree/shapes.h"
+
 namespace vorn {
 
 namespace {
@@ -23,6 +25,15 @@ struct Shape {
 };
 
 Shape shapeOf(const TNode* n);
+
+// The kind, with the text of names, reals and calls: an operator's text is
+// whatever the layout last wrote there, an integer's a cache of its value.
+std::uint64_t leafHash(const TNode* n) {
+    const bool named = n->Kind == nkName || n->Kind == nkReal || n->Kind == nkFunction;
+    std::uint64_t h = n->Kind;
+    if (named) h = mix(h, std::hash<std::string_view>{}(n->Text.view()));
+    return h;
+}
 
 bool isSum(const TNode* n) {
     return n->Kind == nkPlus || n->Kind == nkMinus;
@@ -48,6 +59,14 @@ void gatherFactors(const TNode* n, bool divisor, std::vector<std::uint64_t>& out
     if (isProduct(n)) {
         gatherFactors(n->Child[0], divisor, out, negative);
         gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), out, negative);
+        return;
+    }
+    if (isInteger(n, 1) || isInteger(n, -1)) { // x·1 is x, x·(-1) is -x
+        negative = negative != (n->Value < 0);
+        return;
+    }
+    if (n->Kind == nkPower && isInteger(n->Child[1], -1)) { // y^(-1) is 1/y
+        gatherFactors(n->Child[0], !divisor, out, negative);
         return;
     }
     const Shape s = shapeOf(n);
@@ -76,11 +95,7 @@ Shape shapeOf(const TNode* n) {
     }
     if (n->Kind == nkInteger)
         return {mix(nkInteger, static_cast<std::uint64_t>(std::llabs(n->Value))), n->Value < 0};
-    // Only names, reals and calls are told apart by their text: an operator's
-    // text is whatever the layout last wrote there.
-    const bool named = n->Kind == nkName || n->Kind == nkReal || n->Kind == nkFunction;
-    std::uint64_t h = n->Kind;
-    if (named) h = mix(h, std::hash<std::string_view>{}(n->Text.view()));
+    std::uint64_t h = leafHash(n);
     for (int i = 0; i < n->Count; ++i) {
         const Shape c = shapeOf(n->Child[i]);
         h = mix(mix(h, c.hash), c.negative);
@@ -89,6 +104,14 @@ Shape shapeOf(const TNode* n) {
 }
 
 } // namespace
+
+std::uint64_t TreeHash(const TNode* root) {
+    std::uint64_t h = mix(leafHash(root), root->Count);
+    if (root->Kind == nkInteger) h = mix(h, static_cast<std::uint32_t>(root->Value));
+    for (int i = 0; i < root->Count; ++i)
+        h = mix(h, TreeHash(root->Child[i]));
+    return h;
+}
 
 std::uint64_t OrderFreeShape(const TNode* root) {
     const Shape s = shapeOf(root);

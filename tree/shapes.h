@@ -12,6 +12,9 @@ namespace vorn {
 inline constexpr std::string_view RootName = "rac";    // the square root, rac(x)
 inline constexpr std::string_view AbsName = "abs";     // the absolute value, abs(x)
 inline constexpr std::string_view ImaginaryName = "i"; // the imaginary unit
+inline constexpr std::string_view PiName = "pi";       // the constant π
+// How an error leaf is written and drawn.
+inline constexpr std::string_view ErrorText = "ERREUR";
 
 // The words that join the statements of a solution (the Text of nkJoin).
 inline constexpr std::string_view OrWord = " ou ";

@@ -155,7 +155,8 @@ const StepsCase table[] = {
     {"1+y/9/e*y*-3.14159/3.14159*2/a+a",
      "Formule : 1+y/9/e*y*(-3.14159000)/3.14159000*2/a+a\n"
      "Écriture en sommes et produits : 1+2*ERREUR*y*y/(ERREUR*e*a)+a\n"
-     "Facteurs rangés : 1+2*ERREUR*y*y/(9*ERREUR*a*e)+a\n"
+     "Termes semblables réduits : 2*ERREUR*y^2/(9*ERREUR*a*e)+a+1\n"
+     "Puissances écrites en produits : 2*ERREUR*y*y/(9*ERREUR*a*e)+a+1\n"
      "Erreur de calcul (un nombre dépasse la limite des entiers) : ERREUR\n"},
     {"1/0", "Formule : 1/0\nErreur de calcul (division par zéro) : ERREUR\n"},
     {"0/(a-a)", "Formule : 0/(a-a)\nErreur de calcul (division par zéro) : ERREUR\n"},
