@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving equations: a quadratic with rational roots, with irrational roots,
 // with complex roots, and polynomials of degree 10 and 20 with no rational
 // root (certified decimals), from the formula to the statement.
