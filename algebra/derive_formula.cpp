@@ -9,6 +9,7 @@
 #include "exact/exact_calculation.h"
 #include "exact/step_recorder.h"
 #include "tree/ansi.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -106,16 +107,25 @@ PNode calculateWithSteps(PNode derivative, TCalculationSteps& steps) {
     return result;
 }
 
+// The first step: d/dx(formula) as it was read.
+void formulaStep(PNode formula, const TText& x, TCalculationSteps& steps) {
+    PNode shown = NewDerivative(x, formula);
+    steps.Steps.push_back(MakeStep(FormulaStepName, shown));
+    FreeTree(shown);
+}
+
 PNode derivedAndCalculated(PNode formula, const TText& x, TCalculationSteps* steps) {
-    if (PNode error = undefinedConstantPart(formula, x)) return error;
-    PNode derivative;
-    if (steps != nullptr) {
-        derivative = DerivativeOf(formula, x);
-        steps->Steps.push_back(MakeStep(FormulaStepName, derivative));
-        resolveWithSteps(derivative, steps->Steps);
-    } else {
-        derivative = DeriveTree(formula, x);
+    if (steps != nullptr) formulaStep(formula, x, *steps);
+    if (PNode error = undefinedConstantPart(formula, x)) {
+        if (steps != nullptr)
+            steps->Steps.push_back(MakeStep(ErrorStepName(LastErrorCause()), error));
+        return error;
     }
+    PNode derivative = DerivativeOf(formula, x);
+    if (steps != nullptr)
+        resolveWithSteps(derivative, steps->Steps);
+    else
+        resolve(derivative);
     PNode result =
         steps != nullptr ? calculateWithSteps(derivative, *steps) : ExactCalculation(derivative);
     FreeTree(derivative);

@@ -6,6 +6,7 @@
 #include "algebra/unknown.h"
 #include "cli/cli_files.h"
 #include "cli/cli_messages.h"
+#include "tree/ansi.h"
 
 namespace vorn {
 
@@ -64,14 +65,14 @@ bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
     return true;
 }
 
-// The unknown of --derive=NOM: a name as formulas write it, other than the
-// constants pi, e and i.
+// The unknown of --derive=NOM (UTF-8): a name as formulas write it, other
+// than the constants pi, e and i, kept in Windows-1252 as the trees hold it.
 bool setUnknown(CliOptions& o, std::string_view name, std::string& error) {
-    if (!IsUnknownName(name)) {
+    char32_t refused;
+    if (!FormulaToAnsi(name, o.unknown, refused) || !IsUnknownName(o.unknown)) {
         error = CliText(CliMessage::NotAnUnknown, name);
         return false;
     }
-    o.unknown = name;
     return setCommand(o, CliCommand::Derive, error);
 }
 
