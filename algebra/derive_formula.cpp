@@ -143,8 +143,10 @@ PNode DeriveTree(PNode formula, const TText& unknown) {
 TDerivation DeriveFormula(PNode formula, const std::string& given, TCalculationSteps* steps) {
     TDerivation outcome;
     if (formula == nullptr) return outcome;
-    std::string unknown;
-    outcome.Message = refusal(formula, given, unknown);
+    std::string ansi, unknown;
+    char32_t refused;
+    if (!FormulaToAnsi(given, ansi, refused)) ansi.clear();
+    outcome.Message = refusal(formula, ansi, unknown);
     if (!outcome.Message.empty()) return outcome;
     const TText x(unknown);
     PNode result = derivedAndCalculated(formula, x, steps);
