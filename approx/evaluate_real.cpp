@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "approx/evaluate_real.h"
 
 #include "approx/apply_real_function.h"
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
+#include "tree/shapes.h"
 #include "tree/work_limit.h"
 
 namespace vorn {
@@ -10,7 +12,7 @@ namespace vorn {
 namespace {
 
 bool evaluateName(PNode node, TReal& r) {
-    if (node->Text == "pi")
+    if (node->Text == PiName)
         r = RealPi;
     else if (node->Text == "e")
         r = RealE;

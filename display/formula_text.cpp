@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/formula_text.h"
 
 #include "tree/ansi.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 #include "tree/tree_format.h"
 
 namespace vorn {
@@ -41,7 +43,7 @@ void write(const TNode* n, std::string& out) {
     case nkReal:
         return writeSigned(AnsiToUtf8(n->Text.view()), out);
     case nkError:
-        out += "ERREUR";
+        out += ErrorText;
         return;
     case nkText:
         out += AnsiToUtf8(LongTextOf(n));
@@ -53,6 +55,13 @@ void write(const TNode* n, std::string& out) {
             if (i > 0) out += ',';
             write(n->Child[i], out);
         }
+        out += ')';
+        return;
+    case nkDerivative:
+        out += "d/d";
+        out += AnsiToUtf8(n->Text.view());
+        out += '(';
+        write(n->Child[0], out);
         out += ')';
         return;
     case nkName:

@@ -1,26 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/latex_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
+#include "display/usual_notation.h"
 #include "display/writer_rules.h"
 #include "tree/ansi.h"
+#include "tree/function_table.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
 namespace {
-
-// The names of functions that LaTeX writes with a command of their own.
-constexpr std::array<std::string_view, 28> LatexFunctions = {
-    "arccos", "arcsin", "arctan", "arg", "cos",  "cosh", "cot", "coth", "csc", "deg",
-    "det",    "dim",    "exp",    "gcd", "hom",  "inf",  "ker", "lg",   "ln",  "log",
-    "max",    "min",    "sec",    "sin", "sinh", "sup",  "tan", "tanh"};
-
-bool isKnownFunction(std::string_view name) {
-    return std::find(LatexFunctions.begin(), LatexFunctions.end(), name) != LatexFunctions.end();
-}
 
 bool isAsciiLetter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -55,38 +48,43 @@ std::string mathEscaped(std::string_view ansi) {
     return out;
 }
 
+// One ASCII character for text mode.
+void appendTextCharacter(std::string& out, unsigned char c) {
+    if (isEscapedByBackslash(c)) out += '\\';
+    switch (c) {
+    case '\\':
+        out += "\\textbackslash{}";
+        break;
+    case '~':
+        out += "\\textasciitilde{}";
+        break;
+    case '^':
+        out += "\\textasciicircum{}";
+        break;
+    case '<':
+        out += "\\textless{}";
+        break;
+    case '>':
+        out += "\\textgreater{}";
+        break;
+    case '|':
+        out += "\\textbar{}";
+        break;
+    default:
+        out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
+    }
+}
+
 // Windows-1252 text for text mode, as UTF-8.
 std::string textEscaped(std::string_view ansi) {
     std::string out;
     for (unsigned char c : ansi) {
-        if (isEscapedByBackslash(c)) out += '\\';
-        switch (c) {
-        case '\\':
-            out += "\\textbackslash{}";
-            break;
-        case '~':
-            out += "\\textasciitilde{}";
-            break;
-        case '^':
-            out += "\\textasciicircum{}";
-            break;
-        case '<':
-            out += "\\textless{}";
-            break;
-        case '>':
-            out += "\\textgreater{}";
-            break;
-        case '|':
-            out += "\\textbar{}";
-            break;
-        default:
-            if (IsUnprintableAnsi(c))
-                out += '?';
-            else if (c < 0x80)
-                out += static_cast<char>(c);
-            else
-                out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-        }
+        if (c < 0x80)
+            appendTextCharacter(out, c);
+        else if (IsUnprintableAnsi(c))
+            out += '?';
+        else
+            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
     }
     return out;
 }
@@ -94,7 +92,7 @@ std::string textEscaped(std::string_view ansi) {
 // Whether a node's box is taller than one line: a fraction, a power or a
 // radical in it. Parentheses around tall contents stretch (\left( \right)).
 bool isTall(const TNode* n) {
-    if (n->Kind == nkDivide || n->Kind == nkPower || IsRadical(n)) return true;
+    if (n->Kind == nkDivide || n->Kind == nkPower || isRoot(n)) return true;
     for (int i = 0; i < n->Count; ++i)
         if (isTall(n->Child[i])) return true;
     return false;
@@ -102,6 +100,8 @@ bool isTall(const TNode* n) {
 
 class LatexWriter {
   public:
+    explicit LatexWriter(TWriting writing) : usual_(writing == TWriting::Usual) {}
+
     std::string out;
 
     void node(const TNode* n, bool leading) {
@@ -110,17 +110,20 @@ class LatexWriter {
             out += std::to_string(n->Value);
             return;
         case nkReal:
-            return real(n->Text, leading);
+            return usual_ ? usualReal(n->Text) : real(n->Text, leading);
         case nkName:
             return name(n->Text);
         case nkError:
-            out += "\\text{ERREUR}";
+            math("\\text{", ErrorText, "}");
             return;
         case nkText:
             return text("\\text{", LongTextOf(n), "}");
         case nkFunction:
             return function(n);
+        case nkDerivative:
+            return derivative(n);
         case nkDivide:
+            if (usual_ && UsualStartsWithMinus(n->Child[0])) return negativeFraction(n);
             out += "\\frac{";
             child(n, 0, leading);
             out += "}{";
@@ -140,6 +143,27 @@ class LatexWriter {
     }
 
   private:
+    // 1,5 and 3,333333333·10¹² in the usual writing; a value (after ≈) has
+    // at most ten significant digits.
+    void usualReal(std::string_view text) {
+        TUsualNumber number = UsualNumber(text, value_);
+        if (number.Negative) out += '-';
+        for (char c : number.Digits)
+            out += c == ',' ? std::string("{,}") : std::string(1, c);
+        if (number.Scientific) out += "\\cdot 10^{" + std::to_string(number.Exponent) + "}";
+    }
+
+    // (−3)/4 as −3/4, the minus before the bar.
+    void negativeFraction(const TNode* n) {
+        PNode positive = UsualMagnitude(n->Child[0]);
+        out += "-\\frac{";
+        node(positive, false);
+        out += "}{";
+        child(n, 1, false);
+        out += '}';
+        FreeTree(positive);
+    }
+
     // A value beyond the fixed-point range has an exponent, 1.0E+30; LaTeX
     // would read the E as a name, so it is written 1.0\cdot 10^{30}, between
     // parentheses where it is a power's base or follows an operator.
@@ -159,6 +183,7 @@ class LatexWriter {
     }
 
     void binary(const TNode* n, bool leading) {
+        if (usual_ && n->Kind == nkTimes) return usualProduct(n, leading);
         child(n, 0, leading);
         switch (n->Kind) {
         case nkEqual:
@@ -176,9 +201,33 @@ class LatexWriter {
         child(n, 1, leading);
     }
 
+    // −b for (−1)·b; 2x, 2ab, 3√2 side by side, 2·3 and x·2 with a dot.
+    void usualProduct(const TNode* n, bool leading) {
+        if (NegatedFactor(n) != nullptr) {
+            out += '-';
+            return child(n, 1, false);
+        }
+        child(n, 0, leading);
+        if (!UsualJuxtaposed(n->Child[0], n->Child[1]))
+            out += "\\cdot ";
+        else if (endsWithControlWord())
+            out += ' '; // \pi r, not \pir
+        child(n, 1, leading);
+    }
+
+    bool endsWithControlWord() const {
+        std::size_t k = out.size();
+        while (k > 0 && isAsciiLetter(static_cast<unsigned char>(out[k - 1])))
+            --k;
+        return k < out.size() && k > 0 && out[k - 1] == '\\';
+    }
+
     // Writes child index of parent, with the fence its place calls for.
     void child(const TNode* parent, int index, bool leading) {
-        TChildPlace place = PlaceChild(parent, index, leading);
+        TChildPlace place =
+            usual_ ? UsualPlaceChild(parent, index, leading) : PlaceChild(parent, index, leading);
+        bool value = value_;
+        if (parent->Kind == nkApprox && index == 1) value_ = true;
         const TNode* c = parent->Child[index];
         bool tall = place.fence != TFence::None && isTall(c);
         if (place.fence == TFence::Brackets) out += "\\left[";
@@ -186,6 +235,7 @@ class LatexWriter {
         node(c, place.leading);
         if (place.fence == TFence::Brackets) out += "\\right]";
         if (place.fence == TFence::Parens) out += tall ? "\\right)" : ")";
+        value_ = value;
     }
 
     void text(std::string_view open, std::string_view ansi, std::string_view close) {
@@ -201,7 +251,7 @@ class LatexWriter {
     }
 
     void name(const TText& name) {
-        if (name == "pi")
+        if (name == PiName)
             out += "\\pi";
         else if (name.size() == 1 && isAsciiLetter(name[0]))
             out += name.view();
@@ -212,9 +262,10 @@ class LatexWriter {
     }
 
     void functionName(const TText& name) {
-        if (isKnownFunction(name)) {
-            out += '\\';
-            out += name.view();
+        if (std::string_view usual = UsualLatexFunction(name.view()); usual_ && !usual.empty()) {
+            out += usual;
+        } else if (const TFunction* f = FindFunction(name.view())) {
+            out += f->latex;
         } else if (isAscii(name)) {
             math("\\operatorname{", name, "}");
         } else {
@@ -222,15 +273,24 @@ class LatexWriter {
         }
     }
 
+    // \frac{d}{dx}\left(formula\right)
+    void derivative(const TNode* n) {
+        out += "\\frac{d}{d";
+        name(n->Text);
+        out += "}\\left(";
+        child(n, 0, false);
+        out += "\\right)";
+    }
+
     // A call's arguments are always between parentheses.
     void function(const TNode* n) {
-        if (IsRadical(n)) {
+        if (isRoot(n)) {
             out += "\\sqrt{";
             child(n, 0, false);
             out += '}';
             return;
         }
-        if (IsAbsoluteValue(n)) {
+        if (isAbs(n)) {
             out += "\\left|";
             child(n, 0, false);
             out += "\\right|";
@@ -240,20 +300,44 @@ class LatexWriter {
         bool tall = isTall(n);
         out += tall ? "\\left(" : "(";
         for (int i = 0; i < n->Count; ++i) {
-            if (i > 0) out += ',';
+            if (i > 0) out += usual_ ? "\\,;\\," : ",";
             child(n, i, false);
         }
         out += tall ? "\\right)" : ")";
     }
+
+    bool usual_;
+    bool value_ = false; // writing the value after ≈
 };
 
 } // namespace
 
 std::string FormulaLatex(const TNode* root) {
+    return FormulaLatex(root, TWriting::Design);
+}
+
+std::string FormulaLatex(const TNode* root, TWriting writing) {
     if (root == nullptr) return {};
-    LatexWriter writer;
-    writer.node(root, false);
+    LatexWriter writer(writing);
+    if (writing == TWriting::Design) {
+        writer.node(root, false);
+    } else {
+        PNode presented = UsualPresentation(root);
+        writer.node(presented, false);
+        FreeTree(presented);
+    }
     return std::move(writer.out);
+}
+
+std::string MessageLatex(std::string_view utf8) {
+    std::string out = "\\text{";
+    for (unsigned char c : utf8) {
+        if (c < 0x80)
+            appendTextCharacter(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out + '}';
 }
 
 } // namespace vorn

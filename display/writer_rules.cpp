@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/writer_rules.h"
 
 #include "display/layout_node.h"
@@ -40,14 +41,6 @@ TChildPlace PlaceChild(const TNode* parent, int index, bool parentLeading) {
     bool leading = misreadable(parent, index, parentLeading);
     if (leading && isNegativeNumber(child)) return {TFence::Parens, false};
     return {TFence::None, leading};
-}
-
-bool IsRadical(const TNode* node) {
-    return isRoot(node);
-}
-
-bool IsAbsoluteValue(const TNode* node) {
-    return isAbs(node);
 }
 
 bool IsUnprintableAnsi(unsigned char c) {

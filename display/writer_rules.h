@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the formula writers (LaTeX, MathML) share: where a child is fenced,
 // which calls are drawn specially, which bytes have no character to show.
@@ -19,11 +20,6 @@ struct TChildPlace {
 // operator ("a-(-3)", "(-2.5)^{2}"); parentLeading is the parent's own
 // TChildPlace::leading (false at the root).
 TChildPlace PlaceChild(const TNode* parent, int index, bool parentLeading);
-
-// rac and abs of one argument are drawn as a radical and between bars; with
-// any other count they are written as ordinary calls.
-bool IsRadical(const TNode* node);
-bool IsAbsoluteValue(const TNode* node);
 
 // A byte of a node's text that has no character to show (a control code, DEL,
 // a byte that Windows-1252 leaves undefined); the writers put "?" for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/exact_calculation.h"
 
 #include "exact/fold_numbers.h"
@@ -91,14 +92,15 @@ class Schedule {
     TCalculationObserver* observer_;
 };
 
-// Steps 1 and 2: chain normal form, integers merged, operands sorted.
+// The chain normal form, with the integers of each chain merged and the
+// operands sorted.
 void Schedule::chainsMergedAndSorted() {
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
     reassociatedToRest();
     toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
     reassociatedToRest();
     mergedToRest(nkTimes);
-    once(SortOperands, nkTimes, TSchedulePass::SortOperands);
+    once(SortOperands, nkTimes, TSchedulePass::SortFactors);
     mergedToRest(nkPlus);
     once(SortOperands, nkPlus, TSchedulePass::SortOperands);
 }
@@ -110,7 +112,8 @@ void Schedule::normalize() {
     restoreDisplayForm();
 }
 
-// Step 4: the display form.
+// The display form: differences and quotients in place of negative terms and
+// inverse factors, then the numbers folded and the products' integers merged.
 void Schedule::restoreDisplayForm() {
     toRest(ToDifferencesAndQuotients, TSchedulePass::ToDifferencesAndQuotients);
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
@@ -121,14 +124,14 @@ void Schedule::simplify() {
     expandedLargePolynomial();
     normalize();
     bool distributed;
-    do { // cycle A: multiply out until Distribute finds nothing
+    do { // multiply out until Distribute finds nothing
         bool split = toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
         split |= expandedGaussianPower();
         split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
         distributed = toRest(Distribute, TSchedulePass::Distribute);
         if (split || distributed) normalize();
     } while (distributed);
-    while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // cycle C
+    while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // one denominator
         toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
         toRest(Distribute, TSchedulePass::Distribute);
         normalize();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/expand_polynomial.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "rewrite/polynomial.h"
+#include "rewrite/unfold_integer_powers.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
 
@@ -14,7 +16,7 @@ namespace vorn {
 
 namespace {
 
-constexpr int LargestExponent = 100;
+constexpr int LargestExponent = LargestUnfoldedExponent;
 constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
 
 bool isVariable(const TNode* n) {

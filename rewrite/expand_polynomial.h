@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shortcut for large expansions: a polynomial in names multiplied out at
 // once instead of product by product.
@@ -12,8 +13,9 @@ namespace vorn {
 inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 
 // When the whole tree is a polynomial in names (integers; names other than
-// i, e and pi; + - · and powers with integer exponents 2 to 100 of
-// non-integers, not of powers; total degree at most 100), in the shape of a
+// i, e and pi; + - · and powers with integer exponents 2 to
+// LargestUnfoldedExponent of non-integers, not of powers; total degree at most
+// the same), in the shape of a
 // sum of products of powers of sums of terms (see the .cpp), whose expansion
 // would take more than `threshold` products, and every coefficient of the
 // same polynomial with all signs made positive is at most 1,000,000,000 (so

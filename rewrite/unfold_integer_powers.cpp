@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/unfold_integer_powers.h"
 
 #include "rewrite/pass_walk.h"
@@ -6,8 +7,6 @@
 namespace vorn {
 
 namespace {
-
-constexpr std::int32_t LargestUnfoldedExponent = 100;
 
 [[gnu::always_inline]] inline int unfoldAt(PNode n) {
     if (n->Kind != nkPower) return 0;

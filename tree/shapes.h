@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shapes of nodes that the passes, the folding and the writers test, and
 // the names of the calls and the constant that the program itself builds.
@@ -11,6 +12,9 @@ namespace vorn {
 inline constexpr std::string_view RootName = "rac";    // the square root, rac(x)
 inline constexpr std::string_view AbsName = "abs";     // the absolute value, abs(x)
 inline constexpr std::string_view ImaginaryName = "i"; // the imaginary unit
+inline constexpr std::string_view PiName = "pi";       // the constant π
+// How an error leaf is written and drawn.
+inline constexpr std::string_view ErrorText = "ERREUR";
 
 inline bool isInteger(const TNode* n) {
     return n->Kind == nkInteger;

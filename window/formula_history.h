@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formulas of the history: every formula entered with Enter or
 // calculated, newest last, each with the results shown for it. The Up and

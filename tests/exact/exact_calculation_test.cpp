@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole exact calculation and the exact calculation command.
 #include <gtest/gtest.h>
 
@@ -40,8 +41,6 @@ class ExactTest : public ::testing::Test {
         FreeTree(formula);
         return line;
     }
-
-    std::size_t live_ = 0;
 };
 
 struct Case {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's settings and history of a test program live in a temporary
 // folder, never in the user's own; each call starts them empty.

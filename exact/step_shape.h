@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a step shows, read without the order of operands: two trees of the
+// same shape differ only in the order of the terms of their sums and the
+// factors of their products, a difference being a sum of a negative term and
+// a quotient a product by a divisor, factors 1 and -1 being signs only
+// (x-1 and (-1)+x have one shape, a*b, b*a and b*a*1 another, x/y and x*y^(-1)
+// a third). The passes' own forms of a step thus have the shape of the step
+// as it is shown.
+#include <cstdint>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+std::uint64_t OrderFreeShape(const TNode* root);
+
+// The tree read as it stands, for telling cheaply that a tree came back.
+std::uint64_t TreeHash(const TNode* root);
+
+} // namespace vorn
