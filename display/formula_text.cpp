@@ -21,6 +21,20 @@ bool needsParens(const TNode* parent, const TNode* child, bool isLeft) {
 
 void write(const TNode* n, std::string& out);
 
+// A call's argument, between a parenthesis or comma and the next: a negative
+// number reads back there without parentheses, abs(-2), max(1,-2.5).
+void writeArgument(const TNode* n, std::string& out) {
+    if (n->Kind == nkInteger) {
+        out += std::to_string(n->Value);
+        return;
+    }
+    if (n->Kind == nkReal) {
+        out += AnsiToUtf8(n->Text.view());
+        return;
+    }
+    write(n, out);
+}
+
 // A number, between parentheses when it is negative: (-3), (-2.50000000).
 void writeSigned(const std::string& number, std::string& out) {
     bool negative = !number.empty() && number[0] == '-';
@@ -53,7 +67,7 @@ void write(const TNode* n, std::string& out) {
         out += '(';
         for (int i = 0; i < n->Count; ++i) {
             if (i > 0) out += ',';
-            write(n->Child[i], out);
+            writeArgument(n->Child[i], out);
         }
         out += ')';
         return;

@@ -97,6 +97,16 @@ TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     EXPECT_EQ(r.status, 2);
 }
 
+// A DISPLAY left from a closed session made Qt abort (status 134).
+TEST(CommandLineWindow, ADisplayThatDoesNotAnswerIsNoDisplay) {
+    Outcome r = runShell("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999 " +
+                         std::string(VORN_PROGRAM));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "vorn : aucun affichage pour ouvrir la fenêtre ; en ligne de commande : "
+              "vorn --help\n");
+}
+
 // The text modes start without Qt; the window program, which has it, is
 // started only for the window or a PNG picture.
 TEST(CommandLineWindow, TheTextModesDoNotLoadQt) {
