@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "algebra/derive_formula.h"
+#include "algebra/factor_formula.h"
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
 #include "cli/cli_files.h"
@@ -81,6 +82,7 @@ class Session {
     // was kept of it.
     void formula(const std::string& typed, bool cut = false) {
         forget();
+        tooLarge_ = false;
         // With --souple the line is first rewritten as the language writes it.
         const std::string utf8 = options_.relaxed ? RelaxFormulaLine(typed).Text : typed;
         std::string ansi;
@@ -108,6 +110,7 @@ class Session {
         }
         out_.line(text);
         writeSteps(steps);
+        if (tooLarge_) fail(std::string(CoefficientsTooLargeMessage));
         keep(root);
     }
 
@@ -159,6 +162,10 @@ class Session {
             break;
         case CliCommand::ExactApprox:
             if (exact(root, steps)) appendResultValue(root);
+            break;
+        case CliCommand::Factor:
+            tooLarge_ =
+                FactorFormula(root, options_.steps ? &steps : nullptr) == TFactorOutcome::TooLarge;
             break;
         case CliCommand::Derive:
             return DeriveFormula(root, options_.unknown, options_.steps ? &steps : nullptr).Message;
@@ -228,6 +235,7 @@ class Session {
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
     bool notDerived_ = false;   // the last formula was read but has no derivative
     int status_ = StatusOk;
+    bool tooLarge_ = false; // the factored form of the formula passed the integer limit
 };
 
 int runFormulas(const CliOptions& options, PngWriter writePng) {

@@ -18,7 +18,11 @@ struct TMessageRow {
 constexpr TMessageRow Messages[] = {
     {CliMessage::UnknownOption, "option inconnue : %1"},
     {CliMessage::ExclusiveFormats, "les options --tree, --latex et --mathml s'excluent"},
-    {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x) ou --derive (-d)"},
+    {CliMessage::FactorAlone,
+     "l'option --factor (-f) ne va ni avec --exact (-x), ni avec --approx (-a), ni avec "
+     "--derive (-d)"},
+    {CliMessage::StepsWithoutExact,
+     "l'option --steps ne va qu'avec --exact (-x), --factor (-f) ou --derive (-d)"},
     {CliMessage::DeriveAlone,
      "l'option --derive (-d) ne va ni avec --exact (-x) ni avec --approx (-a)"},
     {CliMessage::NotAnUnknown,

@@ -14,6 +14,7 @@ enum class CliMessage {
     // Bad usage (status 2), on standard error.
     UnknownOption,     // %1 the option
     ExclusiveFormats,  //
+    FactorAlone,       //
     StepsWithoutExact, //
     DeriveAlone,       //
     NotAnUnknown,      // %1 the name

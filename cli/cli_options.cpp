@@ -17,11 +17,14 @@ const char* const CliUsage =
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
+    "  -f, --factor     factorise sur les entiers (formule = forme factorisée),\n"
+    "                   fraction simplifiée : x^2-5*x+6 = (x-3)*(x-2),\n"
+    "                   (x^2-1)/(x-1) = x+1 ; ne va avec aucune autre commande\n"
     "  -d, --derive[=NOM]  dérivée en NOM, sinon en x ou en la seule lettre de la\n"
     "                   formule : d/dx(x^2+3*x) = 2*x+3\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c)) ;\n"
     "                   avec -d, l'arbre de la dérivée seule\n"
-    "      --steps      avec -x ou -d, les étapes du calcul sous chaque résultat,\n"
+    "      --steps      avec -x, -f ou -d, les étapes du calcul sous chaque résultat,\n"
     "                   une par ligne : « nom de l'étape : formule »\n"
     "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
@@ -39,19 +42,21 @@ const char* const CliUsage =
     "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
     "quatre-vingts millions de pas (une seconde environ), sinon « Plus de\n"
     "mémoire. » ou « Calcul trop long. ».\n"
-    "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
+    "Statut : 0 tout lu, 1 formule refusée, image non écrite ou coefficients trop\n"
+    "grands pour la factorisation, 2 mauvais usage,\n"
     "3 calcul abandonné (mémoire ou durée), 4 entrée ou sortie standard en échec.\n";
 
 namespace {
 
 // -x and -a in any order make the exact calculation followed by the value;
-// -d goes with neither.
+// -f and -d go alone.
 bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
+    const bool factor = o.command == CliCommand::Factor || c == CliCommand::Factor;
     const bool derive = o.command == CliCommand::Derive || c == CliCommand::Derive;
     if (o.command == CliCommand::None || o.command == c) {
         o.command = c;
-    } else if (derive) {
-        error = CliText(CliMessage::DeriveAlone);
+    } else if (factor || derive) {
+        error = CliText(factor ? CliMessage::FactorAlone : CliMessage::DeriveAlone);
         return false;
     } else {
         o.command = CliCommand::ExactApprox;
@@ -84,10 +89,11 @@ bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
     for (char c : flags) {
         if (c == 'x' && !setCommand(o, CliCommand::Exact, error)) return false;
         if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
+        if (c == 'f' && !setCommand(o, CliCommand::Factor, error)) return false;
         if (c == 'd' && !setCommand(o, CliCommand::Derive, error)) return false;
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
         if (c == 'h') o.help = true;
-        if (c != 'x' && c != 'a' && c != 'd' && c != 't' && c != 'h') {
+        if (c != 'x' && c != 'a' && c != 'f' && c != 'd' && c != 't' && c != 'h') {
             error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
@@ -130,6 +136,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setCommand(o, CliCommand::Exact, error)) return false;
         } else if (arg == "--approx") {
             if (!setCommand(o, CliCommand::Approx, error)) return false;
+        } else if (arg == "--factor") {
+            if (!setCommand(o, CliCommand::Factor, error)) return false;
         } else if (arg == "--derive") {
             if (!setCommand(o, CliCommand::Derive, error)) return false;
         } else if (arg.starts_with("--derive=")) {
@@ -161,9 +169,9 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             return false;
         }
     }
-    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
-                       o.command == CliCommand::Derive;
-    if (o.steps && !exact && !o.help && !o.version) {
+    const bool stepwise = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
+                          o.command == CliCommand::Factor || o.command == CliCommand::Derive;
+    if (o.steps && !stepwise && !o.help && !o.version) {
         error = CliText(CliMessage::StepsWithoutExact);
         return false;
     }

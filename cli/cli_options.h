@@ -7,16 +7,16 @@
 namespace vorn {
 
 // -x and -a together: the exact calculation, then the value of its result;
-// -d the derivative.
-enum class CliCommand { None, Exact, Approx, ExactApprox, Derive };
+// -f the factorisation, -d the derivative.
+enum class CliCommand { None, Exact, Approx, ExactApprox, Factor, Derive };
 // How each formula's line is written: formula text, the tree format, LaTeX, MathML.
 enum class CliFormat { Text, Tree, Latex, Mathml };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
-    bool steps = false;   // after each exact result or derivative, the steps of its calculation
-    bool usual = false;   // --usuel: LaTeX and MathML in the usual writing (2x, −b, 1,5)
+    bool steps = false; // after an exact, factored or derived result, the steps of its calculation
+    bool usual = false; // --usuel: LaTeX and MathML in the usual writing (2x, −b, 1,5)
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;

@@ -16,4 +16,9 @@ bool CalculateFormula(PNode formula);
 // changed the result, the factorisation of an integer being one.
 bool CalculateFormula(PNode formula, TCalculationObserver* observer);
 
+// The root record becomes the equation formula = right and keeps its
+// address: its own children are freed, a copy of the formula is the left
+// side, right (the caller's) the right side.
+void SetEquation(PNode formula, PNode right);
+
 } // namespace vorn
