@@ -6,6 +6,7 @@
 
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
+#include "display/formula_text.h"
 #include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
 #include "exact/step_display.h"
@@ -80,11 +81,6 @@ bool expansionPass(TSchedulePass pass) {
     }
 }
 
-bool holdsErrorLeaf(const TCalculationStep& step) {
-    return std::any_of(step.Tree.begin(), step.Tree.end(),
-                       [](const TStepNode& n) { return n.Kind == nkError; });
-}
-
 bool isSortPass(TSchedulePass pass) {
     return pass == TSchedulePass::SortOperands || pass == TSchedulePass::SortFactors;
 }
@@ -98,7 +94,7 @@ bool isErrorLeaf(const TCalculationStep& step) {
 TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
     : limits_(limits), workLeft_(limits.Work), errorsBefore_(ErrorLeavesMade()),
       errorsSeen_(errorsBefore_) {
-    add({MakeStep(FormulaStepName, formula), OrderFreeShape(formula)}, false);
+    add({MakeStep(FormulaStepName, formula), OrderFreeShape(formula), false}, false);
 }
 
 void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
@@ -135,7 +131,7 @@ bool TStepRecorder::showsNothingNew(const TNode* root, TSchedulePass pass) {
     }
     if (expanding_ && expansionPass(pass)) return true;
     const TKept& last = kept_.back();
-    if (OrderFreeShape(root) == last.shape) return true; // the last step's terms reordered
+    if (shaper_(root) == last.shape) return true; // the last step's terms reordered
     pendingHash_ = TreeHash(root);
     const auto seen = displayed_.find(pendingHash_);
     return seen != displayed_.end() &&
@@ -178,7 +174,7 @@ void TStepRecorder::flush() {
         ++steps_.Omitted;
         return;
     }
-    if (errorsSeen_ != errorsBefore_ && !holdsErrorLeaf(step.step)) {
+    if (errorsSeen_ != errorsBefore_ && !step.holdsError) {
         errorStop_ = true; // the display form itself dropped the error (ERREUR^0)
         return;
     }
@@ -186,7 +182,7 @@ void TStepRecorder::flush() {
     displayed_[pendingHash_] = {textHash(step.step.Text), step.shape, false};
     for (TShown& t : taught)
         add(std::move(t), true);
-    if (!expansion) add(std::move(step), !taught.empty());
+    if (!expansion && !step.step.Tree.empty()) add(std::move(step), !taught.empty());
 }
 
 // The step of the pending tree as a result would show it, and the steps that
@@ -196,10 +192,16 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
     try {
         PNode tree = BuildTree(pending_);
         ToStepDisplayForm(tree);
-        step.step = MakeStep(StepName(pendingPass_), tree);
-        step.shape = OrderFreeShape(tree);
+        step.step.Name = StepName(pendingPass_);
+        step.step.Text = FormulaText(tree);
+        step.shape = shaper_(tree);
+        step.holdsError = HoldsErrorLeaf(tree);
+        // A step that reads as the last one needs neither its flat tree nor teaching.
+        const bool repeats =
+            step.shape == kept_.back().shape || step.step.Text == steps_.Steps.back().Text;
+        if (!repeats) FlattenTree(tree, step.step.Tree);
         CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
-        if (!expanding_ || !expansionPass(pendingPass_)) teach(step, taught, expansion);
+        if (!repeats) teach(step, taught, expansion);
         FreeTree(tree);
     } catch (const std::exception&) {
         limits.freeLeftovers();
@@ -214,12 +216,12 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
 // the coming step shows nothing new.
 void TStepRecorder::teach(TShown& step, std::vector<TShown>& taught, bool& expansion) {
     const TCalculationStep& last = steps_.Steps.back();
-    if (step.shape == kept_.back().shape || step.step.Text == last.Text) return;
+    if (!MayTeach(last.Tree, pendingPass_)) return;
     PNode shown = BuildTree(last.Tree);
     TTeaching teaching = TeachSteps(shown, pendingPass_);
     FreeTree(shown);
     for (const TTaughtStep& t : teaching.Steps) {
-        taught.push_back({MakeStep(t.Name, t.Tree), OrderFreeShape(t.Tree)});
+        taught.push_back({MakeStep(t.Name, t.Tree), shaper_(t.Tree), false});
         FreeTree(t.Tree);
     }
     if (!teaching.ComingName.empty()) step.step.Name = teaching.ComingName;

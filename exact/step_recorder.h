@@ -23,6 +23,7 @@
 #include <unordered_map>
 
 #include "exact/calculation_steps.h"
+#include "exact/step_shape.h"
 #include "tree/command_guard.h"
 
 namespace vorn {
@@ -52,8 +53,9 @@ class TStepRecorder final : public TCalculationObserver {
         bool taught;         // a step that teaches: the next step never merges into it
     };
     struct TShown {
-        TCalculationStep step;
+        TCalculationStep step; // without its flat tree when it reads as the last step
         std::uint64_t shape;
+        bool holdsError;
     };
 
     bool showsNothingNew(const TNode* root, TSchedulePass pass);
@@ -79,6 +81,7 @@ class TStepRecorder final : public TCalculationObserver {
     // What the trees shown so far (by TreeHash) read as, so that a tree that
     // comes back needs no display form to be dropped.
     std::unordered_map<std::uint64_t, TKept> displayed_;
+    OrderFreeShaper shaper_;
     bool stopped_ = false;   // a budget ran out: the rest is only counted
     bool expanding_ = false; // the taught expansion covers the passes' steps
     bool anyPass_ = false;
