@@ -5,6 +5,7 @@
 
 #include "algebra/derive_formula.h"
 #include "algebra/factor_formula.h"
+#include "algebra/solve_command.h"
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
 #include "cli/cli_files.h"
@@ -129,8 +130,10 @@ class Session {
         if (!lastAbandoned_.empty())
             return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
         if (shown_ == nullptr)
-            return fail(
-                CliText(notDerived_ ? CliMessage::NoPictureDerive : CliMessage::NoPictureRefused));
+            return fail(CliText(!notDerived_ ? CliMessage::NoPictureRefused
+                                : options_.command == CliCommand::Solve
+                                    ? CliMessage::NoPictureUnsolved
+                                    : CliMessage::NoPictureDerive));
         if (!options_.svgFile.empty()) writeSvgFile();
         if (!options_.pngFile.empty()) writePngFile(writePng);
     }
@@ -169,10 +172,21 @@ class Session {
             break;
         case CliCommand::Derive:
             return DeriveFormula(root, options_.unknown, options_.steps ? &steps : nullptr).Message;
+        case CliCommand::Solve:
+            return solve(root, steps);
         case CliCommand::None:
             break;
         }
         return {};
+    }
+
+    // The equation solved, or the line that says why it is not.
+    std::string solve(PNode root, TCalculationSteps& steps) {
+        const TSolveOutcome outcome =
+            SolveFormula(root, options_.unknown, options_.steps ? &steps : nullptr);
+        if (outcome.Refusal == TSolveRefusal::AmbiguousUnknown)
+            return CliText(CliMessage::AmbiguousUnknown);
+        return outcome.Message;
     }
 
     // The tree format of a derivative writes its result alone.

@@ -7,8 +7,8 @@
 namespace vorn {
 
 // -x and -a together: the exact calculation, then the value of its result;
-// -f the factorisation, -d the derivative.
-enum class CliCommand { None, Exact, Approx, ExactApprox, Factor, Derive };
+// -f the factorisation, -d the derivative, -s the solutions of an equation.
+enum class CliCommand { None, Exact, Approx, ExactApprox, Factor, Derive, Solve };
 // How each formula's line is written: formula text, the tree format, LaTeX, MathML.
 enum class CliFormat { Text, Tree, Latex, Mathml };
 
@@ -20,9 +20,9 @@ struct CliOptions {
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;
-    std::string unknown;               // --derive=NOM; "" to choose it from each formula
-    std::string pngFile;               // write the picture of the last formula as PNG
-    std::string svgFile;               // ... or as SVG
+    std::string unknown; // --derive=NOM or --solve=NOM; "" to choose it from each formula
+    std::string pngFile; // write the picture of the last formula as PNG
+    std::string svgFile; // ... or as SVG
     std::vector<std::string> formulas; // "-" stands for the lines of standard input
 };
 

@@ -192,6 +192,15 @@ class LatexWriter {
         case nkApprox:
             out += " \\approx ";
             break;
+        case nkEquivalent:
+            out += " \\iff ";
+            break;
+        case nkNotEqual:
+            out += " \\neq ";
+            break;
+        case nkJoin:
+            text("\\text{", n->Text, "}");
+            break;
         case nkTimes:
             out += "\\cdot ";
             break;

@@ -86,9 +86,10 @@ class MathmlWriter {
             if (usual_ && n->Kind == nkTimes) return usualProduct(n, leading);
             out += "<mrow>";
             child(n, 0, leading);
-            out += "<mo>";
-            out += operatorSign(n->Kind);
-            out += "</mo>";
+            if (n->Kind == nkJoin)
+                joiningWord(n->Text);
+            else
+                out += "<mo>" + std::string(operatorSign(n->Kind)) + "</mo>";
             child(n, 1, leading);
             out += "</mrow>";
         }
@@ -140,6 +141,10 @@ class MathmlWriter {
             return "=";
         case nkApprox:
             return "\xE2\x89\x88"; // ≈
+        case nkEquivalent:
+            return "\xE2\x87\x94"; // ⇔
+        case nkNotEqual:
+            return "\xE2\x89\xA0"; // ≠
         case nkPlus:
             return "+";
         case nkMinus:
@@ -172,6 +177,18 @@ class MathmlWriter {
         if (place.fence != TFence::None)
             out += brackets ? "<mo>]</mo></mrow>" : "<mo>)</mo></mrow>";
         value_ = value;
+    }
+
+    // A word that joins two statements, its blanks as no-break spaces that
+    // a renderer keeps: <mtext>&#160;ou&#160;</mtext>.
+    void joiningWord(std::string_view word) {
+        out += "<mtext>";
+        for (char c : word)
+            if (c == ' ')
+                out += "&#160;";
+            else
+                appendEscaped(out, std::string_view(&c, 1));
+        out += "</mtext>";
     }
 
     // An element around escaped text.

@@ -12,7 +12,9 @@ bool CalculateFormula(PNode formula) {
 }
 
 bool CalculateFormula(PNode formula, TCalculationObserver* observer) {
-    if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox) return false;
+    if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox ||
+        IsStatementKind(formula->Kind))
+        return false;
     PNode right;
     if (formula->Kind == nkInteger) {
         right = CopyTree(formula);

@@ -9,7 +9,7 @@ namespace vorn {
 // Turns the formula's root in place into the equation formula = result: a
 // single integer is set against its prime factorisation, anything else
 // against its exact calculation. Returns false, doing nothing, when the
-// formula is nil, an equation or an approximation. The caller then shows the
+// formula is nil, an equation, an approximation or a solution. The caller then shows the
 // root.
 bool CalculateFormula(PNode formula);
 // The same, telling the observer (when not nil) of every pass call that
