@@ -20,13 +20,15 @@ TCoefficients coefficientsOf(const IntegerPolynomial& p) {
 
 // A polynomial with Gaussian coefficients in the ring, with its irreducible
 // factors over the integers: those of its norm Real^2 + Imaginary^2, which
-// has the same roots and their conjugates.
+// has the same roots and their conjugates (of Real itself when it is real).
 struct Polynomial {
     Polynomial(const PRing& ring, const TGaussianCoefficients& c)
         : coefficients(c), real(PolynomialOf(ring, c.Real)),
           imaginary(PolynomialOf(ring, c.Imaginary)) {
         std::string content;
-        for (auto& f : (real * real + imaginary * imaginary).Factorise(content))
+        const IntegerPolynomial norm =
+            imaginary.IsZero() ? real : real * real + imaginary * imaginary;
+        for (auto& f : norm.Factorise(content))
             if (f.Base.Degree(0) > 0) factors.push_back(std::move(f.Base));
     }
     // Whether every root of the factor is one of this polynomial's.
