@@ -19,8 +19,8 @@ bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& 
 // (Windows-1252): every name but pi, e and i; for the window's choice.
 std::vector<std::string> UnknownCandidates(const TNode* formula);
 
-// Whether the text (UTF-8) is a name that formulas can hold as an unknown:
-// one the reader reads as a name, in full, other than pi, e and i.
-bool IsUnknownName(std::string_view utf8);
+// Whether the text (Windows-1252) is a name that formulas can hold as an
+// unknown: one the reader reads as a name, in full, other than pi, e and i.
+bool IsUnknownName(std::string_view ansi);
 
 } // namespace vorn
