@@ -14,8 +14,8 @@ namespace vorn {
 // more and none is x.
 bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& unknown);
 
-// Whether the text (UTF-8) is a name that formulas can hold as an unknown:
-// one the reader reads as a name, in full, other than pi, e and i.
-bool IsUnknownName(std::string_view utf8);
+// Whether the text (Windows-1252) is a name that formulas can hold as an
+// unknown: one the reader reads as a name, in full, other than pi, e and i.
+bool IsUnknownName(std::string_view ansi);
 
 } // namespace vorn

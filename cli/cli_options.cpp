@@ -6,6 +6,7 @@
 #include "algebra/unknown.h"
 #include "cli/cli_files.h"
 #include "cli/cli_messages.h"
+#include "tree/ansi.h"
 
 namespace vorn {
 
@@ -73,25 +74,20 @@ bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
     return true;
 }
 
-// The unknown of --derive=NOM: a name as formulas write it, other than the
-// constants pi, e and i.
-bool setUnknown(CliOptions& o, std::string_view name, std::string& error) {
-    if (!IsUnknownName(name)) {
-        error = CliText(CliMessage::NotAnUnknown, name);
+// The unknown of --derive=NOM or --solve=NOM (UTF-8, as the commands take
+// it): a name as formulas write it, other than the constants pi, e and i;
+// then the command.
+bool setUnknown(CliOptions& o, std::string_view name, CliCommand command, std::string& error) {
+    std::string ansi;
+    char32_t refused;
+    if (!FormulaToAnsi(name, ansi, refused) || !IsUnknownName(ansi)) {
+        error = CliText(command == CliCommand::Solve ? CliMessage::NotAnUnknownToSolve
+                                                     : CliMessage::NotAnUnknown,
+                        name);
         return false;
     }
     o.unknown = name;
-    return setCommand(o, CliCommand::Derive, error);
-}
-
-// The unknown of --solve=NOM, as for --derive=NOM.
-bool setSolveUnknown(CliOptions& o, std::string_view name, std::string& error) {
-    if (!IsUnknownName(name)) {
-        error = CliText(CliMessage::NotAnUnknownToSolve, name);
-        return false;
-    }
-    o.unknown = name;
-    return setCommand(o, CliCommand::Solve, error);
+    return setCommand(o, command, error);
 }
 
 // At most one of --tree, --latex and --mathml.
@@ -161,11 +157,11 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--derive") {
             if (!setCommand(o, CliCommand::Derive, error)) return false;
         } else if (arg.starts_with("--derive=")) {
-            if (!setUnknown(o, arg.substr(9), error)) return false;
+            if (!setUnknown(o, arg.substr(9), CliCommand::Derive, error)) return false;
         } else if (arg == "--solve") {
             if (!setCommand(o, CliCommand::Solve, error)) return false;
         } else if (arg.starts_with("--solve=")) {
-            if (!setSolveUnknown(o, arg.substr(8), error)) return false;
+            if (!setUnknown(o, arg.substr(8), CliCommand::Solve, error)) return false;
         } else if (arg == "--tree") {
             if (!setFormat(o, CliFormat::Tree, error)) return false;
         } else if (arg == "--latex") {
