@@ -2,6 +2,7 @@
 #include "algebra/polynomial_roots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "algebra/exact_roots.h"
 #include "algebra/integer_polynomial.h"
@@ -101,9 +102,12 @@ bool factorRoots(const IntegerPolynomial& f, const Polynomial& p,
     return found;
 }
 
+// Real parts that round to the same 8 decimals are the same part: the
+// imaginary parts order the roots.
 bool rootOrder(const TSolutionRoot& a, const TSolutionRoot& b) {
     if (a.IsReal != b.IsReal) return a.IsReal;
-    if (a.RealValue != b.RealValue) return a.RealValue < b.RealValue;
+    const double ra = std::round(a.RealValue * 1e8), rb = std::round(b.RealValue * 1e8);
+    if (ra != rb) return ra < rb;
     return a.ImaginaryValue < b.ImaginaryValue;
 }
 
@@ -129,6 +133,22 @@ bool PolynomialRoots(const TGaussianCoefficients& p,
             FreeRoots(roots);
             return false;
         }
+    }
+    SortRoots(roots);
+    return true;
+}
+
+bool DivisorRoots(const std::vector<TGaussianCoefficients>& divisors,
+                  std::vector<TSolutionRoot>& roots) {
+    for (std::size_t k = 0; k < divisors.size(); ++k) {
+        // Each divisor's roots but those of the divisors before it.
+        std::vector<TGaussianCoefficients> before(divisors.begin(), divisors.begin() + k);
+        std::vector<TSolutionRoot> own;
+        if (!PolynomialRoots(divisors[k], before, own)) {
+            FreeRoots(roots);
+            return false;
+        }
+        roots.insert(roots.end(), own.begin(), own.end());
     }
     SortRoots(roots);
     return true;

@@ -41,6 +41,12 @@ bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& 
     return true;
 }
 
+std::vector<std::string> UnknownCandidates(const TNode* formula) {
+    std::set<std::string> names;
+    if (formula != nullptr) collectNames(formula, names);
+    return {names.begin(), names.end()};
+}
+
 bool IsUnknownName(std::string_view ansi) {
     PNode tree = ReadFormula(ansi);
     if (tree == nullptr) return false;
