@@ -68,6 +68,12 @@ class Schedule {
                        TSchedulePass::MergeIntegerOperands);
     }
 
+    // The operand sort: the selection sort on every chain in the stepwise
+    // schedule.
+    static int (*sort())(PNode, TNodeKind) {
+        return stepwise ? SortOperandsBySelection : SortOperands;
+    }
+
     // The shortcuts of the default schedule, each taken only where its result
     // is the one the passes reach, and reported as a step of Distribute: a
     // large polynomial multiplied out at once, and a formula that is a power
@@ -98,9 +104,9 @@ void Schedule::chainsMergedAndSorted() {
     toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
     reassociatedToRest();
     mergedToRest(nkTimes);
-    once(SortOperands, nkTimes, TSchedulePass::SortOperands);
+    once(sort(), nkTimes, TSchedulePass::SortOperands);
     mergedToRest(nkPlus);
-    once(SortOperands, nkPlus, TSchedulePass::SortOperands);
+    once(sort(), nkPlus, TSchedulePass::SortOperands);
 }
 
 void Schedule::normalize() {

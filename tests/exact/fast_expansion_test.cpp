@@ -11,6 +11,7 @@
 
 #include "exact/exact_calculation.h"
 #include "rewrite/expand_polynomial.h"
+#include "rewrite/sort_operands.h"
 #include "tests/support/random_formulas.h"
 #include "tests/support/schedule_results.h"
 #include "tree/node_store.h"
@@ -18,11 +19,18 @@
 namespace vorn::testing {
 namespace {
 
-// The shortcut taken on every polynomial, however small, while it lives.
+// The shortcuts taken on every polynomial and every chain, however small,
+// while it lives.
 class EveryExpansion {
   public:
-    EveryExpansion() { SetExpansionThreshold(0); }
-    ~EveryExpansion() { SetExpansionThreshold(DefaultExpansionThreshold); }
+    EveryExpansion() {
+        SetExpansionThreshold(0);
+        SetLongChain(2);
+    }
+    ~EveryExpansion() {
+        SetExpansionThreshold(DefaultExpansionThreshold);
+        SetLongChain(DefaultLongChain);
+    }
 };
 
 // Returns false once the stepwise schedule no longer finishes.
