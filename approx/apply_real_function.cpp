@@ -1,57 +1,54 @@
 #include "approx/apply_real_function.h"
 
-#include <string_view>
+#include <cstddef>
 
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
-#include "tree/shapes.h"
+#include "tree/function_table.h"
 
 namespace vorn {
 
 namespace {
 
-struct Function1 {
-    std::string_view name;
-    TReal (*apply)(TReal);
+// The real routine of a row of the function table: one of one argument, one
+// of two, or none.
+struct TRealRoutine {
+    TReal (*one)(TReal) = nullptr;
+    TReal (*two)(TReal, TReal) = nullptr;
+
+    constexpr TRealRoutine(std::nullptr_t) {}
+    constexpr TRealRoutine(TReal (*f)(TReal)) : one(f) {}
+    constexpr TRealRoutine(TReal (*f)(TReal, TReal)) : two(f) {}
 };
 
-struct Function2 {
-    std::string_view name;
-    TReal (*apply)(TReal, TReal);
-};
+constexpr std::nullptr_t NoReal = nullptr;
 
-// Searched in this order; names compared with their case.
-constexpr Function1 functions1[] = {
-    {RootName, RealSqrt}, {"sin", RealSin},     {"cos", RealCos},     {"tan", RealTan},
-    {"acos", RealArcCos}, {"asin", RealArcSin}, {"atan", RealArcTan}, {"cosh", RealCosh},
-    {"sinh", RealSinh},   {"tanh", RealTanh},   {"ln", RealLn},       {"log", RealLog},
-    {AbsName, RealAbs},   {"rand", RealRand},   {"sign", RealSign},
+// The real column of the function table, row for row.
+constexpr TRealRoutine realRoutines[] = {
+#define FUNCTION(name, arity, exact, real, latex, mathml, derivative) real,
+#include "tree/function_table.def"
+#undef FUNCTION
 };
+static_assert(std::size(realRoutines) == std::size(FunctionTable));
 
-constexpr Function2 functions2[] = {
-    {"max", RealMax}, {"min", RealMin}, {"atan2", RealArcTan2}, {"mod", RealMod}, {"r", RealRadius},
-};
-
-template <class Entry, std::size_t N>
-const Entry* findFunction(const Entry (&table)[N], std::string_view name) {
-    for (const Entry& e : table)
-        if (e.name == name) return &e;
-    return nullptr;
+const TRealRoutine* realRoutine(PNode node) {
+    const TFunction* f = FindFunction(node->Text.view());
+    return f ? &realRoutines[FunctionIndex(f)] : nullptr;
 }
 
 } // namespace
 
 bool ApplyRealFunction1(PNode node, TReal a, TReal& r) {
-    const Function1* f = findFunction(functions1, node->Text.view());
-    if (!f) return false;
-    r = f->apply(a);
+    const TRealRoutine* f = realRoutine(node);
+    if (!f || !f->one) return false;
+    r = f->one(a);
     return !TakeRealError();
 }
 
 bool ApplyRealFunction2(PNode node, TReal a, TReal b, TReal& r) {
-    const Function2* f = findFunction(functions2, node->Text.view());
-    if (!f) return false;
-    r = f->apply(a, b);
+    const TRealRoutine* f = realRoutine(node);
+    if (!f || !f->two) return false;
+    r = f->two(a, b);
     return !TakeRealError();
 }
 

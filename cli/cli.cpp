@@ -17,6 +17,7 @@
 #include "exact/exact_command.h"
 #include "exact/step_recorder.h"
 #include "reader/reader.h"
+#include "reader/relaxed_input.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
@@ -62,8 +63,10 @@ class Session {
 
     // One formula (UTF-8) gives one line; cut when it was longer than what
     // was kept of it.
-    void formula(const std::string& utf8, bool cut = false) {
+    void formula(const std::string& typed, bool cut = false) {
         forget();
+        // With --souple the line is first rewritten as the language writes it.
+        const std::string utf8 = options_.relaxed ? RelaxFormulaLine(typed).Text : typed;
         std::string ansi;
         char32_t refused;
         if (cut) return refuse(CliText(CliMessage::FormulaTooLong));

@@ -18,6 +18,8 @@ const char* const CliUsage =
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
     "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
     "                   une par ligne : « nom de l'étape : formule »\n"
+    "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
+    "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
     "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
     "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
@@ -119,6 +121,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setFormat(o, CliFormat::Mathml, error)) return false;
         } else if (arg == "--steps") {
             o.steps = true;
+        } else if (arg == "--souple") {
+            o.relaxed = true;
         } else if (arg == "--help") {
             o.help = true;
         } else if (arg == "--version") {

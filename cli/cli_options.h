@@ -13,7 +13,8 @@ enum class CliFormat { Text, Tree, Latex, Mathml };
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
-    bool steps = false; // after each exact result, the steps of its calculation
+    bool steps = false;   // after each exact result, the steps of its calculation
+    bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;
     std::string pngFile;               // write the picture of the last formula as PNG

@@ -1,26 +1,17 @@
 #include "display/latex_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "display/writer_rules.h"
 #include "tree/ansi.h"
+#include "tree/function_table.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
 namespace {
-
-// The names of functions that LaTeX writes with a command of their own.
-constexpr std::array<std::string_view, 28> LatexFunctions = {
-    "arccos", "arcsin", "arctan", "arg", "cos",  "cosh", "cot", "coth", "csc", "deg",
-    "det",    "dim",    "exp",    "gcd", "hom",  "inf",  "ker", "lg",   "ln",  "log",
-    "max",    "min",    "sec",    "sin", "sinh", "sup",  "tan", "tanh"};
-
-bool isKnownFunction(std::string_view name) {
-    return std::find(LatexFunctions.begin(), LatexFunctions.end(), name) != LatexFunctions.end();
-}
 
 bool isAsciiLetter(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -94,7 +85,7 @@ std::string textEscaped(std::string_view ansi) {
 // Whether a node's box is taller than one line: a fraction, a power or a
 // radical in it. Parentheses around tall contents stretch (\left( \right)).
 bool isTall(const TNode* n) {
-    if (n->Kind == nkDivide || n->Kind == nkPower || IsRadical(n)) return true;
+    if (n->Kind == nkDivide || n->Kind == nkPower || isRoot(n)) return true;
     for (int i = 0; i < n->Count; ++i)
         if (isTall(n->Child[i])) return true;
     return false;
@@ -212,9 +203,8 @@ class LatexWriter {
     }
 
     void functionName(const TText& name) {
-        if (isKnownFunction(name)) {
-            out += '\\';
-            out += name.view();
+        if (const TFunction* f = FindFunction(name.view())) {
+            out += f->latex;
         } else if (isAscii(name)) {
             math("\\operatorname{", name, "}");
         } else {
@@ -224,13 +214,13 @@ class LatexWriter {
 
     // A call's arguments are always between parentheses.
     void function(const TNode* n) {
-        if (IsRadical(n)) {
+        if (isRoot(n)) {
             out += "\\sqrt{";
             child(n, 0, false);
             out += '}';
             return;
         }
-        if (IsAbsoluteValue(n)) {
+        if (isAbs(n)) {
             out += "\\left|";
             child(n, 0, false);
             out += "\\right|";

@@ -4,7 +4,9 @@
 
 #include "display/writer_rules.h"
 #include "tree/ansi.h"
+#include "tree/function_table.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 
 namespace vorn {
 
@@ -143,19 +145,21 @@ class MathmlWriter {
     // A call: the name upright, the function application, the arguments
     // between parentheses.
     void function(const TNode* n) {
-        if (IsRadical(n)) {
+        if (isRoot(n)) {
             out += "<msqrt>";
             child(n, 0, false);
             out += "</msqrt>";
             return;
         }
-        if (IsAbsoluteValue(n)) {
+        if (isAbs(n)) {
             out += "<mrow><mo>|</mo>";
             child(n, 0, false);
             out += "<mo>|</mo></mrow>";
             return;
         }
-        element(n->Text.size() == 1 ? "<mrow><mi mathvariant=\"normal\">" : "<mrow><mi>", n->Text,
+        const TFunction* f = FindFunction(n->Text.view());
+        std::string_view spelling = f ? f->mathml : n->Text.view();
+        element(spelling.size() == 1 ? "<mrow><mi mathvariant=\"normal\">" : "<mrow><mi>", spelling,
                 "</mi><mo>&#x2061;</mo><mrow><mo>(</mo>");
         for (int i = 0; i < n->Count; ++i) {
             if (i > 0) out += "<mo>,</mo>";

@@ -42,14 +42,6 @@ TChildPlace PlaceChild(const TNode* parent, int index, bool parentLeading) {
     return {TFence::None, leading};
 }
 
-bool IsRadical(const TNode* node) {
-    return isRoot(node);
-}
-
-bool IsAbsoluteValue(const TNode* node) {
-    return isAbs(node);
-}
-
 bool IsUnprintableAnsi(unsigned char c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0 && AnsiToCodePoint(c) == c);
 }

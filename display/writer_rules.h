@@ -20,11 +20,6 @@ struct TChildPlace {
 // TChildPlace::leading (false at the root).
 TChildPlace PlaceChild(const TNode* parent, int index, bool parentLeading);
 
-// rac and abs of one argument are drawn as a radical and between bars; with
-// any other count they are written as ordinary calls.
-bool IsRadical(const TNode* node);
-bool IsAbsoluteValue(const TNode* node);
-
 // A byte of a node's text that has no character to show (a control code, DEL,
 // a byte that Windows-1252 leaves undefined); the writers put "?" for it.
 bool IsUnprintableAnsi(unsigned char c);

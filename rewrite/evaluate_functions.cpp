@@ -1,11 +1,12 @@
 #include "rewrite/evaluate_functions.h"
 
-#include <string_view>
+#include <cstddef>
 
 #include "rewrite/exact_functions.h"
 #include "rewrite/exact_trig.h"
 #include "rewrite/pass_walk.h"
 #include "tree/error_leaf.h"
+#include "tree/function_table.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 
@@ -13,33 +14,45 @@ namespace vorn {
 
 namespace {
 
-struct ExactFunction {
-    std::string_view name;
-    bool oneArgument; // only a call of one argument has an exact value
-    int (*evaluate)(PNode call);
-};
+using TExactRoutine = int (*)(PNode call);
+constexpr std::nullptr_t NoExact = nullptr;
 
-// The functions with exact values, searched in this order; names compared
-// with their case.
-constexpr ExactFunction exactFunctions[] = {
-    {RootName, true, ExactRoot},
-    {AbsName, true, ExactAbs},
-    {"PGCD", false, [](PNode n) { return ExactGcdLcm(n, false); }},
-    {"PPCM", false, [](PNode n) { return ExactGcdLcm(n, true); }},
-    {"max", false, [](PNode n) { return ExactMaxMin(n, true); }},
-    {"min", false, [](PNode n) { return ExactMaxMin(n, false); }},
-    {"rad", true, ExactRad},
-    {"sin", true, [](PNode n) { return ExactTrig(n, TTrigFunction::Sine); }},
-    {"cos", true, [](PNode n) { return ExactTrig(n, TTrigFunction::Cosine); }},
-    {"tan", true, [](PNode n) { return ExactTrig(n, TTrigFunction::Tangent); }},
+int ExactGcd(PNode n) {
+    return ExactGcdLcm(n, false);
+}
+int ExactLcm(PNode n) {
+    return ExactGcdLcm(n, true);
+}
+int ExactMax(PNode n) {
+    return ExactMaxMin(n, true);
+}
+int ExactMin(PNode n) {
+    return ExactMaxMin(n, false);
+}
+int ExactSin(PNode n) {
+    return ExactTrig(n, TTrigFunction::Sine);
+}
+int ExactCos(PNode n) {
+    return ExactTrig(n, TTrigFunction::Cosine);
+}
+int ExactTan(PNode n) {
+    return ExactTrig(n, TTrigFunction::Tangent);
+}
+
+// The exact column of the function table, row for row.
+constexpr TExactRoutine exactRoutines[] = {
+#define FUNCTION(name, arity, exact, real, latex, mathml, derivative) exact,
+#include "tree/function_table.def"
+#undef FUNCTION
 };
+static_assert(std::size(exactRoutines) == std::size(FunctionTable));
 
 // The routine for a call, chosen by its name and number of arguments.
 int evaluateCall(PNode n) {
-    const std::string_view name = n->Text.view();
-    for (const ExactFunction& f : exactFunctions)
-        if (f.name == name) return !f.oneArgument || n->Count == 1 ? f.evaluate(n) : 0;
-    return 0;
+    const TFunction* f = FindFunction(n->Text.view());
+    if (!f || !HasArity(*f, n->Count)) return 0;
+    TExactRoutine evaluate = exactRoutines[FunctionIndex(f)];
+    return evaluate ? evaluate(n) : 0;
 }
 
 // A call with arguments is replaced by its value where it has an exact one.

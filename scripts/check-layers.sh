@@ -2,7 +2,8 @@
 # Fails when a folder includes a folder above it, or a folder of its own level
 # that the table below does not allow, or when Qt is included outside the
 # window. The layers, bottom first:
-#   tree <- reader, display, approx, arith <- rewrite <- exact <- cli <- window
+#   tree <- reader, display, approx, arith <- rewrite <- exact <- algebra <- cli
+#   <- window
 cd "$(dirname "$0")/.." || exit 1
 
 level() {
@@ -11,8 +12,9 @@ level() {
     reader | display | approx | arith) echo 1 ;;
     rewrite) echo 2 ;;
     exact) echo 3 ;;
-    cli) echo 4 ;;
-    window) echo 5 ;;
+    algebra) echo 4 ;;
+    cli) echo 5 ;;
+    window) echo 6 ;;
     *) echo "" ;;
   esac
 }
@@ -21,7 +23,7 @@ level() {
 SAME_LEVEL_ALLOWED="reader:approx"
 
 status=0
-for folder in tree reader display approx arith rewrite exact cli window; do
+for folder in tree reader display approx arith rewrite exact algebra cli window; do
   own=$(level "$folder")
   for f in $(git ls-files "$folder/*.cpp" "$folder/*.h"); do
     for used in $(sed -n 's|^#include "\([a-z_]*\)/.*|\1|p' "$f" | sort -u); do

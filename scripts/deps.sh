@@ -3,7 +3,7 @@
 # prints the apt-get line to run.
 PACKAGES="build-essential cmake googletest libgtest-dev libbenchmark-dev qt6-base-dev \
 fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev locales appstream \
-desktop-file-utils qt6-translations-l10n libflint-dev libflint-arb-dev"
+desktop-file-utils qt6-translations-l10n libflint-dev libflint-arb-dev libgmp-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -37,8 +37,9 @@ char codePointToAnsi(char32_t cp) {
     return '?';
 }
 
-// Decodes one UTF-8 sequence at s[i]; advances i; returns MalformedUtf8 when malformed.
-char32_t decodeUtf8(std::string_view s, std::size_t& i) {
+} // namespace
+
+char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i++]);
     if (c < 0x80) return c;
     int more = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
@@ -53,6 +54,8 @@ char32_t decodeUtf8(std::string_view s, std::size_t& i) {
     if (cp < Least[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return MalformedUtf8;
     return cp;
 }
+
+namespace {
 
 // The signs that a formula may be written with and that have one meaning in
 // the language; the Windows-1252 signs among them would otherwise be names.
@@ -92,14 +95,14 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();)
-        out += codePointToAnsi(decodeUtf8(utf8, i));
+        out += codePointToAnsi(DecodeUtf8(utf8, i));
     return out;
 }
 
 bool FormulaToAnsi(std::string_view utf8, std::string& ansi, char32_t& refused) {
     ansi.clear();
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = decodeUtf8(utf8, i);
+        char32_t cp = DecodeUtf8(utf8, i);
         if (const char* sign = formulaSign(cp)) {
             ansi += sign;
         } else if (inAnsi(cp)) {

@@ -21,6 +21,9 @@ inline constexpr char32_t MalformedUtf8 = 0x110000;
 std::string RefusedCharacterMessage(char32_t refused);
 
 std::string AnsiToUtf8(std::string_view ansi);
+// Decodes the UTF-8 sequence at s[i] and moves i past it; MalformedUtf8 for
+// bytes that are not UTF-8.
+char32_t DecodeUtf8(std::string_view s, std::size_t& i);
 // The Unicode code point of one Windows-1252 byte.
 char32_t AnsiToCodePoint(unsigned char c);
 // Whether a Windows-1252 byte is a letter (ASCII or accented).

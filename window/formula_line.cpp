@@ -1,5 +1,7 @@
 #include "window/formula_line.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
 
@@ -35,12 +37,50 @@ class TBlankDropper : public QValidator {
     }
 };
 
+// A key that types its character in the line: without Ctrl, with a printable
+// text.
+bool typesCharacter(const QKeyEvent* key) {
+    return !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty() &&
+           key->text().front().isPrint();
+}
+
 } // namespace
 
 TFormulaLine::TFormulaLine(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(MaxLength);
     setValidator(new TBlankDropper(this));
     connect(this, &QLineEdit::textChanged, this, &TFormulaLine::countEdit);
+}
+
+QAction* TFormulaLine::windowCommand(const QKeyEvent* key) const {
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* action : window()->actions())
+        for (const QKeySequence& keys : action->shortcuts())
+            if (keys.matches(pressed) == QKeySequence::ExactMatch) return action;
+    return nullptr;
+}
+
+// A window's shortcut that types no character goes to the window, even when
+// the line would take it as its own key (Shift+Insert to paste, Ctrl+E for
+// the end of the line on some systems).
+bool TFormulaLine::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!typesCharacter(key) && windowCommand(key)) {
+            key->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void TFormulaLine::keyPressEvent(QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && modifiers == Qt::NoModifier)
+        return emit HistoryKey(key->key() == Qt::Key_Up ? -1 : 1);
+    QLineEdit::keyPressEvent(key);
+    if (!typesCharacter(key)) return;
+    if (QAction* command = windowCommand(key)) command->trigger();
 }
 
 void TFormulaLine::countEdit(const QString& text) {

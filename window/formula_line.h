@@ -1,8 +1,13 @@
 #pragma once
 // The formula entry line: it holds at most what the reader takes, drops the
 // blanks of a text pasted or typed into it (the formula language has none),
-// and keeps a bounded undo history.
+// and keeps a bounded undo history. It leaves the window's shortcuts to the
+// window, except the keys that type a character: those it types, then runs
+// their command too ("=" types "=" and calculates).
 #include <QLineEdit>
+
+class QAction;
+class QKeyEvent;
 
 #include "tree/text.h"
 
@@ -16,7 +21,17 @@ class TFormulaLine : public QLineEdit {
 
     explicit TFormulaLine(QWidget* parent = nullptr);
 
+  signals:
+    // Up (-1) or Down (+1) without a modifier: a walk in the formulas entered.
+    void HistoryKey(int step);
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* key) override;
+
   private:
+    // The window's command that the key is a shortcut of, if any.
+    QAction* windowCommand(const QKeyEvent* key) const;
     void countEdit(const QString& text);
     void restartUndo();
 

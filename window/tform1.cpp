@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -37,65 +38,73 @@ QPalette lightPalette() {
     return light;
 }
 
+// The client area tells the window when its size changes: with the window's
+// own, and when a panel beside it opens or closes.
+class TClientArea : public QWidget {
+  public:
+    explicit TClientArea(TForm1* form) : QWidget(form), form(form) {}
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        form->FormResize();
+    }
+
+  private:
+    TForm1* form;
+};
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     InitResources();
     setObjectName("Form1");
     setWindowTitle("Vorn");
     setWindowIcon(ProgramIcon());
     setPalette(lightPalette());
     setAutoFillBackground(true);
+    Client = new TClientArea(this);
+    Client->setObjectName("Client");
     createPanel();
     createPicture();
+    setCentralWidget(Client);
     AboutBox = new TAboutBox(this);
-    createMenu();
     const TWindowSettings settings = LoadWindowSettings();
     zoom = settings.Zoom;
     SetPreview(settings.Preview);
     resize(ClientWidth, ClientHeight + StatusHeight);
     if (!settings.Geometry.isEmpty()) restoreGeometry(settings.Geometry);
-    // KeyPreview: the window sees every key before the focused control.
-    qApp->installEventFilter(this);
     Edit1->setFocus();
     FormCreate();
 }
 
 TForm1::~TForm1() {
-    qApp->removeEventFilter(this);
     FormDestroy();
 }
 
 void TForm1::createPanel() {
-    Panel1 = new QFrame(this);
+    Panel1 = new QFrame(Client);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, 0, ClientWidth, PanelHeight);
-    InsButton = addButton("InsButton", "pencil", "Editer une formule (Inser)", 8);
-    CopyButton = addButton("CopyButton", "sheets", "Copier dans Presse-Papiers (Ctrl+Maj+C)", 40);
-    CalcButton = addButton("CalcButton", "calculator", "Calcul exact (=)", 80);
-    EnvButton = addButton("EnvButton", "calculator_sheet", "Calcul approché (Ctrl+=)", 112);
-    HelpButton = addButton("HelpButton", "question_mark", "Aide (F1)", 152);
-    AboutButton = addButton("AboutButton", "letter_i", "A propos... (Ctrl+I)", 184);
-    ExitButton = addButton("ExitButton", "open_door", "Quitter (Ctrl+Q)", 232);
-    CalcButton->setIcon(ButtonPicture("calculator", "="));
-    EnvButton->setIcon(ButtonPicture("calculator_sheet", QString::fromUtf8("≈")));
-    connect(InsButton, &QToolButton::clicked, this, &TForm1::InsButtonClick);
-    connect(CopyButton, &QToolButton::clicked, this, &TForm1::CopyButtonClick);
-    connect(CalcButton, &QToolButton::clicked, this, [this] { CalcButtonClick(); });
-    connect(EnvButton, &QToolButton::clicked, this, [this] { EnvButtonClick(); });
-    connect(HelpButton, &QToolButton::clicked, this, &TForm1::HelpButtonClick);
-    connect(AboutButton, &QToolButton::clicked, this, &TForm1::AboutButtonClick);
-    connect(ExitButton, &QToolButton::clicked, this, &TForm1::ExitButtonClick);
-
-    MenuButton = addButton("MenuButton", "", "Menu", ClientWidth - 33);
+    createCommands();
+    MenuButton = new QToolButton(Panel1);
+    MenuButton->setObjectName("MenuButton");
+    MenuButton->setAutoRaise(true);
     MenuButton->setIcon(MenuPicture());
+    MenuButton->setIconSize(QSize(20, 20));
+    MenuButton->setToolTip("Menu");
+    MenuButton->setAccessibleName("Menu");
+    MenuButton->setGeometry(ClientWidth - 33, 8, 25, 25);
     MenuButton->setPopupMode(QToolButton::InstantPopup);
+    MenuButton->setMenu(Menu);
 
     Edit1 = new TFormulaLine(Panel1);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(8, 64, 549, 24);
     connect(Edit1, &TFormulaLine::textChanged, this, &TForm1::Edit1Change);
+    connect(Edit1, &TFormulaLine::returnPressed, this, &TForm1::Edit1KeyPress);
+    connect(Edit1, &TFormulaLine::HistoryKey, this, &TForm1::walkHistory);
 
     Label1 = new QLabel("&Entrer une formule :", Panel1);
     Label1->setObjectName("Label1");
@@ -107,49 +116,34 @@ void TForm1::createPanel() {
 
 // The picture scrolls both ways when it is larger than its area.
 void TForm1::createPicture() {
-    PictureArea = new QScrollArea(this);
+    PictureArea = new QScrollArea(Client);
     PictureArea->setObjectName("PictureArea");
     PictureArea->setFrameShape(QFrame::NoFrame);
     PictureArea->setBackgroundRole(QPalette::Window);
     PictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PictureArea->setContextMenuPolicy(Qt::CustomContextMenu);
     PictureArea->viewport()->installEventFilter(this);
+    connect(PictureArea, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { Menu->popup(PictureArea->mapToGlobal(at)); });
     Image1 = new QLabel;
     Image1->setObjectName("Image1");
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PictureArea->setWidget(Image1);
     PictureArea->setWidgetResizable(false);
 
-    ValueLine = new QLabel(this);
+    ValueLine = new QLabel(Client);
     ValueLine->setObjectName("ValueLine");
     ValueLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    StatusLine = new QLabel(this);
+    StatusLine = new QLabel(Client);
     StatusLine->setObjectName("StatusLine");
     QPalette muted = StatusLine->palette();
     muted.setColor(QPalette::WindowText, Muted);
     StatusLine->setPalette(muted);
 }
 
-QToolButton* TForm1::addButton(const char* name, const char* picture, const char* hint, int x) {
-    auto* button = new QToolButton(Panel1);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    if (*picture) button->setIcon(ButtonPicture(picture));
-    button->setIconSize(QSize(20, 20));
-    button->setToolTip(QString::fromUtf8(hint));
-    button->setAccessibleName(QString::fromUtf8(hint));
-    button->setGeometry(x, 8, 25, 25);
-    return button;
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
     saveSettings();
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::saveSettings() {
@@ -157,7 +151,7 @@ void TForm1::saveSettings() {
 }
 
 bool TForm1::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
+    const bool handled = QMainWindow::event(event);
     // On another screen the picture is drawn again at that screen's density.
     if (event->type() == QEvent::ScreenChangeInternal) ShowFormula();
     return handled;
@@ -171,17 +165,18 @@ void TForm1::FormResize() {
 }
 
 void TForm1::placeControls() {
+    const int width = Client->width();
     const int panelHeight = Panel1->height();
-    Panel1->setGeometry(0, 0, width(), panelHeight);
-    Edit1->setGeometry(8, 64, std::max(40, width() - 13), 24);
-    MenuButton->move(std::max(264, width() - 33), 8);
+    Panel1->setGeometry(0, 0, width, panelHeight);
+    Edit1->setGeometry(8, 64, std::max(40, width - 13), 24);
+    MenuButton->move(std::max(264, width - 33), 8);
     const int status = std::max(StatusHeight, fontMetrics().height() + 4);
-    const int pictureHeight = std::max(0, height() - panelHeight - status);
-    PictureArea->setGeometry(0, panelHeight, width(), pictureHeight);
+    const int pictureHeight = std::max(0, Client->height() - panelHeight - status);
+    PictureArea->setGeometry(0, panelHeight, width, pictureHeight);
     const int valueWidth = ValueLine->text().isEmpty() ? 0 : ValueLine->sizeHint().width() + 16;
     ValueLine->setGeometry(8, panelHeight + pictureHeight, valueWidth, status);
     StatusLine->setGeometry(8 + valueWidth, panelHeight + pictureHeight,
-                            std::max(0, width() - 16 - valueWidth), status);
+                            std::max(0, width - 16 - valueWidth), status);
 }
 
 } // namespace vorn

@@ -1,9 +1,10 @@
 #pragma once
 // The main window Form1: the entry line, the tool panel of seven buttons and
 // a menu button, the picture of the formula shown with two status lines under
-// it. It owns the tree of that formula.
+// it. It owns the tree of that formula. Each command is one action, serving
+// its button, its menu entry and its keys.
 #include <QImage>
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <string>
 
@@ -18,15 +19,16 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolButton;
-class QKeyEvent;
 
 namespace vorn {
 
 class TAboutBox;
 class THelpWindow;
 class TStepsWindow;
+struct TButtonRow;
+struct TCommandRow;
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -35,6 +37,8 @@ class TForm1 : public QWidget {
     // The root of the formula shown; nil until a formula has been read.
     PNode Formula = nullptr;
 
+    // The client area, which holds the controls in their designed places.
+    QWidget* Client;
     QFrame* Panel1;
     QToolButton* InsButton;
     QToolButton* CopyButton;
@@ -96,25 +100,20 @@ class TForm1 : public QWidget {
   protected:
     void FormCreate();
     void FormDestroy();
-    // A key pressed anywhere in the window, before the focused control sees
-    // it; true when the key is consumed.
-    bool FormKeyDown(QKeyEvent* key);
 
+    // Ctrl and the wheel over the picture zooms.
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void createPanel();
     void createPicture();
-    void createMenu();
-    QAction* addCommand(const char* name, const QString& text, const QKeySequence& keys,
-                        void (TForm1::*handler)());
-    QToolButton* addButton(const char* name, const char* picture, const char* hint, int x);
-    void applyPalette();
-    bool walkHistory(QKeyEvent* key);
-    bool takesShortcut(QKeyEvent* key) const;
+    void createCommands();
+    void addCommand(const TCommandRow& row);
+    QToolButton* addButton(const TButtonRow& place, QAction* action);
+    // Up (-1) or Down (+1) in the entry line.
+    void walkHistory(int step);
     // The read tree becomes the formula shown; line is the text it was read from.
     void replaceFormula(PNode read, const std::string& line);
     void placeControls();

@@ -1,15 +1,10 @@
-// The window's menu (from the menu button and the picture's context menu)
-// and its commands: the copies, saving the picture, the steps, the zoom and
-// the live preview.
-#include <QAction>
+// The commands of the window's menu: the copies, saving the picture, the
+// steps, the zoom and the live preview.
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QMenu>
 #include <QMimeData>
-#include <QScrollArea>
 #include <QStandardPaths>
-#include <QToolButton>
 
 #include "display/formula_text.h"
 #include "display/latex_writer.h"
@@ -29,58 +24,6 @@ namespace {
 constexpr int ZoomLevels[] = {100, 125, 150, 200, 250, 300, 400};
 
 } // namespace
-
-QAction* TForm1::addCommand(const char* name, const QString& text, const QKeySequence& keys,
-                            void (TForm1::*handler)()) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    // The shortcuts act wherever the focus is in the window.
-    addAction(action);
-    Menu->addAction(action);
-    if (handler) connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
-void TForm1::createMenu() {
-    Menu = new QMenu(this);
-    Menu->setObjectName("Menu");
-    addCommand("CopyImageAction", "Copier l'image", QKeySequence("Ctrl+Shift+C"),
-               &TForm1::CopyButtonClick);
-    addCommand("CopyTextAction", "Copier le texte", QKeySequence("Ctrl+Shift+T"),
-               &TForm1::CopyTextClick);
-    addCommand("CopyLatexAction", "Copier en LaTeX", QKeySequence("Ctrl+Shift+L"),
-               &TForm1::CopyLatexClick);
-    addCommand("CopyMathmlAction", "Copier en MathML", QKeySequence("Ctrl+Shift+M"),
-               &TForm1::CopyMathmlClick);
-    addCommand("SaveImageAction", QString::fromUtf8("Enregistrer l'image…"), QKeySequence("Ctrl+S"),
-               &TForm1::SaveImageClick);
-    Menu->addSeparator();
-    addCommand("StepsAction", QString::fromUtf8("Étapes du calcul"), QKeySequence("Ctrl+E"),
-               &TForm1::StepsClick);
-    Menu->addSeparator();
-    QAction* zoomIn =
-        addCommand("ZoomInAction", "Zoom avant", QKeySequence("Ctrl++"), &TForm1::ZoomIn);
-    // Ctrl and the "=" key runs the approximate calculation, so the zoom
-    // takes the key that types "+" and the keypad's.
-    zoomIn->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+Shift++")});
-    addCommand("ZoomOutAction", QString::fromUtf8("Zoom arrière"), QKeySequence("Ctrl+-"),
-               &TForm1::ZoomOut);
-    addCommand("ActualSizeAction", QString::fromUtf8("Taille réelle"), QKeySequence("Ctrl+0"),
-               &TForm1::ActualSize);
-    previewAction = addCommand("PreviewAction", QString::fromUtf8("Aperçu en direct"),
-                               QKeySequence("Ctrl+Shift+A"), nullptr);
-    previewAction->setCheckable(true);
-    connect(previewAction, &QAction::toggled, this, &TForm1::SetPreview);
-    Menu->addSeparator();
-    addCommand("HelpAction", "Aide", QKeySequence("F1"), &TForm1::HelpButtonClick);
-    addCommand("AboutAction", QString::fromUtf8("À propos"), QKeySequence("Ctrl+I"),
-               &TForm1::AboutButtonClick);
-    addCommand("QuitAction", "Quitter", QKeySequence("Ctrl+Q"), &TForm1::ExitButtonClick);
-    MenuButton->setMenu(Menu);
-    connect(PictureArea, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { Menu->popup(PictureArea->mapToGlobal(at)); });
-}
 
 void TForm1::copyText(const std::string& text, const char* mimeType) {
     auto* data = new QMimeData;

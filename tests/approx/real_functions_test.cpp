@@ -7,6 +7,7 @@
 
 #include "approx/apply_real_function.h"
 #include "approx/real_arithmetic.h"
+#include "tests/support/print_function.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -67,6 +68,21 @@ TEST(ApplyRealFunctionTest, LeavesTheResultAloneForAnUnknownName) {
     EXPECT_EQ(r, 42);
     FreeTree(call);
 }
+
+// The real column of the function table: a row marked real gives a value for
+// a call of one or of two arguments, and no other row gives one.
+class RealColumn : public testing::TestWithParam<TFunction> {};
+
+TEST_P(RealColumn, GivesAValueExactlyForTheRowsMarkedReal) {
+    PNode call = NewFunction(GetParam().name, NewInteger(1));
+    TakeRealError(); // an earlier test may have left a status
+    TReal r = 0;
+    bool valued = ApplyRealFunction1(call, 0.5, r) || ApplyRealFunction2(call, 0.5, 0.25, r);
+    EXPECT_EQ(valued, GetParam().real) << GetParam().name;
+    FreeTree(call);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RealColumn, testing::ValuesIn(FunctionTable));
 
 } // namespace
 } // namespace vorn

@@ -7,6 +7,7 @@
 #include "display/latex_writer.h"
 #include "display/mathml_writer.h"
 #include "reader/reader.h"
+#include "tests/support/print_function.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -171,6 +172,25 @@ TEST(FormulaWriters, ANilTreeGivesNothing) {
     EXPECT_EQ(FormulaLatex(nullptr), "");
     EXPECT_EQ(FormulaMathml(nullptr), "");
 }
+
+// Each name of the function table is spelt as its row says, for a call of two
+// arguments (rac and abs of one argument are drawn instead).
+class FunctionSpelling : public testing::TestWithParam<TFunction> {};
+
+TEST_P(FunctionSpelling, IsTheRowsInBothWriters) {
+    const TFunction& row = GetParam();
+    PNode call = ReadFormula(std::string(row.name) + "(a,b)");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(FormulaLatex(call), std::string(row.latex) + "(a,b)");
+    std::string name = row.mathml.size() == 1 ? "<mi mathvariant=\"normal\">" : "<mi>";
+    EXPECT_EQ(FormulaMathml(call),
+              math("<mrow>" + name + std::string(row.mathml) +
+                   "</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mi>a</mi><mo>,</mo><mi>b</mi><mo>)</mo>"
+                   "</mrow></mrow>"));
+    FreeTree(call);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FunctionSpelling, testing::ValuesIn(FunctionTable));
 
 } // namespace
 } // namespace vorn

@@ -80,6 +80,18 @@ class MenuTest : public QObject {
         QVERIFY(form->findChild<QAction*>("PreviewAction")->isChecked());
     }
 
+    // A button and its menu entry are one action: the same hint, the same
+    // command, the key named in the hint.
+    void buttonAndMenuEntryAreOneAction() {
+        auto* copy = form->findChild<QAction*>("CopyImageAction");
+        QCOMPARE(form->CopyButton->defaultAction(), copy);
+        QVERIFY(form->Menu->actions().contains(copy));
+        QCOMPARE(form->CopyButton->toolTip(), copy->toolTip());
+        QCOMPARE(copy->toolTip(), QString("Copier dans Presse-Papiers (Ctrl+Maj+C)"));
+        QCOMPARE(form->AboutButton->defaultAction(), form->findChild<QAction*>("AboutAction"));
+        QVERIFY(form->actions().contains(form->CalcButton->defaultAction()));
+    }
+
     // The window's shortcuts act from the entry line too.
     void shortcutsActFromTheLine() {
         form->Edit1->setFocus();

@@ -240,7 +240,9 @@ class WindowTest : public QObject {
         QTest::keyClick(form->Edit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(counting->exact, exact);
         QCOMPARE(counting->approximate, approximate);
-        QCOMPARE(spy.presses, 1);
+        // A key that types a character reaches the line; Ctrl and "=" types
+        // nothing and is the approximate calculation's shortcut alone.
+        QCOMPARE(spy.presses, typed.isEmpty() ? 0 : 1);
         QCOMPARE(form->Edit1->text(), "x" + typed);
         // From a button too: the key acts wherever the focus is.
         form->EnvButton->setFocus();

@@ -1,0 +1,41 @@
+#include "algebra/unknown.h"
+
+#include <set>
+
+#include "tree/shapes.h"
+
+namespace vorn {
+
+namespace {
+
+// The names that stand for numbers, never for an unknown.
+bool isConstantName(const TText& name) {
+    return name == "pi" || name == "e" || name == ImaginaryName;
+}
+
+// The names of the formula, calls' names apart.
+void collectNames(const TNode* n, std::set<std::string>& names) {
+    if (n->Kind == nkName && !isConstantName(n->Text)) names.insert(std::string(n->Text));
+    for (int k = 0; k < n->Count; ++k)
+        collectNames(n->Child[k], names);
+}
+
+} // namespace
+
+bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& unknown) {
+    if (!given.empty()) {
+        unknown = given;
+        return true;
+    }
+    std::set<std::string> names;
+    if (formula != nullptr) collectNames(formula, names);
+    if (names.empty() || names.count("x") > 0) {
+        unknown = "x";
+        return true;
+    }
+    if (names.size() > 1) return false;
+    unknown = *names.begin();
+    return true;
+}
+
+} // namespace vorn

@@ -1,0 +1,15 @@
+#pragma once
+// The unknown of a formula, for the commands that solve or derive in one name.
+#include <string>
+
+#include "tree/node.h"
+
+namespace vorn {
+
+// The name given when it is not empty; else x when the formula holds x; else
+// the only name other than pi, e and i; a formula without such a name gives
+// x. False, with unknown left as it was, when the formula holds two names or
+// more and none is x.
+bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& unknown);
+
+} // namespace vorn

@@ -1,0 +1,159 @@
+// The window's commands: one action each, serving its tool button, its menu
+// entry and its keys, with its text, hint and keys written once in the table
+// below. Adding a command is adding a row.
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include "window/button_pictures.h"
+#include "window/tform1.h"
+
+namespace vorn {
+
+// A tool button: the member that holds it, its name, picture and place.
+struct TButtonRow {
+    QToolButton* TForm1::*Member = nullptr;
+    const char* Name = "";
+    const char* Picture = "";
+    int X = 0;
+};
+
+struct TCommandRow {
+    const char* Name; // the action's object name
+    const char* Text; // its menu entry; "" keeps it out of the menu
+    const char* Hint; // its button's hint, followed by its first key; "" for the text
+    const char* Keys; // its keys, "; " between two
+    void (TForm1::*Handler)();
+    TButtonRow Button = {};
+    bool GroupStart = false; // a separator before it in the menu
+};
+
+namespace {
+
+// In the order of the menu, and of the buttons from left to right (the
+// order of the focus). "=" and Shift with the key that types "=" on layouts
+// that need it: the entry line types the character and runs the command too.
+// Ctrl and that key runs the approximate calculation, so the zoom takes the
+// key that types "+" and the keypad's. F1 and Insert act with Shift held too
+// (Shift+Insert selects the line rather than pasting).
+const TCommandRow Commands[] = {
+    {"InsAction",
+     "",
+     "Editer une formule",
+     "Ins; Shift+Ins",
+     &TForm1::InsButtonClick,
+     {&TForm1::InsButton, "InsButton", "pencil", 8}},
+    {"CopyImageAction",
+     "Copier l'image",
+     "Copier dans Presse-Papiers",
+     "Ctrl+Shift+C",
+     &TForm1::CopyButtonClick,
+     {&TForm1::CopyButton, "CopyButton", "sheets", 40}},
+    {"CalcAction",
+     "",
+     "Calcul exact",
+     "=; Shift+=",
+     &TForm1::CalcButtonClick,
+     {&TForm1::CalcButton, "CalcButton", "calculator", 80}},
+    {"EnvAction",
+     "",
+     "Calcul approché",
+     "Ctrl+=; Ctrl+Shift+=",
+     &TForm1::EnvButtonClick,
+     {&TForm1::EnvButton, "EnvButton", "calculator_sheet", 112}},
+    {"CopyTextAction", "Copier le texte", "", "Ctrl+Shift+T", &TForm1::CopyTextClick},
+    {"CopyLatexAction", "Copier en LaTeX", "", "Ctrl+Shift+L", &TForm1::CopyLatexClick},
+    {"CopyMathmlAction", "Copier en MathML", "", "Ctrl+Shift+M", &TForm1::CopyMathmlClick},
+    {"SaveImageAction", "Enregistrer l'image…", "", "Ctrl+S", &TForm1::SaveImageClick},
+    {"StepsAction", "Étapes du calcul", "", "Ctrl+E", &TForm1::StepsClick, {}, true},
+    {"ZoomInAction", "Zoom avant", "", "Ctrl++; Ctrl+Shift++", &TForm1::ZoomIn, {}, true},
+    {"ZoomOutAction", "Zoom arrière", "", "Ctrl+-", &TForm1::ZoomOut},
+    {"ActualSizeAction", "Taille réelle", "", "Ctrl+0", &TForm1::ActualSize},
+    {"PreviewAction", "Aperçu en direct", "", "Ctrl+Shift+A", nullptr},
+    {"HelpAction",
+     "Aide",
+     "",
+     "F1; Shift+F1",
+     &TForm1::HelpButtonClick,
+     {&TForm1::HelpButton, "HelpButton", "question_mark", 152},
+     true},
+    {"AboutAction",
+     "À propos",
+     "A propos...",
+     "Ctrl+I",
+     &TForm1::AboutButtonClick,
+     {&TForm1::AboutButton, "AboutButton", "letter_i", 184}},
+    {"QuitAction",
+     "Quitter",
+     "",
+     "Ctrl+Q",
+     &TForm1::ExitButtonClick,
+     {&TForm1::ExitButton, "ExitButton", "open_door", 232}},
+};
+
+// A key as the French keyboard names it, whatever the translations loaded.
+QString frenchKeyName(const QKeySequence& keys) {
+    QString name = keys.toString(QKeySequence::PortableText);
+    name.replace("Shift", "Maj");
+    if (name.endsWith("Ins")) name += "er";
+    return name;
+}
+
+// The badges that tell the two calculations apart.
+QIcon buttonPicture(const TButtonRow& place) {
+    const QString name = place.Name;
+    if (name == "CalcButton") return ButtonPicture(place.Picture, "=");
+    if (name == "EnvButton") return ButtonPicture(place.Picture, QString::fromUtf8("≈"));
+    return ButtonPicture(place.Picture);
+}
+
+} // namespace
+
+// The menu and the buttons of the commands, on the panel.
+void TForm1::createCommands() {
+    Menu = new QMenu(this);
+    Menu->setObjectName("Menu");
+    for (const TCommandRow& row : Commands)
+        addCommand(row);
+    previewAction = findChild<QAction*>("PreviewAction");
+    previewAction->setCheckable(true);
+    connect(previewAction, &QAction::toggled, this, &TForm1::SetPreview);
+}
+
+void TForm1::addCommand(const TCommandRow& row) {
+    const QString text = QString::fromUtf8(*row.Text ? row.Text : row.Hint);
+    auto* action = new QAction(text, this);
+    action->setObjectName(row.Name);
+    action->setShortcuts(QKeySequence::listFromString(row.Keys, QKeySequence::PortableText));
+    const QString hint = *row.Hint ? QString::fromUtf8(row.Hint) : text;
+    action->setToolTip(hint + " (" + frenchKeyName(action->shortcut()) + ")");
+    // The shortcuts act wherever the focus is in the window.
+    addAction(action);
+    if (row.Handler) connect(action, &QAction::triggered, this, row.Handler);
+    if (*row.Text) {
+        if (row.GroupStart) Menu->addSeparator();
+        Menu->addAction(action);
+    }
+    if (row.Button.Member) this->*row.Button.Member = addButton(row.Button, action);
+}
+
+// The picture belongs to the button, not to the action, so that the menu
+// keeps its entries without pictures; the button takes it again after each
+// change of the action, which resets it.
+QToolButton* TForm1::addButton(const TButtonRow& place, QAction* action) {
+    auto* button = new QToolButton(Panel1);
+    button->setObjectName(place.Name);
+    button->setDefaultAction(action);
+    const QIcon picture = buttonPicture(place);
+    button->setIcon(picture);
+    connect(action, &QAction::changed, button, [button, picture] { button->setIcon(picture); });
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(20, 20));
+    button->setAccessibleName(action->toolTip());
+    button->setGeometry(place.X, 8, 25, 25);
+    return button;
+}
+
+} // namespace vorn
