@@ -78,9 +78,16 @@ class Schedule {
     // is the one the passes reach, and reported as a step of Distribute: a
     // large polynomial multiplied out at once, and a formula that is a power
     // of a Gaussian integer computed.
+    // The large polynomial comes in the normal form; a step shows it in the
+    // order the expansion gives, then sorted, as the passes would.
     bool expandedLargePolynomial() {
         if (stepwise) return false;
-        return changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute);
+        auto shown = [this] { changed(1, TSchedulePass::Distribute); };
+        if (!ExpandLargePolynomial(root_, expansionThreshold,
+                                   observer_ != nullptr ? shown : std::function<void()>()))
+            return false;
+        changed(1, TSchedulePass::SortOperands);
+        return true;
     }
     bool expandedGaussianPower() {
         return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
@@ -124,7 +131,7 @@ void Schedule::restoreDisplayForm() {
 }
 
 void Schedule::simplify() {
-    expandedLargePolynomial();
+    if (expandedLargePolynomial()) return restoreDisplayForm();
     normalize();
     bool distributed;
     do { // cycle A: multiply out until Distribute finds nothing

@@ -1,13 +1,16 @@
 #include "rewrite/expand_polynomial.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rewrite/expanded_sum.h"
 #include "rewrite/polynomial.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 #include "tree/work_limit.h"
 
 namespace vorn {
@@ -17,11 +20,10 @@ namespace {
 constexpr int LargestExponent = 100;
 constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
 
+// A name other than i, whose square is -1 (e and pi are names like others
+// for the passes).
 bool isVariable(const TNode* n) {
-    if (n->Kind != nkName || n->LongText != nullptr) return false;
-    const TText& t = n->Text; // i, e and pi are no variables
-    if (t.size() == 1) return t[0] != 'i' && t[0] != 'e';
-    return !(t.size() == 2 && t[0] == 'p' && t[1] == 'i');
+    return n->Kind == nkName && n->LongText == nullptr && !isImaginaryUnit(n);
 }
 
 bool isExpandablePower(const TNode* n) {
@@ -168,9 +170,9 @@ class Expander {
         CountWork();
         if (n->Kind == nkInteger) {
             const std::int64_t v = n->Value;
-            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v, names_.size());
+            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v);
         }
-        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), names_.size());
+        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()));
         std::optional<Polynomial> l = expand(n->Child[0]);
         if (!l) return std::nullopt;
         bool ok;
@@ -200,43 +202,23 @@ class Expander {
     bool allPositive_;
 };
 
-// c · x^e · y^f ..., with a coefficient 1 left out and exponents 1 written
-// as the bare name.
-PNode termTree(const Monomial& m, std::int64_t c, const std::vector<std::string>& names) {
-    PNode product = nullptr;
-    for (std::size_t k = 0; k < m.size(); ++k) {
-        if (m[k] == 0) continue;
-        PNode factor = NewName(names[k]);
-        if (m[k] > 1) factor = JoinNodes(factor, nkPower, NewInteger(m[k]));
-        product = product == nullptr ? factor : JoinNodes(product, nkTimes, factor);
-    }
-    const auto coefficient = static_cast<std::int32_t>(c);
-    if (product == nullptr) return NewInteger(coefficient);
-    if (c == 1) return product;
-    return JoinNodes(NewInteger(coefficient), nkTimes, product);
-}
-
-PNode sumTree(const Polynomial& p, const std::vector<std::string>& names) {
-    PNode sum = nullptr;
-    for (const auto& [m, c] : p.Terms()) {
-        PNode term = termTree(m, c, names);
-        sum = sum == nullptr ? term : JoinNodes(sum, nkPlus, term);
-    }
-    return sum == nullptr ? NewInteger(0) : sum;
-}
-
 } // namespace
 
-int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
+int ExpandLargePolynomial(PNode root, std::uint64_t threshold,
+                          const std::function<void()>& expanded) {
     int degree = 0;
     if (childProducts(root, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(root)) return 0;
     std::vector<std::string> names;
     collectNames(root, names);
-    if (!Expander(names, true).expand(root)) return 0;
+    if (names.size() > MonomialNames || !Expander(names, true).expand(root)) return 0;
     std::optional<Polynomial> p = Expander(names, false).expand(root);
     if (!p) return 0;
-    ReplaceNode(root, sumTree(*p, names));
+    if (expanded) {
+        ReplaceNode(root, ExpandedSumTree(*p, names));
+        expanded();
+    }
+    ReplaceNode(root, NormalSumTree(*p, names));
     return 1;
 }
 

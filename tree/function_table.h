@@ -15,9 +15,9 @@ inline constexpr int AnyArity = 0;
 
 struct TFunction {
     std::string_view name;
-    int arity;     // its arguments, or AnyArity
-    bool exact;    // has an exact value routine
-    bool real;     // has a real value routine
+    int arity;  // its arguments, or AnyArity
+    bool exact; // has an exact value routine
+    bool real;  // has a real value routine
     std::string_view latex;
     std::string_view mathml;
     std::string_view derivative; // d/du of f(u) over the name u, or empty
@@ -25,8 +25,13 @@ struct TFunction {
 
 inline constexpr TFunction FunctionTable[] = {
 #define FUNCTION(name, arity, exact, real, latex, mathml, derivative)                              \
-    {name, arity, std::string_view(#exact) != "NoExact", std::string_view(#real) != "NoReal",     \
-     latex, mathml, derivative},
+    {name,                                                                                         \
+     arity,                                                                                        \
+     std::string_view(#exact) != "NoExact",                                                        \
+     std::string_view(#real) != "NoReal",                                                          \
+     latex,                                                                                        \
+     mathml,                                                                                       \
+     derivative},
 #include "tree/function_table.def"
 #undef FUNCTION
 };

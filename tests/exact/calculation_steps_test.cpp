@@ -101,6 +101,14 @@ const StepsCase table[] = {
      "Termes rangés : i/8-3*i*x^2/2-3*x/4+x^3\n"
      "Réduction au même dénominateur : (i-12*i*x^2-6*x+8*x^3)/8\n"
      "Termes rangés : (i-12*i*x^2+8*x^3-6*x)/8\n"},
+    // Multiplied out at once, then shown as the passes would: in the order of
+    // the expansion, then sorted.
+    {"(x-1)^16",
+     "Formule : (x-1)^16\n"
+     "Produits développés : 1-16*x+120*x^2-560*x^3+1820*x^4-4368*x^5+8008*x^6-11440*x^7+12870*x^8-"
+     "11440*x^9+8008*x^10-4368*x^11+1820*x^12-560*x^13+120*x^14-16*x^15+x^16\n"
+     "Termes rangés : x^16-16*x^15+120*x^14-560*x^13+1820*x^12-4368*x^11+8008*x^10-11440*x^9+"
+     "12870*x^8-11440*x^7+8008*x^6-4368*x^5+1820*x^4-560*x^3+120*x^2-16*x+1\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculationStepsTest, testing::ValuesIn(table));

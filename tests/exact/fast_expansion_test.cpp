@@ -47,8 +47,8 @@ std::string anyPolynomial(std::mt19937& random, int depth) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     if (depth == 0 || pick(3) == 0) {
         static const char* const leaves[] = {
-            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1"};
-        return leaves[pick(10)];
+            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1", "e", "pi"};
+        return leaves[pick(12)];
     }
     static const char* const ops[] = {"+", "-", "*", "^"};
     const char* op = ops[pick(4)];
@@ -90,6 +90,9 @@ TEST(FastExpansion, FamiliesGiveThePassesResults) {
         [](int n) { return "(a+b)^" + std::to_string(n); },
         [](int n) { return "(a-2*b)^" + std::to_string(n); },
         [](int n) { return "(a+b+c)^" + std::to_string(n); },
+        [](int n) { return "(e+x)^" + std::to_string(n); },
+        [](int n) { return "(x+y-e)^" + std::to_string(n); },
+        [](int n) { return "(2*pi-x)^" + std::to_string(n); },
         [](int n) { return "(1+i)^" + std::to_string(n); },
         [](int n) { return "(3-2*i)^" + std::to_string(n); },
         [](int n) { return "x*(1+i)^" + std::to_string(n) + "+(2+i)^2"; },

@@ -2,8 +2,8 @@
 // sort's result and exchange count; on other chains the selection sort runs.
 #include <algorithm>
 #include <random>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "rewrite/compare_terms.h"
 #include "rewrite/monomial_terms.h"
@@ -133,13 +133,13 @@ TEST(MonomialTerms, AreIntegersAndProductsOfPowersOfNamesWithACoefficient) {
         {"x^(-2)", true},
         {"x*y^2*x", true},
         {"x*y^2*(-3)", true},
-        {"3*x", false},       // the coefficient first
-        {"x*3*y", false},     // an integer inside
-        {"x*2*3", false},     // a coefficient of a coefficient product
-        {"x*(y*z)", false},   // not left-leaning
-        {"2^3", false},       // a power of an integer
-        {"x^y", false},       // a power to a name
-        {"x^2^3", false},     // a power of a power
+        {"3*x", false},     // the coefficient first
+        {"x*3*y", false},   // an integer inside
+        {"x*2*3", false},   // a coefficient of a coefficient product
+        {"x*(y*z)", false}, // not left-leaning
+        {"2^3", false},     // a power of an integer
+        {"x^y", false},     // a power to a name
+        {"x^2^3", false},   // a power of a power
         {"rac(x)*y", false},
         {"x+y", false},
     };

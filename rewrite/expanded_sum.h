@@ -1,0 +1,22 @@
+#pragma once
+// The trees of an expanded polynomial.
+#include <string>
+#include <vector>
+
+#include "rewrite/polynomial.h"
+#include "tree/node.h"
+
+namespace vorn {
+
+// The sum of the terms in the order of their exponents, each written
+// c·x^e·y^f... with a coefficient 1 left out: the form shown as the step of
+// the expansion.
+PNode ExpandedSumTree(const Polynomial& p, const std::vector<std::string>& names);
+
+// The sum as the normal form leaves it before the display form: each term a
+// product of its powers in the order of the names with the coefficient last
+// (left out when 1), the terms in the term order, chains leaning left. The
+// term order is total on such terms (see monomial_terms.h).
+PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names);
+
+} // namespace vorn
