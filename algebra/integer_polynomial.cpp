@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/integer_polynomial.h"
 
 #include <flint/fmpz.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Polynomials in several variables with integer coefficients of any size:
 // arithmetic, exact division, gcd and factorisation over the integers. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A formula as a rational function of its atoms: numerator and denominator,
 // polynomials with integer coefficients of any size (algebra/

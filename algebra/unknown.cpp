@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/unknown.h"
 
 #include <set>
 
+#include "reader/reader.h"
+#include "tree/ansi.h"
+#include "tree/node_store.h"
 #include "tree/shapes.h"
 
 namespace vorn {
@@ -36,6 +40,17 @@ bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& 
     if (names.size() > 1) return false;
     unknown = *names.begin();
     return true;
+}
+
+bool IsUnknownName(std::string_view utf8) {
+    std::string ansi;
+    char32_t refused;
+    if (!FormulaToAnsi(utf8, ansi, refused)) return false;
+    PNode tree = ReadFormula(ansi);
+    if (tree == nullptr) return false;
+    const bool name = tree->Kind == nkName && tree->Text == ansi && !isConstantName(tree->Text);
+    FreeTree(tree);
+    return name;
 }
 
 } // namespace vorn

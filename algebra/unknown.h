@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unknown of a formula, for the commands that solve or derive in one name.
 #include <string>
+#include <string_view>
 
 #include "tree/node.h"
 
@@ -11,5 +13,9 @@ namespace vorn {
 // x. False, with unknown left as it was, when the formula holds two names or
 // more and none is x.
 bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& unknown);
+
+// Whether the text (UTF-8) is a name that formulas can hold as an unknown:
+// one the reader reads as a name, in full, other than pi, e and i.
+bool IsUnknownName(std::string_view utf8);
 
 } // namespace vorn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calls of the named real functions by the name of an nkFunction node.
 #include "approx/real_type.h"

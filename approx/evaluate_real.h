@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric evaluator of the approximate calculation.
 #include "approx/real_type.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Guarded real arithmetic. Every operation takes and returns values of the
 // real type; a failure stores a code in RealError and returns 0 (unless said

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named real functions of the approximate calculation and the internal
 // operations they share. All are guarded in the sense of real_arithmetic.h:

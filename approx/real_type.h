@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's real type: a 40-bit significand (hidden bit included) and an
 // 8-bit exponent, held in a double. Operations compute in long double and round

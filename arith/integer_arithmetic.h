@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small functions on signed 32-bit integers for the exact calculation. They use
 // truncating division (the remainder takes the sign of the dividend), take no

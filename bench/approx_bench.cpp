@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the approximate calculation: EvaluateReal on a typical formula with
 // functions, over the shared corpus of typical formulas, and the rounding to
 // the real type that every operation ends with.

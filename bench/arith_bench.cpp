@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer searches on their worst inputs near the integer limit, and one
 // number-folding walk over the typical formulas of the corpus.
 #include <benchmark/benchmark.h>

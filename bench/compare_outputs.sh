@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes every text output of one vorn program over a file of formulas into a
 # folder, so that two builds can be compared with diff -r:
 #   sh bench/compare_outputs.sh build/vorn formulas.txt out/

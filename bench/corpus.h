@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The corpus of typical formulas that the benchmarks run over, one per line
 // (bench/corpus.txt). A benchmark that finds no corpus is skipped with a message.

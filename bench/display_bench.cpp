@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the formula picture: layout plus drawing on the recording canvas
 // (fixed metrics, operations kept in reused buffers) for a typical formula and
 // over the shared corpus, and the SVG document of a typical formula.

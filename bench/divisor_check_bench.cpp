@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the divisor check of the exact calculation over the corpus: the
 // formulas' own divisors calculated alone. Set against BM_ExactCorpus, which
 // includes it.

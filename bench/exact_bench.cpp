@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact calculation of typical formulas, over the corpus, and the prime
 // factorisation of a large composite and a large prime.
 #include <benchmark/benchmark.h>

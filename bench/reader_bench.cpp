@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of reading: a typical 40-character formula, and the whole corpus.
 #include <benchmark/benchmark.h>
 

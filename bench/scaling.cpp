@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the exact calculation grows with the size of an expansion. For each
 // family, n goes up from 1 until a command is abandoned or takes more than a
 // second; printed: the largest n with a result within a second, the time at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A search for the formulas that run longest per unit of counted work: random
 // formulas of at most 255 bytes, built from the pieces that cost the most
 // (large primes under roots, nested calls, powers that multiply out), are

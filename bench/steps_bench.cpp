@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact calculation command over the corpus with and without the
 // recording of its steps: what the steps cost.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the LaTeX and MathML writers per corpus formula (items per second),
 // as the formulas are read and as their exact results with the value.
 #include <benchmark/benchmark.h>

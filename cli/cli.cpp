@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
 #include <csignal>
 
+#include "algebra/derive_formula.h"
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
 #include "cli/cli_files.h"
@@ -56,6 +58,19 @@ std::string formatted(const TNode* root, CliFormat format) {
     }
 }
 
+// The line that stands for a formula not calculated, in the output's format:
+// LaTeX and MathML readers get source they can read.
+std::string formattedMessage(const std::string& message, CliFormat format) {
+    switch (format) {
+    case CliFormat::Latex:
+        return MessageLatex(message);
+    case CliFormat::Mathml:
+        return MessageMathml(message);
+    default:
+        return message;
+    }
+}
+
 class Session {
   public:
     explicit Session(const CliOptions& options) : options_(options) {}
@@ -73,25 +88,30 @@ class Session {
         if (!FormulaToAnsi(utf8, ansi, refused)) return refuse(RefusedCharacterMessage(refused));
         if (ansi.size() > MaxFormulaLength) return refuse(CliText(CliMessage::FormulaTooLong));
         PNode root = nullptr;
-        std::string text;
+        std::string text, refusal;
         TCalculationSteps steps;
         std::string abandoned = GuardCommand([&] {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
-            calculate(root, steps);
-            text = formatted(root, options_.format);
+            refusal = calculate(root, steps);
+            if (refusal.empty()) text = formatted(lineTree(root), options_.format);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)
             return refuse(
                 CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
+        if (!refusal.empty()) {
+            FreeTree(root);
+            notDerived_ = true;
+            return refuse(refusal);
+        }
         out_.line(text);
         writeSteps(steps);
         keep(root);
     }
 
     void standardInput() {
-        TLineReader input;
+        TLineReader input(out_);
         std::string line;
         bool cut;
         while (input.next(line, cut))
@@ -104,7 +124,9 @@ class Session {
         if (options_.pngFile.empty() && options_.svgFile.empty()) return;
         if (!lastAbandoned_.empty())
             return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
-        if (shown_ == nullptr) return fail(CliText(CliMessage::NoPictureRefused));
+        if (shown_ == nullptr)
+            return fail(
+                CliText(notDerived_ ? CliMessage::NoPictureDerive : CliMessage::NoPictureRefused));
         if (!options_.svgFile.empty()) writeSvgFile();
         if (!options_.pngFile.empty()) writePngFile(writePng);
     }
@@ -123,9 +145,10 @@ class Session {
         }
     }
 
-    // The command on the formula, with the steps of an exact calculation
-    // when they are asked for.
-    void calculate(PNode root, TCalculationSteps& steps) {
+    // The command on the formula, with the steps of an exact calculation or
+    // a derivative when they are asked for; the reason when the formula has
+    // no derivative.
+    std::string calculate(PNode root, TCalculationSteps& steps) {
         switch (options_.command) {
         case CliCommand::Exact:
             exact(root, steps);
@@ -136,9 +159,18 @@ class Session {
         case CliCommand::ExactApprox:
             if (exact(root, steps)) appendResultValue(root);
             break;
-        default:
+        case CliCommand::Derive:
+            return DeriveFormula(root, options_.unknown, options_.steps ? &steps : nullptr).Message;
+        case CliCommand::None:
             break;
         }
+        return {};
+    }
+
+    // The tree format of a derivative writes its result alone.
+    const TNode* lineTree(const TNode* root) const {
+        const bool derivative = options_.command == CliCommand::Derive;
+        return derivative && options_.format == CliFormat::Tree ? root->Child[1] : root;
     }
 
     bool exact(PNode root, TCalculationSteps& steps) {
@@ -154,14 +186,15 @@ class Session {
         if (shown_ != nullptr) FreeTree(shown_);
         shown_ = nullptr;
         lastAbandoned_.clear();
+        notDerived_ = false;
     }
 
     void refuse(const std::string& line) {
-        out_.line(line);
+        out_.line(formattedMessage(line, options_.format));
         if (status_ == StatusOk) status_ = StatusRefused;
     }
     void abandon(const std::string& message) {
-        out_.line(message);
+        out_.line(formattedMessage(message, options_.format));
         Complain(message);
         lastAbandoned_ = message;
         status_ = StatusAbandoned;
@@ -192,6 +225,7 @@ class Session {
     TStandardOutput out_;
     PNode shown_ = nullptr;
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
+    bool notDerived_ = false;   // the last formula was read but has no derivative
     int status_ = StatusOk;
 };
 

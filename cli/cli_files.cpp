@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_files.h"
 
 #include <fcntl.h>
@@ -5,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/cli_messages.h"
 
@@ -53,19 +56,34 @@ bool isFolder(const std::string& path) {
 // The reason to give when the new file cannot be made beside path: a folder
 // that exists but takes no new file (as /proc) refuses the writing.
 int creationFailure(const std::string& path) {
+    int reason = errno;
     if (isFolder(path)) return EISDIR;
-    if (errno == ENOENT && isFolder(folderOf(path))) return EACCES;
-    return errno;
+    if (reason == ENOENT && isFolder(folderOf(path))) return EACCES;
+    return reason;
 }
 
-} // namespace
+// The name that path's symbolic links lead to, link after link (relative
+// targets read from the link's folder); path itself when it is no link. A
+// chain that does not end is left to the system to refuse (ELOOP).
+std::string linkTarget(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[PATH_MAX];
+        ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (n < 0) return path;
+        std::string next(target, static_cast<std::size_t>(n));
+        path = next[0] == '/' ? next : folderOf(path) + next;
+    }
+    return path;
+}
 
-bool WritePictureFile(const std::string& path, std::string_view bytes, std::string& error) {
+// A new file beside path, renamed over it once every byte is written.
+int replaceWhole(const std::string& path, std::string_view bytes) {
     std::string temporary = folderOf(path) + ".vorn-XXXXXX";
-    int fd = isFolder(path) ? -1 : ::mkstemp(temporary.data());
-    bool written = fd >= 0 && fill(fd, path, bytes);
-    int reason = fd < 0 ? creationFailure(path) : errno;
-    if (fd >= 0 && ::close(fd) != 0 && written) {
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return creationFailure(path);
+    bool written = fill(fd, path, bytes);
+    int reason = errno;
+    if (::close(fd) != 0 && written) {
         written = false;
         reason = errno;
     }
@@ -73,11 +91,51 @@ bool WritePictureFile(const std::string& path, std::string_view bytes, std::stri
         written = false;
         reason = errno;
     }
-    if (!written) {
-        if (fd >= 0) ::unlink(temporary.c_str());
-        error = CliText(CliMessage::PictureNotWritten, path, SystemReason(reason));
-    }
-    return written;
+    if (written) return 0;
+    ::unlink(temporary.c_str());
+    return reason;
+}
+
+// A FIFO or a device takes the bytes as they come: it cannot be replaced.
+int writeThrough(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    bool written = writeAll(fd, bytes);
+    int reason = errno;
+    if (::close(fd) != 0 && written) return errno;
+    return written ? 0 : reason;
+}
+
+// 0 when the picture is written, else the system's reason.
+int writePicture(const std::string& path, std::string_view bytes) {
+    const std::string target = linkTarget(path);
+    struct stat s;
+    if (::stat(target.c_str(), &s) != 0) return replaceWhole(target, bytes);
+    if (S_ISDIR(s.st_mode)) return EISDIR;
+    if (!S_ISREG(s.st_mode)) return writeThrough(target, bytes);
+    // The folder may take a new file where the file itself is read-only.
+    if (::access(target.c_str(), W_OK) != 0) return errno;
+    return replaceWhole(target, bytes);
+}
+
+} // namespace
+
+bool WritePictureFile(const std::string& path, std::string_view bytes, std::string& error) {
+    int reason = writePicture(path, bytes);
+    if (reason != 0) error = CliText(CliMessage::PictureNotWritten, path, SystemReason(reason));
+    return reason == 0;
+}
+
+bool SamePictureFile(const std::string& a, const std::string& b) {
+    const std::string ta = linkTarget(a), tb = linkTarget(b);
+    struct stat sa, sb;
+    if (::stat(ta.c_str(), &sa) == 0 && ::stat(tb.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    auto resolved = [](const std::string& name) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+    };
+    return resolved(ta) == resolved(tb);
 }
 
 } // namespace vorn

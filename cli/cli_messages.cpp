@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_messages.h"
 
 #include <cerrno>
@@ -17,7 +18,11 @@ struct TMessageRow {
 constexpr TMessageRow Messages[] = {
     {CliMessage::UnknownOption, "option inconnue : %1"},
     {CliMessage::ExclusiveFormats, "les options --tree, --latex et --mathml s'excluent"},
-    {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x)"},
+    {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x) ou --derive (-d)"},
+    {CliMessage::DeriveAlone,
+     "l'option --derive (-d) ne va ni avec --exact (-x) ni avec --approx (-a)"},
+    {CliMessage::NotAnUnknown,
+     "l'option --derive= attend un nom d'inconnue, comme --derive=t : « %1 » n'en est pas un"},
     {CliMessage::FileNameMissing, "l'option %1 attend un nom de fichier"},
     {CliMessage::FileNameEmpty, "l'option %1 attend un nom de fichier non vide"},
     {CliMessage::SamePictureFile, "--png et --svg ne peuvent pas écrire le même fichier %1"},
@@ -31,6 +36,7 @@ constexpr TMessageRow Messages[] = {
     {CliMessage::NoPictureRefused, "aucune image écrite : la dernière formule n'a pas pu être lue"},
     {CliMessage::NoPictureAbandoned,
      "aucune image écrite : le calcul de la dernière formule a été abandonné (%1)"},
+    {CliMessage::NoPictureDerive, "aucune image écrite : la dernière formule n'a pas de dérivée"},
     {CliMessage::PngUnavailable, "image PNG non disponible dans cette version"},
     {CliMessage::OutputFailed, "impossible d'écrire sur la sortie standard : %1"},
     {CliMessage::InputFailed, "impossible de lire l'entrée standard : %1"},

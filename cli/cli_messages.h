@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message of the command line, in one table: the bad usages, the
 // failures of pictures and of the standard streams, and the lines that stand
@@ -14,6 +15,8 @@ enum class CliMessage {
     UnknownOption,     // %1 the option
     ExclusiveFormats,  //
     StepsWithoutExact, //
+    DeriveAlone,       //
+    NotAnUnknown,      // %1 the name
     FileNameMissing,   // %1 the option
     FileNameEmpty,     // %1 the option
     SamePictureFile,   // %1 the file
@@ -25,6 +28,7 @@ enum class CliMessage {
     PictureNotWritten,  // %1 the file, %2 the reason
     NoPictureRefused,   //
     NoPictureAbandoned, // %1 the limit's message
+    NoPictureDerive,    // the last formula has no derivative
     PngUnavailable,     //
     // The standard streams (status 4), on standard error.
     OutputFailed, // %1 the reason

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_options.h"
 
-#include <filesystem>
 #include <string_view>
 
+#include "algebra/unknown.h"
+#include "cli/cli_files.h"
 #include "cli/cli_messages.h"
 
 namespace vorn {
@@ -15,8 +17,11 @@ const char* const CliUsage =
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
-    "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c))\n"
-    "      --steps      avec -x, les étapes du calcul sous chaque résultat,\n"
+    "  -d, --derive[=NOM]  dérivée en NOM, sinon en x ou en la seule lettre de la\n"
+    "                   formule : d/dx(x^2+3*x) = 2*x+3\n"
+    "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c)) ;\n"
+    "                   avec -d, l'arbre de la dérivée seule\n"
+    "      --steps      avec -x ou -d, les étapes du calcul sous chaque résultat,\n"
     "                   une par ligne : « nom de l'étape : formule »\n"
     "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
@@ -37,12 +42,30 @@ const char* const CliUsage =
 
 namespace {
 
-// -x and -a in any order make the exact calculation followed by the value.
-void setCommand(CliOptions& o, CliCommand c) {
-    if (o.command == CliCommand::None || o.command == c)
+// -x and -a in any order make the exact calculation followed by the value;
+// -d goes with neither.
+bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
+    const bool derive = o.command == CliCommand::Derive || c == CliCommand::Derive;
+    if (o.command == CliCommand::None || o.command == c) {
         o.command = c;
-    else
+    } else if (derive) {
+        error = CliText(CliMessage::DeriveAlone);
+        return false;
+    } else {
         o.command = CliCommand::ExactApprox;
+    }
+    return true;
+}
+
+// The unknown of --derive=NOM: a name as formulas write it, other than the
+// constants pi, e and i.
+bool setUnknown(CliOptions& o, std::string_view name, std::string& error) {
+    if (!IsUnknownName(name)) {
+        error = CliText(CliMessage::NotAnUnknown, name);
+        return false;
+    }
+    o.unknown = name;
+    return setCommand(o, CliCommand::Derive, error);
 }
 
 // At most one of --tree, --latex and --mathml.
@@ -57,11 +80,12 @@ bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
 
 bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
     for (char c : flags) {
-        if (c == 'x') setCommand(o, CliCommand::Exact);
-        if (c == 'a') setCommand(o, CliCommand::Approx);
+        if (c == 'x' && !setCommand(o, CliCommand::Exact, error)) return false;
+        if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
+        if (c == 'd' && !setCommand(o, CliCommand::Derive, error)) return false;
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
         if (c == 'h') o.help = true;
-        if (c != 'x' && c != 'a' && c != 't' && c != 'h') {
+        if (c != 'x' && c != 'a' && c != 'd' && c != 't' && c != 'h') {
             error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
@@ -85,15 +109,6 @@ bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, c
     return !target.empty();
 }
 
-// Whether two names lead to the same file ("f.svg", "./f.svg").
-bool sameFile(const std::string& a, const std::string& b) {
-    auto resolved = [](const std::string& name) {
-        std::error_code ignored;
-        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
-    };
-    return resolved(a) == resolved(b);
-}
-
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
 bool looksLikeNumber(std::string_view arg) {
     return arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '(');
@@ -110,9 +125,13 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--exact") {
-            setCommand(o, CliCommand::Exact);
+            if (!setCommand(o, CliCommand::Exact, error)) return false;
         } else if (arg == "--approx") {
-            setCommand(o, CliCommand::Approx);
+            if (!setCommand(o, CliCommand::Approx, error)) return false;
+        } else if (arg == "--derive") {
+            if (!setCommand(o, CliCommand::Derive, error)) return false;
+        } else if (arg.starts_with("--derive=")) {
+            if (!setUnknown(o, arg.substr(9), error)) return false;
         } else if (arg == "--tree") {
             if (!setFormat(o, CliFormat::Tree, error)) return false;
         } else if (arg == "--latex") {
@@ -138,7 +157,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             return false;
         }
     }
-    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox;
+    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
+                       o.command == CliCommand::Derive;
     if (o.steps && !exact && !o.help && !o.version) {
         error = CliText(CliMessage::StepsWithoutExact);
         return false;
@@ -147,7 +167,7 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         error = CliText(CliMessage::NoFormula);
         return false;
     }
-    if (!o.pngFile.empty() && !o.svgFile.empty() && sameFile(o.pngFile, o.svgFile)) {
+    if (!o.pngFile.empty() && !o.svgFile.empty() && SamePictureFile(o.pngFile, o.svgFile)) {
         error = CliText(CliMessage::SamePictureFile, o.pngFile);
         return false;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options of the command line.
 #include <string>
@@ -5,18 +6,20 @@
 
 namespace vorn {
 
-// -x and -a together: the exact calculation, then the value of its result.
-enum class CliCommand { None, Exact, Approx, ExactApprox };
+// -x and -a together: the exact calculation, then the value of its result;
+// -d the derivative.
+enum class CliCommand { None, Exact, Approx, ExactApprox, Derive };
 // How each formula's line is written: formula text, the tree format, LaTeX, MathML.
 enum class CliFormat { Text, Tree, Latex, Mathml };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
-    bool steps = false;   // after each exact result, the steps of its calculation
+    bool steps = false;   // after each exact result or derivative, the steps of its calculation
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;
+    std::string unknown;               // --derive=NOM; "" to choose it from each formula
     std::string pngFile;               // write the picture of the last formula as PNG
     std::string svgFile;               // ... or as SVG
     std::vector<std::string> formulas; // "-" stands for the lines of standard input

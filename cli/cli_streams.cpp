@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_streams.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +14,16 @@ namespace vorn {
 namespace {
 
 constexpr std::size_t OutputBufferSize = 1 << 16;
+
+// Whether a read of standard input would wait for more: nothing is there yet.
+bool inputWouldWait() {
+    pollfd input = {STDIN_FILENO, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&input, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    return ready == 0;
+}
 
 } // namespace
 
@@ -45,14 +57,27 @@ void TStandardOutput::flush() {
 }
 
 bool TLineReader::fill() {
+    if (inputWouldWait()) answers_.flush();
     for (;;) {
         ssize_t n = ::read(STDIN_FILENO, buffer_, sizeof buffer_);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw StreamError(CliText(CliMessage::InputFailed, SystemReason(errno)));
+        if (n < 0) {
+            int reason = errno;
+            answers_.flush();
+            throw StreamError(CliText(CliMessage::InputFailed, SystemReason(reason)));
+        }
         start_ = 0;
         end_ = static_cast<std::size_t>(n);
+        if (atStart_) skipByteOrderMark();
         return n > 0;
     }
+}
+
+// Looked for in the first read only, which holds the three bytes unless a
+// pipe is fed byte by byte.
+void TLineReader::skipByteOrderMark() {
+    atStart_ = false;
+    if (end_ >= 3 && std::memcmp(buffer_, "\xEF\xBB\xBF", 3) == 0) start_ = 3;
 }
 
 bool TLineReader::next(std::string& line, bool& cut) {
@@ -61,6 +86,7 @@ bool TLineReader::next(std::string& line, bool& cut) {
     bool any = false;
     for (;;) {
         if (start_ == end_ && !fill()) break;
+        if (start_ == end_) continue; // a read that held only the mark
         any = true;
         const char* from = buffer_ + start_;
         const void* newline = std::memchr(from, '\n', end_ - start_);

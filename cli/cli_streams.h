@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard streams of the command line: output whose failure ends the
 // program, and input read line by line, each line cut as it is read.
@@ -27,11 +28,15 @@ class TStandardOutput {
     std::string buffer_;
 };
 
-// Lines of standard input, without their line end ("\n" or "\r\n"). Only the
-// first MaxKept bytes of a line are kept; the rest is read and dropped.
+// Lines of standard input, without their line end ("\n" or "\r\n"), a
+// UTF-8 byte-order mark at the start skipped. Only the first MaxKept bytes of
+// a line are kept; the rest is read and dropped. The answers written so far
+// go out before a read that would wait (a program driving a pipe gets each
+// answer at once, a file is read at full speed) and before a read error.
 class TLineReader {
   public:
     static constexpr std::size_t MaxKept = 1024;
+    explicit TLineReader(TStandardOutput& answers) : answers_(answers) {}
 
     // The next line, with cut set when it was longer than MaxKept bytes;
     // false at the end of input. A read error throws StreamError.
@@ -39,8 +44,11 @@ class TLineReader {
 
   private:
     bool fill(); // false at the end of input
+    void skipByteOrderMark();
+    TStandardOutput& answers_;
     char buffer_[1 << 16];
     std::size_t start_ = 0, end_ = 0;
+    bool atStart_ = true;
 };
 
 } // namespace vorn

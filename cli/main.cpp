@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program vorn. The text modes run here, without Qt; the window and PNG
 // pictures are the window program's, which takes this process's place.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface that layout and drawing work on: string metrics in the
 // current font, text output, pen lines and the few drawing states they set.

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/draw_node.h"
+
+#include <string>
 
 #include "display/layout_node.h"
 #include "tree/node_store.h"
@@ -144,6 +147,26 @@ void drawCall(TCanvas& canvas, const TNode* node, int x, int y) {
     DrawCloseBracket(canvas, x, y, node);
 }
 
+// d over d and the unknown, centred on the bar as a fraction's leaves are,
+// then the formula between parentheses of its own height.
+void drawDerivative(TCanvas& canvas, const TNode* node, int x, int y) {
+    const int w = HalfCharWidth;
+    const TNode* formula = node->Child[0];
+    const int width = DerivativeBarWidth(canvas, node);
+    const int axis = y + node->BaseY;
+    canvas.MoveTo(x, axis + 2);
+    canvas.LineTo(x + width, axis + 2);
+    const std::string below = "d" + node->Text.str();
+    canvas.TextOut(x + 1 + (width - canvas.TextWidth("d")) / 2, axis - 2 * HalfCharHeight, "d");
+    canvas.TextOut(x + 1 + (width - canvas.TextWidth(below)) / 2, axis + 2, below);
+    x += width;
+    DrawOpenBracket(canvas, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), formula);
+    x += 2 * w;
+    drawChild(canvas, node->Child[0], x, y);
+    x += formula->Width;
+    DrawCloseBracket(canvas, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), formula);
+}
+
 void drawFunction(TCanvas& canvas, const TNode* node, int x, int y) {
     if (node->Text == RootName)
         drawRadical(canvas, node, x, y);
@@ -160,7 +183,7 @@ void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y) {
     canvas.SetPenStyle(psSolid);
     canvas.SetPenMode(pmCopy);
     const TNodeKind kind = node->Kind;
-    if (kind <= nkError || kind == nkApprox || kind == nkText) {
+    if (kind <= nkError || kind == nkApprox || kind == nkText || kind == nkDerivative) {
         node->DrawX = x;
         node->DrawY = y;
     }
@@ -187,6 +210,9 @@ void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y) {
         break;
     case nkFunction:
         drawFunction(canvas, node, x, y);
+        break;
+    case nkDerivative:
+        drawDerivative(canvas, node, x, y);
         break;
     case nkOpenParen: // the reader's tokens, never in a tree
     case nkCloseParen:

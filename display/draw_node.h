@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Formula drawing: paints a laid-out tree on a canvas and records in every
 // painted node where it was drawn (DrawX, DrawY).

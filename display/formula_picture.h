@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula picture of the main window: the root laid out at level 0 in
 // "Courier New", a margin of 5 pixels on each side, the formula drawn at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/formula_text.h"
 
 #include "tree/ansi.h"
@@ -53,6 +54,13 @@ void write(const TNode* n, std::string& out) {
             if (i > 0) out += ',';
             write(n->Child[i], out);
         }
+        out += ')';
+        return;
+    case nkDerivative:
+        out += "d/d";
+        out += AnsiToUtf8(n->Text.view());
+        out += '(';
+        write(n->Child[0], out);
         out += ')';
         return;
     case nkName:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tree written back in the formula language (UTF-8), with just the
 // parentheses that reading it back needs: "a-(b-c)", "2^3^2", "(2^3)^2".

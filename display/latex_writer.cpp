@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/latex_writer.h"
 
 #include <algorithm>
@@ -46,38 +47,43 @@ std::string mathEscaped(std::string_view ansi) {
     return out;
 }
 
+// One ASCII character for text mode.
+void appendTextCharacter(std::string& out, unsigned char c) {
+    if (isEscapedByBackslash(c)) out += '\\';
+    switch (c) {
+    case '\\':
+        out += "\\textbackslash{}";
+        break;
+    case '~':
+        out += "\\textasciitilde{}";
+        break;
+    case '^':
+        out += "\\textasciicircum{}";
+        break;
+    case '<':
+        out += "\\textless{}";
+        break;
+    case '>':
+        out += "\\textgreater{}";
+        break;
+    case '|':
+        out += "\\textbar{}";
+        break;
+    default:
+        out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
+    }
+}
+
 // Windows-1252 text for text mode, as UTF-8.
 std::string textEscaped(std::string_view ansi) {
     std::string out;
     for (unsigned char c : ansi) {
-        if (isEscapedByBackslash(c)) out += '\\';
-        switch (c) {
-        case '\\':
-            out += "\\textbackslash{}";
-            break;
-        case '~':
-            out += "\\textasciitilde{}";
-            break;
-        case '^':
-            out += "\\textasciicircum{}";
-            break;
-        case '<':
-            out += "\\textless{}";
-            break;
-        case '>':
-            out += "\\textgreater{}";
-            break;
-        case '|':
-            out += "\\textbar{}";
-            break;
-        default:
-            if (IsUnprintableAnsi(c))
-                out += '?';
-            else if (c < 0x80)
-                out += static_cast<char>(c);
-            else
-                out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-        }
+        if (c < 0x80)
+            appendTextCharacter(out, c);
+        else if (IsUnprintableAnsi(c))
+            out += '?';
+        else
+            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
     }
     return out;
 }
@@ -111,6 +117,8 @@ class LatexWriter {
             return text("\\text{", LongTextOf(n), "}");
         case nkFunction:
             return function(n);
+        case nkDerivative:
+            return derivative(n);
         case nkDivide:
             out += "\\frac{";
             child(n, 0, leading);
@@ -212,6 +220,15 @@ class LatexWriter {
         }
     }
 
+    // \frac{d}{dx}\left(formula\right)
+    void derivative(const TNode* n) {
+        out += "\\frac{d}{d";
+        name(n->Text);
+        out += "}\\left(";
+        child(n, 0, false);
+        out += "\\right)";
+    }
+
     // A call's arguments are always between parentheses.
     void function(const TNode* n) {
         if (isRoot(n)) {
@@ -244,6 +261,17 @@ std::string FormulaLatex(const TNode* root) {
     LatexWriter writer;
     writer.node(root, false);
     return std::move(writer.out);
+}
+
+std::string MessageLatex(std::string_view utf8) {
+    std::string out = "\\text{";
+    for (unsigned char c : utf8) {
+        if (c < 0x80)
+            appendTextCharacter(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out + '}';
 }
 
 } // namespace vorn

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/layout_node.h"
 
 #include <algorithm>
+#include <string>
 
 #include "tree/node_store.h"
 #include "tree/shapes.h"
@@ -110,6 +112,20 @@ void layoutFunction(TCanvas& canvas, PNode node) {
     put(node->Width, width);
 }
 
+// d/dx(formula): d over d and the unknown's name, built up like a fraction of
+// two leaves with its bar 2 pixels below the axis, then the formula between
+// parentheses of its own height.
+void layoutDerivative(TCanvas& canvas, PNode node) {
+    const int w = HalfCharWidth;
+    const int h = HalfCharHeight;
+    PNode formula = node->Child[0];
+    layoutLocal(canvas, formula, ChildLevel(nkDerivative, 0));
+    node->BaseY = std::max<std::int16_t>(static_cast<std::int16_t>(2 * h), formula->BaseY);
+    node->Ascent = std::max<std::int16_t>(static_cast<std::int16_t>(2 * h + 2), formula->Ascent);
+    node->Descent = std::max<std::int16_t>(static_cast<std::int16_t>(2 * h + 2), formula->Descent);
+    put(node->Width, DerivativeBarWidth(canvas, node) + 4 * w + formula->Width);
+}
+
 // Lays out a subtree with every child's axis still measured from the child's
 // own reference line; placeSubtree then applies the shifts in one pass, so
 // that a deep tree is not shifted once per level.
@@ -142,6 +158,9 @@ void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level) {
     case nkFunction:
         layoutFunction(canvas, node);
         break;
+    case nkDerivative:
+        layoutDerivative(canvas, node);
+        break;
     case nkOpenParen: // the reader's tokens, never in a tree
     case nkCloseParen:
     case nkComma:
@@ -163,6 +182,7 @@ int childShift(const TNode* node, int i) {
     case nkTimes:
     case nkApprox:
     case nkFunction:
+    case nkDerivative:
         return child->BaseY < node->BaseY ? node->BaseY - child->BaseY : 0;
     case nkName: // leaves have no children to move
     case nkInteger:
@@ -205,14 +225,20 @@ void ShiftBaseY(PNode node, std::int16_t delta) {
         ShiftBaseY(node->Child[i], delta);
 }
 
+int DerivativeBarWidth(TCanvas& canvas, const TNode* node) {
+    const std::string below = "d" + node->Text.str();
+    return std::max(canvas.TextWidth("d"), canvas.TextWidth(below)) + 2;
+}
+
 bool LayoutOverflowed() {
     return overflowed;
 }
 
 std::uint8_t ChildLevel(TNodeKind parent, int index) {
     switch (parent) {
-    case nkDivide:
-        return 1; // nothing in a numerator or denominator is parenthesised
+    case nkDivide:     // nothing in a numerator or denominator is parenthesised,
+    case nkDerivative: // nor in a derived formula, which has parentheses of its own
+        return 1;
     case nkPower:
         return index == 0 ? KindPrecedence[nkPower] + 1 : KindPrecedence[nkPower];
     case nkMinus:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Formula layout: the box of every node (Width, Ascent, Descent), its axis
 // below the formula's reference line (BaseY), and the precedence level of its
@@ -20,6 +21,9 @@ void LayoutNode(TCanvas& canvas, PNode node, std::uint8_t level);
 void MeasureHalfChar(TCanvas& canvas);
 // Adds delta to BaseY of node and of every node below it.
 void ShiftBaseY(PNode node, std::int16_t delta);
+// The width of the fraction bar of d/dx (nkDerivative): the wider of d and
+// dx, and 2 pixels.
+int DerivativeBarWidth(TCanvas& canvas, const TNode* node);
 // Whether the last LayoutNode met a measure too large for the 16-bit layout
 // fields (they then hold it cut to 16 bits, and the picture is not usable).
 bool LayoutOverflowed();

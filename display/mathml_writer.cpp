@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/mathml_writer.h"
 
 #include <string_view>
@@ -12,35 +13,42 @@ namespace vorn {
 
 namespace {
 
+// Appends one ASCII character as character data.
+void appendEscapedCharacter(std::string& out, unsigned char c) {
+    switch (c) {
+    case '&':
+        out += "&amp;";
+        break;
+    case '<':
+        out += "&lt;";
+        break;
+    case '>':
+        out += "&gt;";
+        break;
+    case '"':
+        out += "&quot;";
+        break;
+    case '\'':
+        out += "&apos;";
+        break;
+    default:
+        out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
+    }
+}
+
 // Appends Windows-1252 text as escaped UTF-8 character data.
 void appendEscaped(std::string& out, std::string_view ansi) {
     for (unsigned char c : ansi) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            if (IsUnprintableAnsi(c))
-                out += '?';
-            else if (c < 0x80)
-                out += static_cast<char>(c);
-            else
-                out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-        }
+        if (c < 0x80)
+            appendEscapedCharacter(out, c);
+        else if (IsUnprintableAnsi(c))
+            out += '?';
+        else
+            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
     }
 }
+
+constexpr std::string_view MathOpen = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
 
 class MathmlWriter {
   public:
@@ -62,6 +70,8 @@ class MathmlWriter {
             return element("<mtext>", LongTextOf(n), "</mtext>");
         case nkFunction:
             return function(n);
+        case nkDerivative:
+            return derivative(n);
         case nkDivide:
             return layout("mfrac", n, leading);
         case nkPower:
@@ -142,6 +152,16 @@ class MathmlWriter {
             element("<mi mathvariant=\"italic\">", text, "</mi>");
     }
 
+    // The fraction d over d and the unknown, then the formula between
+    // parentheses.
+    void derivative(const TNode* n) {
+        out += "<mrow><mfrac><mi>d</mi><mrow><mi>d</mi>";
+        name(n->Text);
+        out += "</mrow></mfrac><mrow><mo>(</mo>";
+        child(n, 0, false);
+        out += "<mo>)</mo></mrow></mrow>";
+    }
+
     // A call: the name upright, the function application, the arguments
     // between parentheses.
     void function(const TNode* n) {
@@ -174,10 +194,22 @@ class MathmlWriter {
 std::string FormulaMathml(const TNode* root) {
     if (root == nullptr) return {};
     MathmlWriter writer;
-    writer.out = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
+    writer.out = MathOpen;
     writer.node(root, false);
     writer.out += "</math>";
     return std::move(writer.out);
+}
+
+std::string MessageMathml(std::string_view utf8) {
+    std::string out(MathOpen);
+    out += "<merror><mtext>";
+    for (unsigned char c : utf8) {
+        if (c < 0x80)
+            appendEscapedCharacter(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out + "</mtext></merror></math>";
 }
 
 } // namespace vorn

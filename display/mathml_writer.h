@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A formula as presentation MathML (UTF-8): one <math> element on one line,
 // written as its picture shows it (mfrac, msup, msqrt, bars, parentheses and
@@ -5,6 +6,7 @@
 // predefined XML entities or numeric character references only, so that any
 // XML parser reads it.
 #include <string>
+#include <string_view>
 
 #include "tree/node.h"
 
@@ -12,5 +14,10 @@ namespace vorn {
 
 // Empty for a nil root.
 std::string FormulaMathml(const TNode* root);
+
+// A message in place of a formula (UTF-8, printable), as a <math> element
+// that reads as an error: "<math ...><merror><mtext>Erreur 5 : Opération
+// attendue.</mtext></merror></math>".
+std::string MessageMathml(std::string_view utf8);
 
 } // namespace vorn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas that paints nothing and records every operation, with the metrics
 // of the picture's font on a 96 dpi screen: every character 8 pixels wide,

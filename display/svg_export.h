@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula picture as an SVG document, drawn with the recording canvas's
 // metrics so that it is the same on every machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the formula writers (LaTeX, MathML) share: where a child is fenced,
 // which calls are drawn specially, which bytes have no character to show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the exact calculation reports while it runs: after each pass call
 // that changed the tree, the tree and the pass. Nothing is reported, and
@@ -15,7 +16,8 @@ enum class TSchedulePass : std::uint8_t {
     ToSumsAndProducts,
     ToDifferencesAndQuotients,
     MergeIntegerOperands,
-    SortOperands,
+    SortOperands, // the terms of sums
+    SortFactors,  // the factors of products (SortOperands on products)
     CollectLikeTerms,
     SplitRootsAndAbs,
     UnfoldIntegerPowers,

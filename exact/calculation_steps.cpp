@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/calculation_steps.h"
 
 #include "display/formula_text.h"
@@ -8,7 +9,7 @@ namespace vorn {
 std::string_view StepName(TSchedulePass pass) {
     switch (pass) {
     case TSchedulePass::FoldNumbers:
-        return "Calcul sur les nombres";
+        return NumbersStepName;
     case TSchedulePass::ReassociateChains:
     case TSchedulePass::ToSumsAndProducts:
     case TSchedulePass::ToDifferencesAndQuotients:
@@ -17,6 +18,8 @@ std::string_view StepName(TSchedulePass pass) {
         return "Nombres regroupés";
     case TSchedulePass::SortOperands:
         return "Termes rangés";
+    case TSchedulePass::SortFactors:
+        return "Facteurs rangés";
     case TSchedulePass::CollectLikeTerms:
         return "Termes semblables réduits";
     case TSchedulePass::SplitRootsAndAbs:
@@ -24,13 +27,37 @@ std::string_view StepName(TSchedulePass pass) {
     case TSchedulePass::UnfoldIntegerPowers:
         return "Puissances écrites en produits";
     case TSchedulePass::Distribute:
-        return "Produits développés";
+        return ExpandedStepName;
     case TSchedulePass::CombineFractions:
-        return "Réduction au même dénominateur";
+        return CommonDenominatorStepName;
     case TSchedulePass::FactorizeInteger:
         return "Décomposition en facteurs premiers";
     }
     return "";
+}
+
+namespace {
+
+std::string_view errorCauseText(TErrorCause cause) {
+    switch (cause) {
+    case TErrorCause::IntegerLimit:
+        return "un nombre dépasse la limite des entiers";
+    case TErrorCause::DivisionByZero:
+        return "division par zéro";
+    case TErrorCause::NegativeRoot:
+        return "racine carrée d'un nombre négatif";
+    case TErrorCause::OutsideDomain:
+        return "fonction sans valeur en ce point";
+    case TErrorCause::UnreadableDecimal:
+        return "nombre décimal sans fraction assez proche";
+    }
+    return "";
+}
+
+} // namespace
+
+std::string ErrorStepName(TErrorCause cause) {
+    return "Erreur de calcul (" + std::string(errorCauseText(cause)) + ")";
 }
 
 std::string OmittedStepsText(std::size_t omitted) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of an exact calculation, as a student reads them: the formula,
 // then each visible change with the name of what was done, the result last.
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "exact/calculation_observer.h"
+#include "tree/error_leaf.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -37,8 +39,20 @@ struct TCalculationSteps {
 
 inline constexpr std::size_t MaxKeptSteps = 500;
 
-// The name of the first step.
+// The name of the first step, and those of the steps that teach (see
+// exact/teaching_steps.h) beside the passes' own.
 inline constexpr std::string_view FormulaStepName = "Formule";
+inline constexpr std::string_view NumbersStepName = "Calcul sur les nombres";
+inline constexpr std::string_view CommonDenominatorStepName = "Réduction au même dénominateur";
+inline constexpr std::string_view FractionsAddedStepName = "Fractions additionnées";
+inline constexpr std::string_view SquareFactorStepName = "Facteur carré mis en évidence";
+inline constexpr std::string_view RootsSimplifiedStepName = "Racines simplifiées";
+inline constexpr std::string_view PowerAsProductStepName = "Puissance écrite en produit";
+inline constexpr std::string_view IdentityStepName = "Identité remarquable";
+inline constexpr std::string_view ExpandedStepName = "Produits développés";
+// The last step of a calculation whose result is ERREUR, saying why:
+// "Erreur de calcul (division par zéro)".
+std::string ErrorStepName(TErrorCause cause);
 // The line that stands for the steps left out: "… 3 étapes de plus".
 std::string OmittedStepsText(std::size_t omitted);
 // The French name of the step a pass makes.

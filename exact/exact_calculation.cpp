@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/exact_calculation.h"
 
 #include "exact/fold_numbers.h"
@@ -111,7 +112,7 @@ void Schedule::chainsMergedAndSorted() {
     toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
     reassociatedToRest();
     mergedToRest(nkTimes);
-    once(sort(), nkTimes, TSchedulePass::SortOperands);
+    once(sort(), nkTimes, TSchedulePass::SortFactors);
     mergedToRest(nkPlus);
     once(sort(), nkPlus, TSchedulePass::SortOperands);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact calculation: a copy of the formula simplified by the pass schedule.
 #include <cstdint>

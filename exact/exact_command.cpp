@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/exact_command.h"
 
 #include "exact/exact_calculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact calculation command on the formula shown.
 #include "exact/calculation_observer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folding rules of sums, differences and products.
 #include "arith/gaussian_parts.h"
 #include "exact/fold_rules.h"

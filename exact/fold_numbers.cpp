@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/fold_numbers.h"
 
 #include <cassert>
@@ -27,7 +28,7 @@ int takePlace(PNode n, PNode x) {
 void setIntegerResult(PNode n, std::int64_t v) {
     PNode left = n->Child[0], right = n->Child[1];
     if (v < -IntegerLimit || v > IntegerLimit)
-        setError(n);
+        setError(n, TErrorCause::IntegerLimit);
     else
         setInteger(n, static_cast<std::int32_t>(v));
     FreeNode(left);
@@ -46,13 +47,13 @@ namespace {
 void foldReal(PNode n) {
     TReal x;
     if (!RealNodeTextToReal(n->Text.view(), x)) {
-        MakeErrorLeaf(n);
+        MakeErrorLeaf(n, TErrorCause::UnreadableDecimal);
         return;
     }
     std::int32_t p, q;
     RealToFraction(x, p, q);
     if (q == 0 && std::fabs(x) < 2147483647.0) {
-        MakeErrorLeaf(n);
+        MakeErrorLeaf(n, TErrorCause::UnreadableDecimal);
         return;
     }
     ReplaceNode(n, JoinNodes(NewInteger(p), nkDivide, NewInteger(q)));

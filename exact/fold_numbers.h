@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number folding: the pass of the exact calculation that computes with numbers.
 #include "tree/node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folding rules of powers.
 #include <cmath>
 
@@ -62,7 +63,7 @@ int foldPower(PNode n) {
     }
     if (isInteger(r, 1)) return takePlace(n, l);           // x^1 -> x
     if (isInteger(l, 0) && isInteger(r) && r->Value < 0) { // 0^(-k) -> error: 1/0^k
-        setError(n);
+        setError(n, TErrorCause::DivisionByZero);
         FreeNode(l);
         FreeNode(r);
         return 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folding rules of quotients.
 #include "arith/gaussian_parts.h"
 #include "exact/fold_rules.h"
@@ -50,7 +51,7 @@ int negativeDivisor(PNode n, PNode l, PNode r) {
 int foldDivide(PNode n, bool& dropCount) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(r, 0)) { // x / 0 -> error; what the subtree counted is dropped
-        setError(n);
+        setError(n, TErrorCause::DivisionByZero);
         n->Value = 0;
         FreeTree(l);
         FreeNode(r);

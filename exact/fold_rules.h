@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the number folding's rules (internal to the pass).
 #include <cstdint>
@@ -19,8 +20,8 @@ inline void setInteger(PNode n, std::int32_t k) {
     n->Count = 0;
     n->Value = k;
 }
-inline void setError(PNode n) {
-    MakeErrorLeaf(n);
+inline void setError(PNode n, TErrorCause cause) {
+    MakeErrorLeaf(n, cause);
 }
 
 // N takes the place of its child x: x's record is copied over N's, and the

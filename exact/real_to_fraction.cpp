@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/real_to_fraction.h"
 
 #include <cmath>
@@ -7,6 +8,10 @@ namespace vorn {
 namespace {
 
 constexpr long double Closeness = 1e-8L;
+
+// The smallest magnitude whose 8-decimal text is not zero: from there the
+// convergent 0 is never the answer, however close.
+constexpr long double SmallestShown = 5e-9L;
 
 // A value held in the real type between steps; a reciprocal that overflows it
 // saturates (such a step is never used: the convergent before it is close).
@@ -38,7 +43,8 @@ void RealToFraction(TReal x, std::int32_t& num, std::int32_t& den) {
     std::int64_t p = a, q = 1, p0 = 1, q0 = 0;
     if (y != static_cast<TReal>(a)) {
         TReal z = held(1.0L / (static_cast<long double>(y) - a));
-        while (std::fabs(static_cast<long double>(p) / q - y) >= Closeness) {
+        while (std::fabs(static_cast<long double>(p) / q - y) >= Closeness ||
+               (p == 0 && y >= SmallestShown)) {
             if (!wholePart(z, a)) return;
             std::int64_t p1 = a * p + p0, q1 = a * q + q0;
             if (!fits(p1) || !fits(q1)) return;

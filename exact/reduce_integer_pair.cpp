@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/reduce_integer_pair.h"
 
 #include "arith/integer_arithmetic.h"

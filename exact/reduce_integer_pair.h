@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reduction of a fraction of two integer nodes, in place.
 #include "tree/node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form in which a step of the calculation is shown.
 #include "tree/node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/step_recorder.h"
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 #include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
 #include "exact/step_display.h"
+#include "exact/step_shape.h"
+#include "exact/teaching_steps.h"
+#include "exact/unfounded_result.h"
 #include "tree/command_guard.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
@@ -56,24 +60,72 @@ class OwnLimits {
 
 } // namespace
 
+namespace {
+
+std::size_t textHash(const std::string& text) {
+    return std::hash<std::string>{}(text);
+}
+
+// The passes whose steps a taught expansion covers: the power unfolded, the
+// products multiplied out and their terms brought into one chain and sorted.
+bool expansionPass(TSchedulePass pass) {
+    switch (pass) {
+    case TSchedulePass::CollectLikeTerms:
+    case TSchedulePass::SplitRootsAndAbs:
+    case TSchedulePass::CombineFractions:
+    case TSchedulePass::FactorizeInteger:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool holdsErrorLeaf(const TCalculationStep& step) {
+    return std::any_of(step.Tree.begin(), step.Tree.end(),
+                       [](const TStepNode& n) { return n.Kind == nkError; });
+}
+
+bool isSortPass(TSchedulePass pass) {
+    return pass == TSchedulePass::SortOperands || pass == TSchedulePass::SortFactors;
+}
+
+bool isErrorLeaf(const TCalculationStep& step) {
+    return step.Tree.size() == 1 && step.Tree[0].Kind == nkError;
+}
+
+} // namespace
+
 TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
-    : limits_(limits), workLeft_(limits.Work) {
-    steps_.Steps.push_back(MakeStep(FormulaStepName, formula));
-    hashes_.push_back(std::hash<std::string>{}(steps_.Steps.back().Text));
-    bytes_ = StepBytes(steps_.Steps.back());
+    : limits_(limits), workLeft_(limits.Work), errorsBefore_(ErrorLeavesMade()),
+      errorsSeen_(errorsBefore_) {
+    add({MakeStep(FormulaStepName, formula), OrderFreeShape(formula)}, false);
 }
 
 void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
     anyPass_ = true;
     lastPass_ = pass;
-    const std::string_view name = StepName(pass);
-    if (!pending_.empty() && name != pendingName_) flush();
+    if (errorStop_) return;
+    if (!pending_.empty() && StepName(pass) != StepName(pendingPass_)) flush();
+    if (errorDropped(root)) {
+        errorStop_ = true; // what follows has no ground: the result says ERREUR
+        return;
+    }
     if (stopped_ || !snapshot(root)) {
         stopped_ = true;
         ++steps_.Omitted;
         return;
     }
-    pendingName_ = name;
+    pendingPass_ = pass;
+}
+
+// True once the tree holds no error leaf although the calculation made one.
+bool TStepRecorder::errorDropped(const TNode* root) {
+    const std::uint64_t made = ErrorLeavesMade();
+    if (made == errorsSeen_) return errorsSeen_ != errorsBefore_ && !HoldsErrorLeaf(root);
+    if (!causeKnown_) cause_ = LastErrorCause();
+    causeKnown_ = true;
+    errorsSeen_ = made;
+    return !HoldsErrorLeaf(root);
 }
 
 // The flat copy of the tree as the pass left it; false when the budgets ran out.
@@ -90,29 +142,41 @@ bool TStepRecorder::snapshot(const TNode* root) {
     return !pending_.empty();
 }
 
-// The pending tree becomes a step of the list.
+// The pending tree becomes a step of the list, after the steps that teach it.
 void TStepRecorder::flush() {
-    TCalculationStep step;
-    const bool made = shown(step);
+    TShown step;
+    std::vector<TShown> taught;
+    bool expansion = false;
+    const bool made = shown(step, taught, expansion);
     pending_.clear();
     if (!made) {
         stopped_ = true;
         ++steps_.Omitted;
         return;
     }
-    add(std::move(step));
+    if (errorsSeen_ != errorsBefore_ && !holdsErrorLeaf(step.step)) {
+        errorStop_ = true; // the display form itself dropped the error (ERREUR^0)
+        return;
+    }
+    if (expanding_ && expansionPass(pendingPass_)) return; // the taught steps showed it
+    expanding_ = expansion;
+    for (TShown& t : taught)
+        add(std::move(t), true);
+    if (!expansion) add(std::move(step), !taught.empty());
 }
 
-// The step of the pending tree as a result would show it, made within the
-// recording's own budgets; false when they ran out.
-bool TStepRecorder::shown(TCalculationStep& step) {
+// The step of the pending tree as a result would show it, and the steps that
+// teach it, made within the recording's own budgets; false when they ran out.
+bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expansion) {
     OwnLimits limits(workLeft_);
     try {
         PNode tree = BuildTree(pending_);
         ToStepDisplayForm(tree);
-        step = MakeStep(pendingName_, tree);
+        step.step = MakeStep(StepName(pendingPass_), tree);
+        step.shape = OrderFreeShape(tree);
+        CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
+        if (!expanding_ || !expansionPass(pendingPass_)) teach(step, taught, expansion);
         FreeTree(tree);
-        CountWork(3 * step.Tree.size()); // the tree, its text and its flat copy
     } catch (const std::exception&) {
         limits.freeLeftovers();
         workLeft_ = 0;
@@ -122,22 +186,46 @@ bool TStepRecorder::shown(TCalculationStep& step) {
     return true;
 }
 
-void TStepRecorder::add(TCalculationStep step) {
+// The steps that teach the coming one, from the step shown last; none when
+// the coming step shows nothing new.
+void TStepRecorder::teach(TShown& step, std::vector<TShown>& taught, bool& expansion) {
+    const TCalculationStep& last = steps_.Steps.back();
+    if (step.shape == kept_.back().shape || step.step.Text == last.Text) return;
+    PNode shown = BuildTree(last.Tree);
+    TTeaching teaching = TeachSteps(shown, pendingPass_);
+    FreeTree(shown);
+    for (const TTaughtStep& t : teaching.Steps) {
+        taught.push_back({MakeStep(t.Name, t.Tree), OrderFreeShape(t.Tree)});
+        FreeTree(t.Tree);
+    }
+    if (!teaching.ComingName.empty()) step.step.Name = teaching.ComingName;
+    expansion = teaching.Expansion;
+}
+
+// A step joins the list unless it shows nothing new: the text of a kept step
+// (the list goes back to it) or the last one's terms in another order. A step
+// of the passes with the name of the last one takes its place.
+void TStepRecorder::add(TShown shown, bool taught) {
     std::vector<TCalculationStep>& s = steps_.Steps;
-    const std::size_t hash = std::hash<std::string>{}(step.Text);
-    if (cutBackTo(hash, step.Text)) return; // nothing new to see
-    if (s.size() > 1 && step.Name == s.back().Name) {
-        replaceLast(std::move(step), hash); // the same kind of step: the later tree
+    const std::size_t hash = textHash(shown.step.Text);
+    if (cutBackTo(hash, shown.step.Text)) return;
+    if (!s.empty() && shown.shape == kept_.back().shape) { // only reordered
+        if (!taught && isSortPass(pendingPass_)) reorderName_ = StepName(pendingPass_);
         return;
     }
-    if (full(step)) {
-        replaceLast(std::move(step), hash);
+    const bool merges = !taught && s.size() > 1 && !kept_.back().taught;
+    if (merges && shown.step.Name == s.back().Name) {
+        replaceLast(std::move(shown), hash); // the same kind of step: the later tree
+        return;
+    }
+    if (full(shown.step)) {
+        replaceLast(std::move(shown), hash);
         ++steps_.Omitted;
         return;
     }
-    bytes_ += StepBytes(step);
-    s.push_back(std::move(step));
-    hashes_.push_back(hash);
+    bytes_ += StepBytes(shown.step);
+    kept_.push_back({hash, shown.shape, taught});
+    s.push_back(std::move(shown.step));
 }
 
 // A text already shown: the steps after it were a detour that came back, and
@@ -146,21 +234,24 @@ bool TStepRecorder::cutBackTo(std::size_t hash, const std::string& text) {
     std::vector<TCalculationStep>& s = steps_.Steps;
     std::size_t k = s.size();
     while (k-- > 0)
-        if (hashes_[k] == hash && s[k].Text == text) break;
+        if (kept_[k].textHash == hash && s[k].Text == text) break;
     if (k == std::size_t(-1)) return false;
     if (k + 1 < s.size()) steps_.Omitted = 0; // those left out were on the detour
-    while (s.size() > k + 1) {
-        bytes_ -= StepBytes(s.back());
-        s.pop_back();
-        hashes_.pop_back();
-    }
+    while (s.size() > k + 1)
+        popLast();
     return true;
 }
 
-void TStepRecorder::replaceLast(TCalculationStep step, std::size_t hash) {
-    bytes_ = bytes_ - StepBytes(steps_.Steps.back()) + StepBytes(step);
-    steps_.Steps.back() = std::move(step);
-    hashes_.back() = hash;
+void TStepRecorder::replaceLast(TShown shown, std::size_t hash) {
+    bytes_ = bytes_ - StepBytes(steps_.Steps.back()) + StepBytes(shown.step);
+    steps_.Steps.back() = std::move(shown.step);
+    kept_.back() = {hash, shown.shape, false};
+}
+
+void TStepRecorder::popLast() {
+    bytes_ -= StepBytes(steps_.Steps.back());
+    steps_.Steps.pop_back();
+    kept_.pop_back();
 }
 
 bool TStepRecorder::full(const TCalculationStep& step) const {
@@ -169,24 +260,40 @@ bool TStepRecorder::full(const TCalculationStep& step) const {
 }
 
 TCalculationSteps TStepRecorder::Finish(const TNode* result) {
-    if (!pending_.empty()) flush();
+    if (!pending_.empty() && !errorStop_) flush();
     std::vector<TCalculationStep>& s = steps_.Steps;
     TCalculationStep last =
         MakeStep(StepName(anyPass_ ? lastPass_ : TSchedulePass::FoldNumbers), result);
-    if (stopped_) {
+    if (errorStop_) {
+        // The steps end before the error was dropped; the result follows.
+    } else if (stopped_) {
         --steps_.Omitted; // the last pass call, only counted so far, is the result
     } else if (s.size() > 1) {
-        // The last step showed the tree that is now the result: the result
-        // takes its place (the same text, unless a pass changed the tree
-        // after it without counting the change).
+        // The last step showed the tree that is now the result, perhaps in
+        // another order: the result takes its place under its name.
         last.Name = s.back().Name;
-        bytes_ -= StepBytes(s.back());
-        s.pop_back();
-        hashes_.pop_back();
+        popLast();
+    } else if (!reorderName_.empty()) {
+        last.Name = reorderName_; // the formula, its terms or factors in another order
     }
+    // The result ends the list, whatever it shows; a kept step that reads as
+    // it ends the list in its place.
     std::vector<TStepNode> tree = last.Tree;
-    add(std::move(last));
+    const std::size_t hash = textHash(last.Text);
+    if (!cutBackTo(hash, last.Text)) {
+        if (full(last)) {
+            popLast();
+            ++steps_.Omitted;
+        }
+        bytes_ += StepBytes(last);
+        kept_.push_back({hash, 0, false});
+        s.push_back(std::move(last));
+    }
     if (s.size() > 1) s.back().Tree = std::move(tree); // the result's own tree
+    if (s.size() > 1 && isErrorLeaf(s.back())) {
+        if (!causeKnown_) cause_ = LastErrorCause(); // the result refused at the end
+        s.back().Name = ErrorStepName(cause_);
+    }
     return std::move(steps_);
 }
 

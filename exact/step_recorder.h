@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The observer that writes the step list of one exact calculation.
 //
@@ -6,9 +7,13 @@
 // after each call and shows it only once a step of another name comes. A
 // step is shown as a copy brought into the display form of a result
 // (differences and quotients, numbers folded), so that a student never sees
-// sums of (-1)·b or powers ^(-1). A step that reads as the one before is
-// dropped, one that reads as an earlier one takes the list back to it (the
-// detour showed nothing new).
+// sums of (-1)·b or powers ^(-1). A step that reads as the one before, or
+// only puts its terms or factors in another order, is dropped; one that reads
+// as an earlier one takes the list back to it (the detour showed nothing new).
+// Where a pass does in one go what a student writes in two, the steps that
+// teach (exact/teaching_steps.h) come before the pass's own. Once an error
+// leaf that the calculation made is gone from the tree, the steps stop: the
+// result, ERREUR, follows under a name that says why.
 //
 // The recording has budgets of its own, outside those of the command: its
 // copies and passes count neither as the command's work nor against its node
@@ -39,24 +44,46 @@ class TStepRecorder final : public TCalculationObserver {
     TCalculationSteps Finish(const TNode* result);
 
   private:
+    // What the recorder knows of a kept step beside its text and tree.
+    struct TKept {
+        std::size_t textHash;
+        std::uint64_t shape; // OrderFreeShape of its tree
+        bool taught;         // a step that teaches: the next step never merges into it
+    };
+    struct TShown {
+        TCalculationStep step;
+        std::uint64_t shape;
+    };
+
+    bool errorDropped(const TNode* root);
     bool snapshot(const TNode* root);
     void flush();
-    bool shown(TCalculationStep& step);
-    void add(TCalculationStep step);
+    bool shown(TShown& step, std::vector<TShown>& taught, bool& expansion);
+    void teach(TShown& step, std::vector<TShown>& taught, bool& expansion);
+    void add(TShown shown, bool taught);
     bool cutBackTo(std::size_t hash, const std::string& text);
-    void replaceLast(TCalculationStep step, std::size_t hash);
+    void replaceLast(TShown shown, std::size_t hash);
+    void popLast();
     bool full(const TCalculationStep& step) const;
 
     TCalculationSteps steps_;
-    std::vector<std::size_t> hashes_; // of the kept steps' texts
+    std::vector<TKept> kept_;
     std::size_t bytes_ = 0;
     TStepLimits limits_;
     std::uint64_t workLeft_;
     std::vector<TStepNode> pending_; // the tree after the last call, not yet shown
-    std::string_view pendingName_;
-    bool stopped_ = false; // a budget ran out: the rest is only counted
+    TSchedulePass pendingPass_ = TSchedulePass::FoldNumbers;
+    bool stopped_ = false;   // a budget ran out: the rest is only counted
+    bool expanding_ = false; // the taught expansion covers the passes' steps
     bool anyPass_ = false;
+    std::string_view reorderName_; // of the last step dropped for only reordering
     TSchedulePass lastPass_ = TSchedulePass::FoldNumbers;
+    // The error leaves: made before the calculation, made so far, and the
+    // cause of the first one it made; errorStop_ once one was dropped.
+    std::uint64_t errorsBefore_, errorsSeen_;
+    bool causeKnown_ = false;
+    TErrorCause cause_ = TErrorCause::IntegerLimit;
+    bool errorStop_ = false;
 };
 
 // The exact calculation command (CalculateFormula) with its step list.

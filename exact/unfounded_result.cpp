@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/unfounded_result.h"
 
 #include "exact/zero_divisors.h"
@@ -9,10 +10,10 @@ namespace vorn {
 namespace {
 
 // The root record becomes the error leaf; its subtrees are freed.
-void becomeErrorLeaf(PNode root) {
+void becomeErrorLeaf(PNode root, TErrorCause cause) {
     for (int i = 0; i < root->Count; ++i)
         FreeTree(root->Child[i]);
-    MakeErrorLeaf(root);
+    MakeErrorLeaf(root, cause);
     root->Value = 0;
 }
 
@@ -27,7 +28,10 @@ bool HoldsErrorLeaf(const TNode* tree) {
 
 void RefuseUnfoundedResult(PNode formula, PNode result, std::uint64_t errorsBefore) {
     if (HoldsErrorLeaf(result)) return;
-    if (ErrorLeavesMade() != errorsBefore || DividesByZero(formula)) becomeErrorLeaf(result);
+    if (ErrorLeavesMade() != errorsBefore)
+        becomeErrorLeaf(result, LastErrorCause()); // the cause of the error dropped
+    else if (DividesByZero(formula))
+        becomeErrorLeaf(result, TErrorCause::DivisionByZero);
 }
 
 } // namespace vorn

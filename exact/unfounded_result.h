@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact calculation's last check of its result. A clean value has no
 // ground when an error that the passes made was dropped later (1/0-1/0 = 0,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/zero_divisors.h"
 
 #include "approx/evaluate_real.h"

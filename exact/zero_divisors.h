@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Divisions by an expression that is zero, which the passes can hide by
 // reaching the quotient first: 0/(a-a) absorbs into 0, (x-x)/(x-x) cancels

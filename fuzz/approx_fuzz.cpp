@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a formula and evaluates it: no input may crash, trap, hang, leave a
 // pending real error, give a non-finite value or one outside the real type.
 #include <cmath>

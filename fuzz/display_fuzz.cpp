@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a formula, lays it out and draws it on the recording canvas, and
 // writes it as SVG, LaTeX and MathML: no input may crash or trap, the layout
 // must stay within its 16-bit fields for a line the reader accepts, and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a formula and runs the exact calculation command on it under a work
 // budget and a node cap, as one command; every input must end, without a
 // crash, leave no node behind, and keep its value in a result that has one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a formula and runs the number folding to rest on it, under a work
 // budget: no input may crash, overflow an integer or leak a node, and the tree
 // settles (the rewrites a walk does not count, reals to fractions and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any line reads or gets an error code; no crash, no leaked node. The same
 // bytes taken as the UTF-8 of a formula are held in Windows-1252 or refused
 // with a message, and what is held reads back the same.

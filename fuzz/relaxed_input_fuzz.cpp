@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "saisie souple" on any line: no crash, no leaked node; a line that the
 // reader takes as it stands and that holds no superscript and no √ comes out
 // exactly as it went in; the rewritten line reads, or its error has a

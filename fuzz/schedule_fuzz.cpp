@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential target: every formula that the stepwise schedule calculates
 // within a small budget must give, byte for byte, the same result in the
 // default schedule with its shortcuts taken on every expansion and every

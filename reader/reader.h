@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula reader: formula text (Windows-1252, at most MaxLineBytes) to tree.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hint under each error of the reader: what the formula probably needs,
 // in a student's words ("Pour un produit, écrivez 2*x.").

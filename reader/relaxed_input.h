@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "saisie souple": a formula line as a student types it (2x, 1,5, x², √2,
 // blanks) rewritten into the formula language before it is read. A line that

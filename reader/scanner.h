@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader's scanner: one token at a time from the formula line.
 #include <string_view>

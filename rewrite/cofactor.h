@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cofactor of a factor in a product chain.
 #include "tree/node.h"

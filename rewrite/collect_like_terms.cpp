@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/collect_like_terms.h"
 
 #include <cassert>
@@ -35,7 +36,7 @@ bool joinRoots(PNode n) {
 void setCoefficient(PNode leaf, std::int64_t c) {
     if (c > std::numeric_limits<std::int32_t>::max() ||
         c < std::numeric_limits<std::int32_t>::min()) {
-        MakeErrorLeaf(leaf);
+        MakeErrorLeaf(leaf, TErrorCause::IntegerLimit);
         return;
     }
     leaf->Value = static_cast<std::int32_t>(c);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sums and differences of fractions over one denominator.
 #include "tree/node.h"

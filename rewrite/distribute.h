@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Multiplying out products over sums and powers over products and sums.
 #include "tree/node.h"

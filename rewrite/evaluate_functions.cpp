@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/evaluate_functions.h"
 
 #include <cstddef>
@@ -62,9 +63,9 @@ int evaluateAt(PNode n) {
 
 } // namespace
 
-PNode NewErrorNode() {
+PNode NewErrorNode(TErrorCause cause) {
     PNode n = NewNode();
-    MakeErrorLeaf(n);
+    MakeErrorLeaf(n, cause);
     return n;
 }
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact values of the functions of the formula language.
+#include "tree/error_leaf.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -11,6 +13,6 @@ namespace vorn {
 int EvaluateFunctions(PNode t);
 
 // A new error leaf.
-PNode NewErrorNode();
+PNode NewErrorNode(TErrorCause cause);
 
 } // namespace vorn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/exact_functions.h"
 
 #include <cstdlib>
@@ -30,7 +31,7 @@ int ExactRoot(PNode n) {
     TReal v;
     if (EvaluateReal(a, v) && v < 0) { // rac(-4) -> error
         FreeTree(a);
-        MakeErrorLeaf(n);
+        MakeErrorLeaf(n, TErrorCause::NegativeRoot);
         return 0;
     }
     if (!isInteger(a)) return 0;

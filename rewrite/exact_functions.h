@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact evaluation of single calls: each looks at the call n only, replaces
 // it in place by its value when it can be given exactly, and returns 1 when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/exact_trig.h"
 
 #include <cmath>
@@ -14,6 +15,15 @@ namespace {
 constexpr long double Pi = 3.14159265358979323846264338327950288L;
 constexpr long double HalfPi = Pi / 2;
 constexpr long double TwoPi = 2 * Pi;
+
+// The largest argument whose exact value is decided. The real type's 40-bit
+// significand spaces its values 2^(k-39) apart in [2^k, 2^(k+1)): below 64
+// at most 2^-34 (5.8e-11), finer than the tolerance 1e-10, so that an
+// argument rounded to a real stays within the tolerance of its angle and one
+// that is not an angle does not fall into it by rounding. From 64 the spacing
+// (1.2e-10, then doubling) is coarser than the tolerance itself: cos(10^20)
+// would be decided on a real that stands for a stretch of 1.3e8.
+constexpr TReal LargestDecided = 64;
 
 // A value held in the evaluator's real type.
 TReal held(long double x) {
@@ -52,7 +62,7 @@ const TKnownAngle KnownAngles[] = {
 
 // rac(2)/2, (-1*rac(3))/2, 1/2, rac(3), -1*rac(3), 1, ...
 PNode buildValue(const TExactValue& v) {
-    if (v.error) return NewErrorNode();
+    if (v.error) return NewErrorNode(TErrorCause::OutsideDomain);
     PNode top;
     if (v.radicand == 0)
         top = NewInteger(v.numerator);
@@ -75,7 +85,7 @@ void ReduceAngle(TReal& x) {
 
 int ExactTrig(PNode n, TTrigFunction which) {
     TReal x;
-    if (!EvaluateReal(n->Child[0], x)) return 0;
+    if (!EvaluateReal(n->Child[0], x) || !(std::fabs(x) < LargestDecided)) return 0;
     // sin x = cos(pi/2 - x)
     if (which == TTrigFunction::Sine) {
         x = held(HalfPi - x);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact values of sin, cos and tan at the multiples of pi/6 and pi/4.
 #include "approx/real_type.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/expand_gaussian_power.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shortcut for powers of Gaussian integers: (1+i)^8 computed at once
 // instead of multiplied out term by term.

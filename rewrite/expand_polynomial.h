@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shortcut for large expansions: a polynomial in names multiplied out at
 // once instead of product by product.

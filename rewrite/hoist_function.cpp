@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/hoist_function.h"
 
 #include "rewrite/pass_walk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // f(a op b) -> f(a) op f(b).
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/merge_integer_operands.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ namespace {
     const std::int64_t a = t->Value, b = r->Value;
     const std::int64_t v = kind == nkPlus ? a + b : a * b;
     if (v > IntegerLimit || v < -IntegerLimit) {
-        MakeErrorLeaf(n);
+        MakeErrorLeaf(n, TErrorCause::IntegerLimit);
         FreeTree(l);
         FreeTree(r);
         return 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bringing the integers of a chain together and combining them.
 #include "tree/node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the rewriting passes: the children-first walk and a few
 // helpers on node shapes (the shapes themselves are in tree/shapes.h).
@@ -44,13 +45,6 @@ template <class AtNode> int walkCounted(PNode n, const AtNode& atNode) {
 // 1 or 0): the rewrites of the whole subtree.
 template <class Rule> inline int walkPass(PNode n, const Rule& rule) {
     return walkCounted(n, [&rule](PNode m, int count) { return count + rule(m); });
-}
-
-// For a power whose base is a power: (a^b)^c = a^(b·c) for every a unless b
-// is an even integer and c is not an integer ((x^2)^(1/2) is abs(x), not x).
-inline bool powersMerge(const TNode* power) {
-    const TNode* b = power->Child[0]->Child[1];
-    return !(isInteger(b) && b->Value % 2 == 0) || isInteger(power->Child[1]);
 }
 
 // -Value without overflow: the most negative value stays as it is.

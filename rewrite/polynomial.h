@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sparse polynomials in names with 64-bit integer coefficients, for the
 // shortcut that expands large products and powers at once.

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/reassociate_chains.h"
 
 #include "rewrite/pass_walk.h"
+#include "rewrite/powers_merge.h"
 #include "rewrite/rotate.h"
 
 namespace vorn {
@@ -37,7 +39,7 @@ int leanDifferenceOrQuotient(PNode n) {
 
 // (a ^ b) ^ R -> a ^ (b · R)
 int powerOfPower(PNode n) {
-    if (n->Child[0]->Kind != nkPower || !powersMerge(n)) return 0;
+    if (n->Child[0]->Kind != nkPower || !PowersMerge(n)) return 0;
     PNode l = n->Child[0];
     RotateRight(n);
     l->Kind = nkTimes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Left-leaning chains of sums and products.
 #include "tree/node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Re-hanging an operator node with one of its children, and the additive kinds.
 #include "tree/node.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/same_tree.h"
 
 #include "tree/work_limit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/split_roots_and_abs.h"
 
 #include "rewrite/hoist_function.h"

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/to_differences_and_quotients.h"
 
 #include <cassert>
 
 #include "rewrite/pass_walk.h"
+#include "rewrite/powers_merge.h"
 #include "rewrite/rotate.h"
 #include "tree/node_store.h"
 
@@ -115,10 +117,10 @@ bool quotientDividedBy(PNode n) {
     return true;
 }
 
-// (a^b)^R -> a^(b·R), where the merge keeps the value (see powersMerge)
+// (a^b)^R -> a^(b·R), where the merge keeps the value (see PowersMerge)
 bool powerOfPower(PNode n) {
     PNode l = n->Child[0];
-    if (l->Kind != nkPower || !powersMerge(n)) return false;
+    if (l->Kind != nkPower || !PowersMerge(n)) return false;
     RotateRight(n);
     l->Kind = nkTimes;
     return true;

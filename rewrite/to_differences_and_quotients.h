@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Negative coefficients and exponents back to differences and quotients.
 #include "tree/node.h"

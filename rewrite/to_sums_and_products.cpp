@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/to_sums_and_products.h"
 
 #include "rewrite/pass_walk.h"

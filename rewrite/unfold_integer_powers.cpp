@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/unfold_integer_powers.h"
 
 #include "rewrite/pass_walk.h"

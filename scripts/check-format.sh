@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the sources that clang-format would change; fails if there are any.
 cd "$(dirname "$0")/.." || exit 1
 status=0

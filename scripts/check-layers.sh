@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder includes a folder above it, or a folder of its own level
 # that the table below does not allow, or when Qt is included outside the
 # window. The layers, bottom first:

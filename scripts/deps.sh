@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Vorn needs that are missing (as root), or
 # prints the apt-get line to run.
 PACKAGES="build-essential cmake googletest libgtest-dev libbenchmark-dev qt6-base-dev \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the engine's test programs: googletest with one listener that
 // fails every test after which the live node count is not what it was before,
 // so each test is checked for leaked (or twice freed) nodes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree/ansi.h"
 
 #include <cstdio>
@@ -84,6 +85,28 @@ bool inAnsi(char32_t cp) {
     return cp != MalformedUtf8 && (codePointToAnsi(cp) != '?' || cp == '?');
 }
 
+// Characters that show nothing or act on the terminal rather than print: the
+// controls (Cc), the format characters (Cf: bidirectional overrides,
+// zero-width joiners, the byte-order mark, tags) and the separators (Zs, Zl,
+// Zp) outside Windows-1252.
+struct TRange {
+    char32_t first, last;
+};
+constexpr TRange Unprintable[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x08E2, 0x08E2},   {0x1680, 0x1680},
+    {0x180E, 0x180E},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x2064},
+    {0x2066, 0x206F},   {0x3000, 0x3000},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool isPrintable(char32_t cp) {
+    for (const TRange& r : Unprintable)
+        if (cp >= r.first && cp <= r.last) return false;
+    return true;
+}
+
 } // namespace
 
 char32_t AnsiToCodePoint(unsigned char c) {
@@ -119,8 +142,9 @@ std::string RefusedCharacterMessage(char32_t refused) {
     if (refused == MalformedUtf8) return "Caractère non reconnu : le texte n'est pas en UTF-8.";
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(refused));
+    if (!isPrintable(refused)) return "Caractère non reconnu : " + std::string(code) + ".";
     std::string shown;
-    if (refused >= 0x20 && refused != 0x7F) appendUtf8(shown, refused);
+    appendUtf8(shown, refused);
     return "Caractère non reconnu : « " + shown + " » (" + code + ").";
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between UTF-8 (the edges: command line, window) and the
 // Windows-1252 bytes that texts are inside the program.
@@ -17,7 +18,9 @@ std::string Utf8ToAnsi(std::string_view utf8);
 bool FormulaToAnsi(std::string_view utf8, std::string& ansi, char32_t& refused);
 inline constexpr char32_t MalformedUtf8 = 0x110000;
 // The French message that names a refused character:
-// "Caractère non reconnu : « √ » (U+221A)."
+// "Caractère non reconnu : « √ » (U+221A).", and for a character that does
+// not print (a control, format or separator character) its code alone:
+// "Caractère non reconnu : U+202E."
 std::string RefusedCharacterMessage(char32_t refused);
 
 std::string AnsiToUtf8(std::string_view ansi);

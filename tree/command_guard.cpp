@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree/command_guard.h"
 
 #include <pthread.h>
@@ -33,6 +34,7 @@ std::string GuardCommand(const std::function<void()>& command, std::size_t nodeL
         message = AbandonMessage(e);
     }
     if (!message.empty()) FreeNodesSince(mark);
+    ReleaseUnusedNodeMemory();
     SetNodeLimit(oldNodeLimit);
     WorkLimit = oldWorkLimit;
     return message;

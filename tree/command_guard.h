@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One user command (reading, a calculation, drawing) runs within limits: the
 // work budget restarts, the nodes it may have live are capped, and when it is
@@ -22,6 +23,8 @@ inline constexpr std::uint64_t CommandWorkLimit = 80'000'000;
 
 // Runs the command; returns "" when it ended, else the message that the
 // top level shows ("Plus de mémoire.", "Calcul trop long.", "Erreur pointeur.").
+// The memory of the records the command no longer needs goes back to the
+// system when there is much of it.
 // The fuzz targets pass smaller limits, to run many commands a second.
 std::string GuardCommand(const std::function<void()>& command,
                          std::size_t nodeLimit = CommandNodeLimit,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of the functions the program knows by name, one row each in
 // tree/function_table.def. The layers above build the columns of routines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression tree node record, its kinds and the per-kind tables.
 #include <cstdint>
@@ -12,7 +13,7 @@ enum TNodeKind : std::uint8_t {
 #undef NODE_KIND
 };
 
-inline constexpr int NodeKindCount = nkText + 1;
+inline constexpr int NodeKindCount = nkDerivative + 1;
 
 inline constexpr char KindChar[NodeKindCount] = {
 #define NODE_KIND(name, ch, symbol, prec, readPrec) ch,
@@ -71,7 +72,7 @@ static_assert(nkMinus == nkPlus + 1 && nkDivide == nkTimes + 1, "inverse follows
 static_assert(nkTimes == nkPlus + 2 && nkPower == nkTimes + 2, "repetition two further on");
 static_assert(nkEqual < nkFunction && nkFunction < nkPlus && nkPower + 1 == nkName,
               "the reader's operators come first, up to nkPower");
-static_assert(nkText + 1 == NodeKindCount, "nkText is the last kind");
+static_assert(nkDerivative + 1 == NodeKindCount, "nkDerivative is the last kind");
 
 // Binary kinds: nkEqual, nkPlus .. nkPower, nkApprox.
 constexpr bool IsBinaryKind(TNodeKind k) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree/node_store.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -79,6 +81,25 @@ class NodePool {
                 release(&r.node);
             }
     }
+    // Gives back the chunks that hold no live record, and the heap's free
+    // pages with them, once the spare records pass SpareKept: a command that
+    // reached the node cap would otherwise keep its memory for the program's
+    // life. Rare and linear in the records held.
+    void releaseUnused() {
+        if (free_.size() < SpareKept) return;
+        std::vector<std::unique_ptr<Record[]>> kept;
+        std::vector<Record*> free;
+        for (auto& chunk : chunks_) {
+            std::vector<Record*> spare = spareRecords(chunk.get());
+            if (spare.size() == ChunkSize) continue; // freed when chunk goes
+            free.insert(free.end(), spare.rbegin(), spare.rend());
+            kept.push_back(std::move(chunk));
+        }
+        chunks_ = std::move(kept);
+        free_ = std::move(free);
+        ::malloc_trim(0);
+    }
+    std::size_t recordsHeld() const { return chunks_.size() * ChunkSize; }
     std::uint64_t serial() const { return serial_; }
     std::size_t live() const { return live_; }
     std::size_t peak() const { return peak_; }
@@ -88,6 +109,13 @@ class NodePool {
 
   private:
     static constexpr std::size_t ChunkSize = 4096;
+    static constexpr std::size_t SpareKept = 16 * ChunkSize;
+    static std::vector<Record*> spareRecords(Record* chunk) {
+        std::vector<Record*> spare;
+        for (std::size_t i = 0; i < ChunkSize; ++i)
+            if (chunk[i].node.NodeMagic != LiveMagic) spare.push_back(&chunk[i]);
+        return spare;
+    }
     void grow() {
         auto chunk = std::make_unique_for_overwrite<Record[]>(ChunkSize);
         free_.reserve(free_.size() + ChunkSize);
@@ -140,6 +168,12 @@ std::uint64_t NodeMark() {
 }
 void FreeNodesSince(std::uint64_t mark) {
     pool().releaseSince(mark);
+}
+void ReleaseUnusedNodeMemory() {
+    pool().releaseUnused();
+}
+std::size_t NodeRecordsHeld() {
+    return pool().recordsHeld();
 }
 void SetNodeLimit(std::size_t limit) {
     pool().setLimit(limit);

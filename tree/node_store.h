@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The node store: the only way records are created, copied, overwritten and freed.
 #include <cstddef>
@@ -52,6 +53,10 @@ void ResetPeakLiveNodeCount();
 // allocated after it that is still live (the nodes of an abandoned command).
 std::uint64_t NodeMark();
 void FreeNodesSince(std::uint64_t mark);
+// Gives the memory of unused records back to the system when many are spare
+// (after a command that reached the node cap); records held, live or spare.
+void ReleaseUnusedNodeMemory();
+std::size_t NodeRecordsHeld();
 // The most records that may be live at once; NewNode throws std::bad_alloc past it.
 void SetNodeLimit(std::size_t limit);
 std::size_t NodeLimit();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shapes of nodes that the passes, the folding and the writers test, and
 // the names of the calls and the constant that the program itself builds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A node's short text: at most 15 bytes (Windows-1252), cut on assignment; and
 // the length of the longest formula line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree/tree_format.h"
 
 #include "tree/ansi.h"
@@ -54,6 +55,9 @@ void write(const TNode* n, std::string& out) {
         return;
     case nkFunction:
         out += TreeName(n->Text.view());
+        break;
+    case nkDerivative: // d/dx(...), a call of a name that no formula reads
+        out += TreeName("d/d" + n->Text.str());
         break;
     case nkEqual:
     case nkPlus:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tree format: one line per tree, for tests and tools that parse it,
 // e.g. "a+b*c^d" is +(a, *(b, ^(c, d))). Returned as UTF-8.

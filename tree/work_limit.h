@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work budget of one command: the calculations count their steps (node
 // visits of the passes, term comparisons) and the command is abandoned with

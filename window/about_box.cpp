@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/about_box.h"
 
 #include <QFrame>
@@ -44,6 +45,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Copyright = addLabel("Copyright", "Copyright © 2026 Les auteurs de Vorn", true);
     Comments = addLabel("Comments", "Affichage et calcul de formules algébriques", false);
     Comments->setWordWrap(true);
+    Licence = addLabel("Licence",
+                       "Ce programme est un logiciel libre, sous licence GNU GPL version 3 "
+                       "ou ultérieure (GPL-3.0-or-later).",
+                       false);
+    Licence->setWordWrap(true);
 
     // The icon at the left of the first three lines; the labels centred
     // across the panel, as they were laid out.
@@ -60,7 +66,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     grid->addWidget(Copyright, 4, 0, 1, 3);
     grid->setRowMinimumHeight(5, 14);
     grid->addWidget(Comments, 6, 0, 1, 3);
-    grid->setRowStretch(7, 1);
+    grid->addWidget(Licence, 7, 0, 1, 3);
+    grid->setRowStretch(8, 1);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
     OKButton->setObjectName("OKButton");

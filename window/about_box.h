@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: the program's icon, name, version and copyright line.
 #include <QDialog>
@@ -20,6 +21,7 @@ class TAboutBox : public QDialog {
     QLabel* Label1;
     QLabel* Copyright;
     QLabel* Comments;
+    QLabel* Licence; // the licence, in one French sentence
     QPushButton* OKButton;
 
   protected:

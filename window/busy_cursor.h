@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command that may take long runs on a large stack while the window waits;
 // past BusyDelay the busy cursor shows until it ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formulas read successfully in this session, walked with the Up and Down
 // keys of the entry line. Kept in memory only.

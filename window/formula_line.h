@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula entry line: it holds at most what the reader takes, drops the
 // blanks of a text pasted or typed into it (the formula language has none),

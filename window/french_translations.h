@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in French ("Annuler", "Couper", "Coller"...), whatever the
 // system's language: the rest of the program speaks French.

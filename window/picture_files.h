@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture shown, saved to a file: PNG (the picture at its zoom and
 // density, tagged with its resolution) or SVG (the command line's drawing,

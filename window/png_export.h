@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula picture written as a PNG file, also on a machine without a
 // display server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula picture on Qt: a canvas that paints with QPainter on a QImage,
 // black on white, and the picture the window shows at a zoom.

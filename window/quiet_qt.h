@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own diagnostics ("QStandardPaths: XDG_RUNTIME_DIR not set...") are
 // English notes for developers; the program keeps them off standard error.

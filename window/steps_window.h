@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Étapes du calcul": the steps of the last exact calculation, each
 // as its picture under its name, in a scrolling list. Not modal: it stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window Form1: the entry line, the tool panel of seven buttons and
 // a menu button, the picture of the formula shown with two status lines under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands: one action each, serving its tool button, its menu
 // entry and its keys, with its text, hint and keys written once in the table
 // below. Adding a command is adding a row.

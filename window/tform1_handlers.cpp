@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the main window's controls and events: reading the line,
 // the picture, the two calculations, the clipboard, help and About.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window that are not its commands' shortcuts: the
 // walk in the formulas entered, Ctrl+wheel over the picture.
 #include <QScrollArea>

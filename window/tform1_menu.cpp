@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the window's menu: the copies, saving the picture, the
 // steps, the zoom and the live preview.
 #include <QApplication>

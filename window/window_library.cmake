@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window, the About box and the help window, with their pictures,
 # help page, desktop entry and AppStream record.
 set(WINDOW_SOURCES tform1.cpp tform1_handlers.cpp tform1_keys.cpp tform1_menu.cpp tform1_commands.cpp about_box.cpp
@@ -13,10 +14,24 @@ target_link_libraries(vorn_window PUBLIC vorn_core vorn_qtcanvas vorn_version Qt
                       Threads::Threads)
 
 # The desktop entry, AppStream record and icons, all named after the
-# application id. The id's domain gives the web address of the record.
+# application id. The record names a web site, and the screenshot on it, only
+# when the project has one (VORN_WEB_URL, empty by default); the screenshot
+# itself is desktop/screenshots/main-window.png in the repository.
 include(GNUInstallDirs)
-set(VORN_WEB_URL "https://vorn.org" CACHE STRING "Web site named in the AppStream record")
-set(VORN_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the AppStream record")
+set(VORN_WEB_URL "" CACHE STRING "Public web site named in the AppStream record (none if empty)")
+set(VORN_LICENSE "GPL-3.0-or-later")
+set(VORN_WEB_ENTRIES "")
+if(VORN_WEB_URL)
+  string(CONCAT VORN_WEB_ENTRIES
+    "  <url type=\"homepage\">${VORN_WEB_URL}</url>\n"
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The formula 1/2+1/3 after the exact calculation</caption>\n"
+    "      <caption xml:lang=\"fr\">La formule 1/2+1/3 après le calcul exact</caption>\n"
+    "      <image>${VORN_WEB_URL}/screenshots/main-window.png</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>\n")
+endif()
 set(VORN_RELEASE_DATE 2026-12-22)
 set(DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
 install(FILES ${DESKTOP_DIR}/${VORN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: the application object, its top-level error handler
 // and the main window.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program, started by vorn for the window and for PNG pictures:
 // without arguments it opens the window; with arguments it is the command
 // line with the PNG writer.

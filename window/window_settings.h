@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window remembers between sessions (organisation and application
 // "Vorn"): the zoom of the picture, the live preview and the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the unknown of a formula.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every failure of the command line is said: a French message on standard
 // error, a status other than 0, and no picture file touched.
 #include <gtest/gtest.h>
@@ -20,10 +21,16 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.command; }
 };
 
-std::string withDir(std::string s) {
-    const std::string dir = testing::TempDir() + "vorn_failures_" + std::to_string(getpid());
+// The command with DIR standing for the folder, and OTHER for a command that
+// runs the rest as a user who is not root (nothing when the tests are not
+// run by root), for whom permissions hold.
+std::string withDir(std::string s, const std::string& dir) {
     for (std::size_t at = 0; (at = s.find("DIR", at)) != std::string::npos; at += dir.size())
         s.replace(at, 3, dir);
+    const std::string other =
+        getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    for (std::size_t at = 0; (at = s.find("OTHER", at)) != std::string::npos; at += other.size())
+        s.replace(at, 5, other);
     return s;
 }
 
@@ -31,9 +38,12 @@ std::string withDir(std::string s) {
 class CommandLineFailures : public testing::TestWithParam<FailureCase> {
   protected:
     void SetUp() override {
-        std::system(withDir("rm -rf DIR && mkdir -p DIR/folder && echo old > DIR/old").c_str());
+        std::system(withDir("mkdir -p DIR/folder && echo old > DIR/old").c_str());
     }
-    void TearDown() override { std::system(withDir("rm -rf DIR").c_str()); }
+    std::string withDir(const std::string& s) const { return ::withDir(s, folder_.path()); }
+
+  private:
+    TemporaryFolder folder_;
 };
 
 TEST_P(CommandLineFailures, SayWhyEndWithAStatusAndLeaveTheOldPicture) {
@@ -68,6 +78,11 @@ const FailureCase FailureCases[] = {
     {"VORN --svg /proc/version 1",
      1,
      "impossible d'écrire l'image /proc/version : permission refusée"},
+    // A read-only file in a folder that takes new files is not replaced.
+    {"chmod 444 DIR/old && chmod 777 DIR && OTHER VORN --svg DIR/old 1",
+     1,
+     "impossible d'écrire l'image DIR/old : permission refusée"},
+    {"VORN --svg /dev/full 1", 1, "impossible d'écrire l'image /dev/full : disque plein"},
     // A full disk as a file size limit of 0, standard error through a pipe.
     {"{ ulimit -f 0; VORN --svg DIR/old 1; } 2>&1 >/dev/null | cat >&2; exit ${PIPESTATUS[0]}",
      1,
@@ -89,6 +104,12 @@ const FailureCase FailureCases[] = {
     {"cd DIR && VORN --png f --svg ./f 1",
      2,
      "--png et --svg ne peuvent pas écrire le même fichier f"},
+    {"cd DIR && ln -s old link && VORN --png link --svg old 1",
+     2,
+     "--png et --svg ne peuvent pas écrire le même fichier link"},
+    {"cd DIR && ln old hard && VORN --png old --svg hard 1",
+     2,
+     "--png et --svg ne peuvent pas écrire le même fichier old"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, CommandLineFailures, testing::ValuesIn(FailureCases));
@@ -117,13 +138,48 @@ const LineCase LineCases[] = {
      1},
     {"VORN '√2' 1", "Caractère non reconnu : « √ » (U+221A).\n1\n", 1},
     {"VORN $'\\xff'", "Caractère non reconnu : le texte n'est pas en UTF-8.\n", 1},
+    // Characters that do not print are named by their code alone.
+    {"VORN $'\\xe2\\x80\\xae1' $'\\xc2\\x9b'",
+     "Caractère non reconnu : U+202E.\nCaractère non reconnu : U+009B.\n",
+     1},
+    // A byte-order mark opens standard input: it is not part of the formula.
+    {"printf '\\357\\273\\2771+1\\n' | VORN -x -", "1+1 = 2\n", 0},
     {"VORN -x '2×3−1÷4·π'", "2*3-1/4*pi = (24-pi)/4\n", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, RefusedLines, testing::ValuesIn(LineCases));
 
+// A target that is not a plain file is written through, never replaced by one:
+// a link stays a link, a FIFO a FIFO, a device a device.
+class PictureTargets : public testing::TestWithParam<LineCase> {};
+
+TEST_P(PictureTargets, AreWrittenThroughAndKeepTheirKind) {
+    TemporaryFolder folder;
+    Outcome r = runShell(withDir(GetParam().command, folder.path()));
+    EXPECT_EQ(r.out, GetParam().out) << r.err;
+    EXPECT_EQ(r.status, GetParam().status);
+}
+
+const LineCase TargetCases[] = {
+    {"cd DIR && echo old > f && ln -s f link && VORN --svg link 1 && test -L link && "
+     "head -c 5 f",
+     "1\n<?xml",
+     0},
+    {"cd DIR && mkdir sub && ln -s sub/new link && VORN --svg link 1 && test -L link && "
+     "head -c 5 sub/new",
+     "1\n<?xml",
+     0},
+    {"cd DIR && mkfifo fifo && { head -c 5 fifo & } && VORN --svg fifo 1 && wait && test -p fifo",
+     "1\n<?xml",
+     0},
+    {"VORN --svg /dev/null 1 && test -c /dev/null && echo device", "1\ndevice\n", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, PictureTargets, testing::ValuesIn(TargetCases));
+
 TEST(CommandLineQt, SaysNothingInEnglishWithAPicture) {
-    const std::string png = testing::TempDir() + "vorn_quiet_" + std::to_string(getpid()) + ".png";
+    TemporaryFolder folder;
+    const std::string png = folder.file("f.png");
     Outcome r = vorn("--png " + png + " 1+2");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");

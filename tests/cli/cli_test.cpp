@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a script sees it: arguments in, one line per formula out,
 // and the exit status.
 #include <gtest/gtest.h>
@@ -53,7 +54,15 @@ const CliCase cases[] = {
      "<mn>2</mn><mn>4</mn></mfrac><mo>=</mo><mfrac><mn>1</mn><mn>2</mn>"
      "</mfrac></mrow><mo>≈</mo><mn>0.50000000</mn></mrow></math>\n",
      0},
-    {"--latex 1+", "Erreur 7 : Expression attendue.\n", 1},
+    // A refused formula's line is LaTeX or MathML too.
+    {"--latex 1+ '1 2'",
+     "\\text{Erreur 7 : Expression attendue.}\n\\text{Erreur 5 : Opération attendue.}\n",
+     1},
+    {"--mathml 1+",
+     "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><merror><mtext>Erreur 7 : "
+     "Expression attendue.</mtext></merror></math>\n",
+     1},
+    {"--latex -x '(a+b)^100'", "\\text{Plus de mémoire.}\n", 3},
     {"--souple -x 2x+x '1,5+2' 'max(1,5)' '√12' 'x²*x'",
      "2*x+x = 3*x\n1.50000000+2 = 7/2\nmax(1,5) = 5\nrac(12) = 2*rac(3)\nx^2*x = x^3\n",
      0},
@@ -66,17 +75,13 @@ const CliCase cases[] = {
     {"--png", "", 2},
     {"-x --steps '(a+b)^2' 7 x=1",
      "(a+b)^2 = 2*a*b+a^2+b^2\n"
-     "  Puissances écrites en produits : (a+b)*(a+b)\n"
-     "  Produits développés : a*a+a*b+b*a+b*b\n"
-     "  Termes rangés : a*a+a*b+a*b+b*b\n"
-     "  Termes semblables réduits : a^2+2*a*b+b^2\n"
-     "  Termes rangés : 2*a*b+a^2+b^2\n"
+     "  Identité remarquable : 2*a*b+a^2+b^2\n"
      "7 = 7\nx = 1\n",
      0},
     {"-xa --steps 1/2+1/3",
      "1/2+1/3 = 5/6 ≈ 0.83333333\n"
-     "  Termes rangés : 1/3+1/2\n"
-     "  Réduction au même dénominateur : 5/6\n",
+     "  Réduction au même dénominateur : 3/6+2/6\n"
+     "  Fractions additionnées : 5/6\n",
      0},
     {"--steps 1+1", "", 2},
     {"-a --steps 1+1", "", 2},
@@ -116,6 +121,22 @@ TEST(CommandLineInput, ReadsStandardInputLineByLine) {
     EXPECT_EQ(r.status, 1);
 }
 
+// A program that drives vorn through a pipe reads each answer before it
+// writes the next formula (the read gives up after 10 s rather than hang).
+TEST(CommandLineInput, AnswersEachLineBeforeTheInputEnds) {
+    Outcome r = runShell("coproc V { VORN -x -; }; echo 1+1 >&${V[1]}; read -t 10 -r a <&${V[0]}; "
+                         "echo 2+2 >&${V[1]}; read -t 10 -r b <&${V[0]}; echo \"$a|$b\"; "
+                         "exec {V[1]}>&-; wait");
+    EXPECT_EQ(r.out, "1+1 = 2|2+2 = 4\n");
+}
+
+TEST(CommandLineInput, AReadErrorKeepsTheAnswersGiven) {
+    TemporaryFolder folder;
+    Outcome r = vorn("-x 1+1 - < " + folder.path());
+    EXPECT_EQ(r.out, "1+1 = 2\n");
+    EXPECT_EQ(r.status, 4);
+}
+
 TEST(CommandLineInput, RefusesAFormulaOfMoreThan255Characters) {
     std::string sum = "x";
     for (int i = 0; i < 127; ++i)
@@ -132,8 +153,9 @@ TEST(CommandLineLimits, AnAbandonedCommandPrintsItsMessageAndGoesOn) {
 }
 
 TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {
-    std::string svg = testing::TempDir() + "vorn_cli.svg";
-    std::string png = testing::TempDir() + "vorn_cli.png";
+    TemporaryFolder folder;
+    std::string svg = folder.file("f.svg");
+    std::string png = folder.file("f.png");
     Outcome r = vorn("-x --svg " + svg + " --png=" + png + " 1/2+1/3");
     EXPECT_EQ(r.out, "1/2+1/3 = 5/6\n");
     EXPECT_EQ(r.status, 0);
@@ -147,7 +169,8 @@ TEST(CommandLinePictures, WritesThePictureOfTheLastFormulaAfterTheCommand) {
 // A picture makes the program start Qt, which sets the user's locale: under a
 // comma locale the decimals must still be written and read with their point.
 TEST(CommandLinePictures, DecimalsKeepTheirPointWhenAPictureIsWritten) {
-    std::string png = testing::TempDir() + "vorn_decimals.png";
+    TemporaryFolder folder;
+    std::string png = folder.file("f.png");
     Outcome exact = vorn("-x --png " + png + " 1.5*x 0.1+0.2");
     EXPECT_EQ(exact.out, "1.50000000*x = 3*x/2\n0.10000000+0.20000000 = 3/10\n");
     Outcome approx = vorn("-a --png " + png + " 0.1+0.2");
@@ -155,8 +178,8 @@ TEST(CommandLinePictures, DecimalsKeepTheirPointWhenAPictureIsWritten) {
 }
 
 TEST(CommandLinePictures, ARefusedFormulaGivesNoPicture) {
-    std::string svg = testing::TempDir() + "vorn_none.svg";
-    std::remove(svg.c_str());
+    TemporaryFolder folder;
+    std::string svg = folder.file("f.svg");
     Outcome r = vorn("--svg " + svg + " '1+'");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(fileText(svg).empty());

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the program as a script would, through the shell, with no display.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,6 +17,29 @@ struct Outcome {
     std::string out; // standard output
     std::string err; // standard error
     int status;
+};
+
+// A folder of its own in the system's temporary folder, removed with what it
+// holds at the end: no fixed name that another user's run may own, nothing
+// left behind.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string name = testing::TempDir() + "vorn_test_XXXXXX";
+        if (::mkdtemp(name.data()) != nullptr) path_ = name;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
 };
 
 inline std::string quote(const std::string& arg) {
@@ -45,9 +71,8 @@ inline Outcome runShell(std::string command) {
     for (std::size_t at = 0; (at = command.find("VORN", at)) != std::string::npos;
          at += program.size())
         command.replace(at, 4, program);
-    // One file per test process: ctest runs the tests side by side.
-    const std::string errFile =
-        testing::TempDir() + "vorn_stderr_" + std::to_string(getpid()) + ".txt";
+    TemporaryFolder folder; // ctest runs the tests side by side
+    const std::string errFile = folder.file("stderr.txt");
     std::string line = "bash -c " + quote(command) + " 2>" + errFile;
     FILE* pipe = popen(line.c_str(), "r");
     std::string out;
@@ -56,7 +81,6 @@ inline Outcome runShell(std::string command) {
         out.append(buf, n);
     int status = pclose(pipe);
     std::string err = fileText(errFile);
-    std::remove(errFile.c_str());
     return {out, err, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a temporary folder and checks what a desktop
 # gets from it: the entry and the AppStream record validate without a
 # warning, the icons are there at every size, the manual page formats without

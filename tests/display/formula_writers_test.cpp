@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LaTeX and MathML writers: each formula as its picture shows it, with
 // the fences that keep the meaning of the tree.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the exact calculation: what a student reads, and that
 // recording them changes nothing of the calculation.
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include "display/formula_text.h"
 #include "exact/exact_command.h"
 #include "exact/step_recorder.h"
+#include "exact/step_shape.h"
 #include "reader/reader.h"
+#include "tests/support/value_oracle.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
@@ -44,80 +47,152 @@ struct StepsCase {
     friend void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.formula; }
 };
 
-class CalculationStepsTest : public testing::TestWithParam<StepsCase> {};
+class CalculationStepsTest : public ::testing::TestWithParam<StepsCase> {};
+
+// Every step reads back as the tree it shows, has the formula's value (the
+// error step excepted), and shows something new: neither the text of the step
+// before it nor its terms in another order, the result excepted.
+void expectSoundSteps(const std::string& text, const TCalculationSteps& steps) {
+    PNode formula = ReadFormula(text);
+    ASSERT_NE(formula, nullptr) << text;
+    std::uint64_t previousShape = 0;
+    for (std::size_t k = 0; k < steps.Steps.size(); ++k) {
+        const TCalculationStep& step = steps.Steps[k];
+        PNode tree = StepTree(step);
+        PNode read = ReadFormula(step.Text);
+        EXPECT_NE(read, nullptr) << text << " : " << step.Text;
+        if (read != nullptr) {
+            EXPECT_EQ(FormulaText(read), step.Text) << text;
+        }
+        if (tree->Kind != nkError) {
+            EXPECT_EQ(testing::LostValue(formula, tree), "") << text << " : " << step.Text;
+        }
+        const std::uint64_t shape = OrderFreeShape(tree);
+        if (k > 0 && k + 1 < steps.Steps.size()) {
+            EXPECT_NE(shape, previousShape) << text << " : " << step.Text;
+        }
+        if (k > 0) {
+            EXPECT_NE(step.Text, steps.Steps[k - 1].Text) << text;
+        }
+        previousShape = shape;
+        if (read != nullptr) FreeTree(read);
+        FreeTree(tree);
+    }
+    FreeTree(formula);
+}
 
 TEST_P(CalculationStepsTest, ReadAsAStudentWouldWriteThem) {
-    EXPECT_EQ(lines(stepsOf(GetParam().formula)), GetParam().steps);
+    const TCalculationSteps steps = stepsOf(GetParam().formula);
+    EXPECT_EQ(lines(steps), GetParam().steps);
+    expectSoundSteps(GetParam().formula, steps);
 }
 
 const StepsCase table[] = {
+    // The fractions over their common denominator, then added; the sort that
+    // only swapped them is not shown.
     {"1/2+1/3",
      "Formule : 1/2+1/3\n"
-     "Termes rangés : 1/3+1/2\n"
-     "Réduction au même dénominateur : 5/6\n"},
-    // The power unfolded again after the collection, and collected back,
-    // is a detour that the list does not show.
-    {"(a+b)^2",
-     "Formule : (a+b)^2\n"
-     "Puissances écrites en produits : (a+b)*(a+b)\n"
-     "Produits développés : a*a+a*b+b*a+b*b\n"
-     "Termes rangés : a*a+a*b+a*b+b*b\n"
-     "Termes semblables réduits : a^2+2*a*b+b^2\n"
-     "Termes rangés : 2*a*b+a^2+b^2\n"},
-    {"1/x+1/y",
-     "Formule : 1/x+1/y\n"
-     "Réduction au même dénominateur : (y+x)/(x*y)\n"
-     "Termes rangés : (x+y)/(x*y)\n"},
+     "Réduction au même dénominateur : 3/6+2/6\n"
+     "Fractions additionnées : 5/6\n"},
+    {"2/3-1/4+1/6",
+     "Formule : 2/3-1/4+1/6\n"
+     "Réduction au même dénominateur : 8/12-3/12+2/12\n"
+     "Fractions additionnées : 7/12\n"},
+    {"x+1/2",
+     "Formule : x+1/2\n"
+     "Réduction au même dénominateur : 2*x/2+1/2\n"
+     "Fractions additionnées : (2*x+1)/2\n"},
+    // The identity of the square; the result, in its own order, ends the list.
+    {"(a+b)^2", "Formule : (a+b)^2\nIdentité remarquable : 2*a*b+a^2+b^2\n"},
+    {"(a-b)^2", "Formule : (a-b)^2\nIdentité remarquable : a^2-2*a*b+b^2\n"},
+    {"(2*x+1)^2",
+     "Formule : (2*x+1)^2\n"
+     "Identité remarquable : (2*x)^2+2*(2*x)*1+1^2\n"
+     "Termes semblables réduits : 4*x^2+4*x+1\n"},
+    // A higher power two factors at a time; no (-1)+x on the way.
+    {"(a+b)^3",
+     "Formule : (a+b)^3\n"
+     "Puissance écrite en produit : (a+b)^2*(a+b)\n"
+     "Identité remarquable : (2*a*b+a^2+b^2)*(a+b)\n"
+     "Produits développés : 3*a^2*b+3*a*b^2+a^3+b^3\n"},
+    {"(x+1)^3/(x-1)",
+     "Formule : (x+1)^3/(x-1)\n"
+     "Puissance écrite en produit : (x+1)^2*(x+1)/(x-1)\n"
+     "Identité remarquable : (x^2+2*x+1)*(x+1)/(x-1)\n"
+     "Produits développés : (x^3+3*x^2+3*x+1)/(x-1)\n"},
+    {"(a+b)^2+(a-b)^2",
+     "Formule : (a+b)^2+(a-b)^2\n"
+     "Identité remarquable : a^2+2*a*b+b^2+(a-b)^2\n"
+     "Identité remarquable : a^2+2*a*b+b^2+(a^2-2*a*b+b^2)\n"
+     "Termes semblables réduits : 2*a^2+2*b^2\n"},
+    // A sum of three terms squared: the passes' own product.
+    {"(a+b+c)^2",
+     "Formule : (a+b+c)^2\n"
+     "Puissances écrites en produits : (a+b+c)*(a+b+c)\n"
+     "Produits développés : a*a+a*b+a*c+b*a+b*b+b*c+c*a+c*b+c*c\n"
+     "Termes semblables réduits : 2*a*b+2*a*c+a^2+2*b*c+b^2+c^2\n"},
     {"rac(12)+rac(27)",
      "Formule : rac(12)+rac(27)\n"
-     "Calcul sur les nombres : 2*rac(3)+3*rac(3)\n"
-     "Termes rangés : 3*rac(3)+2*rac(3)\n"
+     "Facteur carré mis en évidence : rac(4*3)+rac(9*3)\n"
+     "Racines simplifiées : 2*rac(3)+3*rac(3)\n"
      "Termes semblables réduits : 5*rac(3)\n"},
+    {"(2*x+1)*(x-3)",
+     "Formule : (2*x+1)*(x-3)\n"
+     "Produits développés : 2*x*x+x-6*x-3\n"
+     "Termes semblables réduits : 2*x^2-5*x-3\n"},
+    // The result only reorders the formula: it is still the last step.
+    {"1/(1+rac(2))", "Formule : 1/(1+rac(2))\nTermes rangés : 1/(rac(2)+1)\n"},
+    {"b*a", "Formule : b*a\nFacteurs rangés : a*b\n"},
+    // Each operation on numbers, when there are at most three.
+    {"2-5*3+1",
+     "Formule : 2-5*3+1\n"
+     "Calcul sur les nombres : 2-15+1\n"
+     "Calcul sur les nombres : (-13)+1\n"
+     "Calcul sur les nombres : (-12)\n"},
+    {"1+2+3+4*5", "Formule : 1+2+3+4*5\nCalcul sur les nombres : 26\n"},
+    // The product leaves the integers, and the errors cancel as like terms:
+    // the steps stop before the clean value that the calculation refuses.
+    {"1+y/9/e*y*-3.14159/3.14159*2/a+a",
+     "Formule : 1+y/9/e*y*(-3.14159000)/3.14159000*2/a+a\n"
+     "Écriture en sommes et produits : 1+2*ERREUR*y*y/(ERREUR*e*a)+a\n"
+     "Facteurs rangés : 1+2*ERREUR*y*y/(9*ERREUR*a*e)+a\n"
+     "Erreur de calcul (un nombre dépasse la limite des entiers) : ERREUR\n"},
+    {"1/0", "Formule : 1/0\nErreur de calcul (division par zéro) : ERREUR\n"},
+    {"0/(a-a)", "Formule : 0/(a-a)\nErreur de calcul (division par zéro) : ERREUR\n"},
+    {"1/x+1/y", "Formule : 1/x+1/y\nRéduction au même dénominateur : (x+y)/(x*y)\n"},
     {"sin(pi/6)", "Formule : sin(pi/6)\nCalcul sur les nombres : 1/2\n"},
     {"360", "Formule : 360\nDécomposition en facteurs premiers : 2^3*(3^2*5)\n"},
     {"7", "Formule : 7\n"},
     // Passes run (a-b becomes a+b*(-1) and back) but nothing shows.
     {"a-b", "Formule : a-b\n"},
     // No sum of (-1)*c/d on the way: a negative coefficient reads as a difference.
-    {"x-c/d",
-     "Formule : x-c/d\n"
-     "Réduction au même dénominateur : (x*d-c)/d\n"
-     "Termes rangés : (d*x-c)/d\n"},
+    {"x-c/d", "Formule : x-c/d\nRéduction au même dénominateur : (d*x-c)/d\n"},
     // No power ^(-1) on the way, though the exponent 3*(-1/3) folds late.
     {"(1/a+1)/(x^3)^(1/3)",
      "Formule : (1/a+1)/(x^3)^(1/3)\n"
      "Écriture en sommes et produits : (1/a+1)/x\n"
      "Produits développés : 1/(x*a)+1/x\n"
-     "Termes rangés : 1/(a*x)+1/x\n"
-     "Réduction au même dénominateur : (1+a)/(a*x)\n"
-     "Termes rangés : (a+1)/(a*x)\n"},
+     "Réduction au même dénominateur : (a+1)/(a*x)\n"},
     // i*i folds to -1 in the display form itself: still a difference.
     {"(x-i/2)^3",
      "Formule : (x-i/2)^3\n"
-     "Puissances écrites en produits : (x-i/2)*(x-i/2)*(x-i/2)\n"
-     "Produits développés : i/8-x/4+i*x*i/4-i*x*x/2+x*i*i/4-x*i*x/2-x*x*i/2+x*x*x\n"
-     "Termes rangés : i/8-x/4-x/4-x/4-i*x*x/2-i*x*x/2-i*x*x/2+x*x*x\n"
-     "Termes semblables réduits : i/8-3*x/4-3*i*x^2/2+x^3\n"
-     "Termes rangés : i/8-3*i*x^2/2-3*x/4+x^3\n"
-     "Réduction au même dénominateur : (i-12*i*x^2-6*x+8*x^3)/8\n"
-     "Termes rangés : (i-12*i*x^2+8*x^3-6*x)/8\n"},
-    // Multiplied out at once, then shown as the passes would: in the order of
-    // the expansion, then sorted.
+     "Puissance écrite en produit : (x-i/2)^2*(x-i/2)\n"
+     "Identité remarquable : (4*x^2-4*i*x-1)/4*(x-i/2)\n"
+     "Produits développés : (i-12*i*x^2+8*x^3-6*x)/8\n"},
+    // Multiplied out at once: one step, sorted as the passes would.
     {"(x-1)^16",
      "Formule : (x-1)^16\n"
-     "Produits développés : 1-16*x+120*x^2-560*x^3+1820*x^4-4368*x^5+8008*x^6-11440*x^7+12870*x^8-"
-     "11440*x^9+8008*x^10-4368*x^11+1820*x^12-560*x^13+120*x^14-16*x^15+x^16\n"
-     "Termes rangés : x^16-16*x^15+120*x^14-560*x^13+1820*x^12-4368*x^11+8008*x^10-11440*x^9+"
-     "12870*x^8-11440*x^7+8008*x^6-4368*x^5+1820*x^4-560*x^3+120*x^2-16*x+1\n"},
+     "Produits développés : x^16-16*x^15+120*x^14-560*x^13+1820*x^12-4368*x^11+8008*x^10-"
+     "11440*x^9+12870*x^8-11440*x^7+8008*x^6-4368*x^5+1820*x^4-560*x^3+120*x^2-16*x+1\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CalculationStepsTest, testing::ValuesIn(table));
+INSTANTIATE_TEST_SUITE_P(Table, CalculationStepsTest, ::testing::ValuesIn(table));
 
 TEST(CalculationStepsLimits, AFullListKeepsItsFirstStepsAndTheResultAndCountsTheRest) {
     TCalculationSteps steps = stepsOf("rac(12)+rac(27)+rac(48)", {.Steps = 3});
     EXPECT_EQ(lines(steps),
               "Formule : rac(12)+rac(27)+rac(48)\n"
-              "Calcul sur les nombres : 2*rac(3)+3*rac(3)+4*rac(3)\n"
+              "Facteur carré mis en évidence : rac(4*3)+rac(9*3)+rac(16*3)\n"
               "Termes semblables réduits : 9*rac(3)\n");
     EXPECT_EQ(steps.Omitted, 1u);
 }
@@ -184,7 +259,7 @@ struct Caps {
     std::uint64_t work;
 };
 
-class StepsOverTheCorpus : public testing::TestWithParam<Caps> {};
+class StepsOverTheCorpus : public ::testing::TestWithParam<Caps> {};
 
 // The steps end on the result, and the result, the abandoning of a command
 // by its caps and the live count after it are those of the command without
@@ -202,6 +277,20 @@ TEST_P(StepsOverTheCorpus, ChangeNothingOfTheCommand) {
     }
 }
 
+TEST(StepsOfTheCorpus, KeepTheValueReadBackAndShowSomethingNewAtEachStep) {
+    for (const std::string& line : corpus()) {
+        PNode formula = ReadFormula(line);
+        if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox) {
+            if (formula != nullptr) FreeTree(formula);
+            continue;
+        }
+        TCalculationSteps steps;
+        GuardCommand([&] { CalculateFormulaWithSteps(formula, steps); });
+        FreeTree(formula);
+        expectSoundSteps(line, steps);
+    }
+}
+
 // The tight caps abandon part of the corpus (about a tenth by nodes, a fifth
 // by work), so that the abandoning itself is compared.
 const Caps caps[] = {
@@ -210,7 +299,7 @@ const Caps caps[] = {
     {"little work", CommandNodeLimit, 400},
 };
 
-INSTANTIATE_TEST_SUITE_P(Caps, StepsOverTheCorpus, testing::ValuesIn(caps), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Caps, StepsOverTheCorpus, ::testing::ValuesIn(caps), [](const auto& info) {
     std::string name = info.param.what;
     for (char& c : name)
         if (c == ' ') c = '_';

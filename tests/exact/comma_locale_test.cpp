@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimals under a locale whose decimal separator is a comma, as on a French
 // desktop where Qt sets the user's locale: every real text still has a point,
 // and both calculations read it back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole exact calculation and the exact calculation command.
 #include <gtest/gtest.h>
 

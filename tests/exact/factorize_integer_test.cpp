@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prime factorisation of an integer node.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcuts for large expansions give the passes' results byte for byte
 // wherever the stepwise schedule finishes, and the true expansion where it
 // does not.

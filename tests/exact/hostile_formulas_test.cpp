@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas that would multiply out, recurse or loop without bound end within
 // the limits of one command, with a result or with one of the two messages,
 // and leave no node behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default schedule gives, byte for byte, the results of the stepwise
 // schedule wherever the stepwise one finishes within the limits.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value oracle over the corpus and over the formulas of the rules that
 // were mended because they changed a value.
 #include "tests/support/value_oracle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classes of formulas whose exact result used to be a clean value that is
 // wrong: an error that the passes dropped, roots of the imaginary unit made
 // real, 0 to a negative power hidden in a quotient, powers that lose the sign
@@ -118,6 +119,44 @@ TEST_F(WrongResults, PowersKeepTheSignOfTheirBase) {
         {"(2*x)^2", "4*x^2"},
         {"(x^2)^3", "x^6"},
         {"(a/b)^2", "a^2/b^2"},
+    };
+    expectResults(cases);
+}
+
+// A tower of three powers: the inner merge leaves its exponent unfolded (2*3),
+// which is still even.
+TEST_F(WrongResults, ATowerOfPowersKeepsTheSignAcrossAnEvenExponent) {
+    const Case cases[] = {
+        {"((x^2)^3)^(1/2)", "(x^6)^(1/2)"},
+        {"((x^2)^(-1))^(1/2)", "(1/x^2)^(1/2)"},
+        {"((x^2)^6)^y", "(x^12)^y"},
+        // Odd exponents and integer outer exponents still merge.
+        {"((x^3)^5)^(1/3)", "x^5"},
+        {"((x^2)^3)^2", "x^12"},
+    };
+    expectResults(cases);
+}
+
+// Powers of i of a non-integer exponent take the principal value:
+// (i^3)^(1/3) is 0.866-0.5i, not i.
+TEST_F(WrongResults, APowerOfAPowerOfTheImaginaryUnitStaysApart) {
+    const Case cases[] = {
+        {"(i^x)^y", "(i^x)^y"},
+        {"(rac(i)^7)^(3/2)", "(rac(i)^7)^(3/2)"},
+        {"((x*i)^3)^x", "((-1)*i*x^3)^x"},
+        {"(i^x)^2", "i^(2*x)"},
+    };
+    expectResults(cases);
+}
+
+// 0.00000001 was within 1e-8 of the convergent 0.
+TEST_F(WrongResults, ADecimalShownAsNonZeroIsNeverZero) {
+    const Case cases[] = {
+        {"0.00000001*1000000000", "10"},
+        {"1/0.00000001", "100000000"},
+        {"rac(0.00000001)", "1/10000"},
+        {"0.00000002", "1/50000000"},
+        {"0.000000004+x", "x"},
     };
     expectResults(cases);
 }

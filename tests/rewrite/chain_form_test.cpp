@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Left-leaning chains, and differences and quotients into and out of sums and
 // products.
 #include "rewrite/reassociate_chains.h"

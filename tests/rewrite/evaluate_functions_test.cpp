@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/evaluate_functions.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,12 @@ const CallCase trigonometry[] = {
     {"tan(2*pi/3)", "*(-1, rac(3))", 1},
     {"cos(7*pi/3)", "/(1, 2)", 1},
     {"cos(1)", "cos(1)", 0},
+    // Up to 64 the argument's real resolves the tolerance; beyond, it cannot.
+    {"cos(20*pi)", "1", 1},
+    {"sin(-39*pi/2)", "1", 1},
+    {"cos(10^20)", "cos(^(10, 20))", 0},
+    {"cos(50082700^3)", "cos(^(50082700, 3))", 0},
+    {"tan(22*pi)", "tan(*(22, pi))", 0},
     {"sin(x)", "sin(x)", 0},
     {"Rac(4)", "Rac(4)", 0},
     {"SIN(0)", "SIN(0)", 0},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting roots and absolute values, unfolding powers, distributing, and
 // bringing fractions over one denominator.
 #include "rewrite/cofactor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer merging in chains and the collection of like terms and factors.
 #include "rewrite/collect_like_terms.h"
 #include "rewrite/merge_integer_operands.h"

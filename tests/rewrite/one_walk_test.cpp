@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-walk forms of ReassociateChains and MergeIntegerOperands leave the
 // tree that calling the pass until it rests leaves.
 #include "rewrite/merge_integer_operands.h"

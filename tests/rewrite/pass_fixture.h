@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the pass tests: formulas read by the reader, a pass run once
 // or to rest, the result in the tree format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Structural equality, the term order and the operand sort.
 #include "rewrite/compare_terms.h"
 #include "rewrite/same_tree.h"

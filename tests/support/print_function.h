@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test names and messages show a row of the function table by its name.
 #include <ostream>

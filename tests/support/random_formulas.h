@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random formulas for the differential checks: sums, differences, products,
 // quotients and powers of a few names, small and near-limit integers and a

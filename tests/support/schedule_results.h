@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact calculation of a formula under the limits of one command, in the
 // default or the stepwise schedule, for the differential checks.

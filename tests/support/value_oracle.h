@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value oracle of the exact calculation: a formula with a real value, as
 // the approximate calculation computes it, keeps that value in a result that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree/ansi.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,17 @@ TEST(FormulaCharacters, TheMessageNamesTheCharacter) {
     EXPECT_EQ(RefusedCharacterMessage(0x1F600), "Caractère non reconnu : « 😀 » (U+1F600).");
     EXPECT_EQ(RefusedCharacterMessage(MalformedUtf8),
               "Caractère non reconnu : le texte n'est pas en UTF-8.");
+}
+
+// Echoed raw, these act on the terminal (U+009B opens a control sequence) or
+// reverse the line that shows them (U+202E).
+TEST(FormulaCharacters, ACharacterThatDoesNotPrintIsNamedByItsCodeAlone) {
+    EXPECT_EQ(RefusedCharacterMessage(0x9B), "Caractère non reconnu : U+009B.");
+    EXPECT_EQ(RefusedCharacterMessage(0x202E), "Caractère non reconnu : U+202E.");
+    EXPECT_EQ(RefusedCharacterMessage(0x2028), "Caractère non reconnu : U+2028.");
+    EXPECT_EQ(RefusedCharacterMessage(0x200B), "Caractère non reconnu : U+200B.");
+    EXPECT_EQ(RefusedCharacterMessage(0xE0041), "Caractère non reconnu : U+E0041.");
+    EXPECT_EQ(RefusedCharacterMessage(0x2003), "Caractère non reconnu : U+2003.");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree/node_store.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +253,22 @@ TEST(CommandGuard, AnAbandonedCommandFreesEveryNodeItMade) {
     EXPECT_EQ(message, "Calcul trop long.");
     EXPECT_EQ(LiveNodeCount(), live);
     EXPECT_EQ(GuardCommand([&] { FreeTree(NewName("fine")); }), "");
+    FreeNode(kept);
+}
+
+// The window ran for hours after such a command with its million records held.
+TEST(CommandGuard, ACommandAtTheNodeCapGivesItsRecordsBack) {
+    PNode kept = NewName("kept");
+    GuardCommand([] {}); // what earlier tests left spare is given back
+    const std::size_t held = NodeRecordsHeld();
+    std::string message = GuardCommand([] {
+        PNode chain = NewName("x");
+        for (;;)
+            chain = JoinNodes(chain, nkPlus, NewInteger(1));
+    });
+    EXPECT_EQ(message, "Plus de mémoire.");
+    EXPECT_LT(NodeRecordsHeld(), held + 100'000) << "held before: " << held;
+    EXPECT_EQ(kept->NodeMagic, LiveMagic);
     FreeNode(kept);
 }
 

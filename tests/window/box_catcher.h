@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Catches the modal message boxes a test provokes: each box is read and
 // closed as soon as it is shown, so that the test goes on.

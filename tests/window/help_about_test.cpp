@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window and the About box.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -110,6 +111,9 @@ class HelpAboutTest : public QObject {
             {"Version", "Version 1.1"},
             {"Label1", "(Juin 1999)"},
             {"Comments", "Affichage et calcul de formules algébriques"},
+            {"Licence",
+             "Ce programme est un logiciel libre, sous licence GNU GPL version 3 ou "
+             "ultérieure (GPL-3.0-or-later)."},
         };
         for (const auto& row : labels) {
             auto* label = about->findChild<QLabel*>(row.name);

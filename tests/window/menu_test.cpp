@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menu: its entries and shortcuts, the copies, saving the
 // picture and the decimal value of an exact result.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing in the entry line: the live picture, the "=" key and Enter.
 #include <QClipboard>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Étapes du calcul": one picture per step under its name, the
 // copy of a step, and a refresh with a new list.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's settings of a test program live in a temporary folder, never
 // in the user's own settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window looks: the zoom, the settings it remembers, a dark theme,
 // Qt's own texts in French.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under stress: a pasted page of text, commands abandoned by the
 // limits, and a thousand commands in a row.
 #include <QApplication>

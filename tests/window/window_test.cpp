@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: reading a line, the picture, the clipboard, the keys and
 // the box of an abandoned command.
 #include <QClipboard>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG copies of the SVG pictures (1x and 2x), so that the window
 # shows its pictures even where Qt has no SVG image plugin. Needs rsvg-convert.
 set -e

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writers over the corpus: every formula, its exact result and the value
 // of that result, as LaTeX that compiles (balanced, escaped, known commands)
 // and as MathML that an XML parser reads.
