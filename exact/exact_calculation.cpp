@@ -77,18 +77,12 @@ class Schedule {
 
     // The shortcuts of the default schedule, each taken only where its result
     // is the one the passes reach, and reported as a step of Distribute: a
-    // large polynomial multiplied out at once, and a formula that is a power
-    // of a Gaussian integer computed.
-    // The large polynomial comes in the normal form; a step shows it in the
-    // order the expansion gives, then sorted, as the passes would.
+    // large polynomial multiplied out at once, in the normal form, so that it
+    // only needs the display form, and a formula that is a power of a
+    // Gaussian integer computed.
     bool expandedLargePolynomial() {
-        if (stepwise) return false;
-        auto shown = [this] { changed(1, TSchedulePass::Distribute); };
-        if (!ExpandLargePolynomial(root_, expansionThreshold,
-                                   observer_ != nullptr ? shown : std::function<void()>()))
-            return false;
-        changed(1, TSchedulePass::SortOperands);
-        return true;
+        return !stepwise &&
+               changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute);
     }
     bool expandedGaussianPower() {
         return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);

@@ -2,13 +2,12 @@
 #include "rewrite/expand_polynomial.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "rewrite/expanded_sum.h"
+#include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
@@ -205,8 +204,7 @@ class Expander {
 
 } // namespace
 
-int ExpandLargePolynomial(PNode root, std::uint64_t threshold,
-                          const std::function<void()>& expanded) {
+int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
     int degree = 0;
     if (childProducts(root, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(root)) return 0;
@@ -215,10 +213,6 @@ int ExpandLargePolynomial(PNode root, std::uint64_t threshold,
     if (names.size() > MonomialNames || !Expander(names, true).expand(root)) return 0;
     std::optional<Polynomial> p = Expander(names, false).expand(root);
     if (!p) return 0;
-    if (expanded) {
-        ReplaceNode(root, ExpandedSumTree(*p, names));
-        expanded();
-    }
     ReplaceNode(root, NormalSumTree(*p, names));
     return 1;
 }

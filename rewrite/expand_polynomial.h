@@ -3,7 +3,6 @@
 // The shortcut for large expansions: a polynomial in names multiplied out at
 // once instead of product by product.
 #include <cstdint>
-#include <functional>
 
 #include "tree/node.h"
 
@@ -14,19 +13,16 @@ namespace vorn {
 inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 
 // When the whole tree is a polynomial in names (integers; names other than
-// i, e and pi; + - · and powers with integer exponents 2 to 100 of
-// non-integers, not of powers; total degree at most 100; at most
-// MonomialNames names), in the shape of a sum of products of powers of sums
-// of terms (see the .cpp), whose expansion would take more than `threshold`
-// products, and every coefficient of the same polynomial with all signs made
-// positive is at most 1,000,000,000 (so no partial result of the passes could
-// leave the integer limit): replaces it in place, the root keeping its
-// record, by the expanded sum in the normal form the passes end with
-// (NormalSumTree), which only the display form's passes still change, and
-// returns 1. Otherwise returns 0 and leaves the tree alone. `expanded`, when
-// given, is called first with the root holding the sum in the order of the
-// exponents (ExpandedSumTree), the step that the expansion shows.
-int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold,
-                          const std::function<void()>& expanded = nullptr);
+// i; + - · and powers with integer exponents 2 to 100 of non-integers, not of
+// powers; total degree at most 100; at most MonomialNames names), in the
+// shape of a sum of products of powers of sums of terms (see the .cpp), whose
+// expansion would take more than `threshold` products, and every coefficient
+// of the same polynomial with all signs made positive is at most
+// 1,000,000,000 (so no partial result of the passes could leave the integer
+// limit): replaces it in place, the root keeping its record, by the expanded
+// sum in the normal form the passes end with (see NormalSumTree), which only
+// the display form's passes still change, and returns 1. Otherwise returns 0
+// and leaves the tree alone.
+int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold);
 
 } // namespace vorn

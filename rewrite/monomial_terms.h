@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operands on which the term order is a total order: integers and
 // monomial terms. A long chain of them can be sorted by any sorting

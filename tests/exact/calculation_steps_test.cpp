@@ -179,11 +179,6 @@ const StepsCase table[] = {
      "Puissance écrite en produit : (x-i/2)^2*(x-i/2)\n"
      "Identité remarquable : (4*x^2-4*i*x-1)/4*(x-i/2)\n"
      "Produits développés : (i-12*i*x^2+8*x^3-6*x)/8\n"},
-    // Multiplied out at once: one step, sorted as the passes would.
-    {"(x-1)^16",
-     "Formule : (x-1)^16\n"
-     "Produits développés : x^16-16*x^15+120*x^14-560*x^13+1820*x^12-4368*x^11+8008*x^10-"
-     "11440*x^9+12870*x^8-11440*x^7+8008*x^6-4368*x^5+1820*x^4-560*x^3+120*x^2-16*x+1\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculationStepsTest, ::testing::ValuesIn(table));

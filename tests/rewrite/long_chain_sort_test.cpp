@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long chains of monomial terms are sorted by gathering, with the selection
 // sort's result and exchange count; on other chains the selection sort runs.
 #include <algorithm>

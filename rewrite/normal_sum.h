@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The trees of an expanded polynomial.
+// The tree of an expanded polynomial.
 #include <string>
 #include <vector>
 
@@ -7,11 +8,6 @@
 #include "tree/node.h"
 
 namespace vorn {
-
-// The sum of the terms in the order of their exponents, each written
-// c·x^e·y^f... with a coefficient 1 left out: the form shown as the step of
-// the expansion.
-PNode ExpandedSumTree(const Polynomial& p, const std::vector<std::string>& names);
 
 // The sum as the normal form leaves it before the display form: each term a
 // product of its powers in the order of the names with the coefficient last

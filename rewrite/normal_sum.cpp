@@ -1,4 +1,5 @@
-#include "rewrite/expanded_sum.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rewrite/normal_sum.h"
 
 #include <algorithm>
 #include <numeric>
@@ -29,38 +30,7 @@ PNode powersTree(const Monomial& m, const std::vector<std::string>& names,
     return product;
 }
 
-// The sum of the terms in the given order of names, the coefficient first or
-// last.
-PNode sumTree(const Polynomial& p, const std::vector<std::string>& names,
-              const std::vector<std::size_t>& order, bool coefficientFirst) {
-    std::vector<PNode> terms;
-    for (const TTerm& t : p.Terms()) {
-        PNode product = powersTree(t.Exponents, names, order);
-        const auto c = static_cast<std::int32_t>(t.Coefficient);
-        if (product == nullptr)
-            product = NewInteger(c);
-        else if (c != 1)
-            product = coefficientFirst ? JoinNodes(NewInteger(c), nkTimes, product)
-                                       : JoinNodes(product, nkTimes, NewInteger(c));
-        terms.push_back(product);
-    }
-    if (terms.empty()) return NewInteger(0);
-    if (!coefficientFirst)
-        std::sort(terms.begin(), terms.end(),
-                  [](const TNode* a, const TNode* b) { return CompareTerms(a, b) < 0; });
-    PNode chain = terms.front();
-    for (std::size_t k = 1; k < terms.size(); ++k)
-        chain = JoinNodes(chain, nkPlus, terms[k]);
-    return chain;
-}
-
 } // namespace
-
-PNode ExpandedSumTree(const Polynomial& p, const std::vector<std::string>& names) {
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    return sumTree(p, names, order, true);
-}
 
 PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names) {
     std::vector<std::size_t> order(names.size());
@@ -68,7 +38,23 @@ PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names) 
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return compareTexts(TText(names[a]), TText(names[b])) < 0;
     });
-    return sumTree(p, names, order, false);
+    std::vector<PNode> terms;
+    for (const TTerm& t : p.Terms()) {
+        PNode product = powersTree(t.Exponents, names, order);
+        const auto c = static_cast<std::int32_t>(t.Coefficient);
+        if (product == nullptr)
+            product = NewInteger(c);
+        else if (c != 1)
+            product = JoinNodes(product, nkTimes, NewInteger(c));
+        terms.push_back(product);
+    }
+    if (terms.empty()) return NewInteger(0);
+    std::sort(terms.begin(), terms.end(),
+              [](const TNode* a, const TNode* b) { return CompareTerms(a, b) < 0; });
+    PNode chain = terms.front();
+    for (std::size_t k = 1; k < terms.size(); ++k)
+        chain = JoinNodes(chain, nkPlus, terms[k]);
+    return chain;
 }
 
 } // namespace vorn
