@@ -77,12 +77,20 @@ class Schedule {
 
     // The shortcuts of the default schedule, each taken only where its result
     // is the one the passes reach, and reported as a step of Distribute: a
-    // large polynomial multiplied out at once, in the normal form, so that it
-    // only needs the display form, and a formula that is a power of a
-    // Gaussian integer computed.
+    // large polynomial multiplied out at once, in the normal form (so that a
+    // whole tree only needs the display form), and a formula that is a power
+    // of a Gaussian integer computed. True when the whole tree was the
+    // polynomial.
     bool expandedLargePolynomial() {
-        return !stepwise &&
-               changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute);
+        if (stepwise) return false;
+        if (changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute))
+            return true;
+        auto keepOriginal = [this] {
+            if (original_ == nullptr) original_ = CopyTree(root_);
+        };
+        changed(ExpandPolynomialSubtrees(root_, expansionThreshold, keepOriginal),
+                TSchedulePass::Distribute);
+        return false;
     }
     bool expandedGaussianPower() {
         return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
@@ -95,8 +103,11 @@ class Schedule {
     }
     void chainsMergedAndSorted();
 
+    void passes();
+
     PNode root_;
     TCalculationObserver* observer_;
+    PNode original_ = nullptr; // the tree before a polynomial inside it was multiplied out
 };
 
 // Steps 1 and 2: chain normal form, integers merged, operands sorted.
@@ -125,8 +136,27 @@ void Schedule::restoreDisplayForm() {
     mergedToRest(nkTimes);
 }
 
+// Where the integer limit is passed, the order of the work decides which
+// terms become error leaves: when the last error leaf made after a
+// polynomial inside the formula was multiplied out at once is one of the
+// limit, the calculation starts again from the original without that
+// shortcut, so that the errors are the passes' own. (A division by zero, as
+// in 1/((1+i)^20+1024), is the same in both.)
 void Schedule::simplify() {
+    const std::uint64_t errorsBefore = ErrorLeavesMade();
     if (expandedLargePolynomial()) return restoreDisplayForm();
+    passes();
+    if (original_ == nullptr) return;
+    PNode original = original_;
+    original_ = nullptr;
+    if (ErrorLeavesMade() == errorsBefore || LastErrorCause() != TErrorCause::IntegerLimit)
+        return FreeTree(original);
+    ReplaceNode(root_, original);
+    passes();
+}
+
+// Cycles A and C.
+void Schedule::passes() {
     normalize();
     bool distributed;
     do { // cycle A: multiply out until Distribute finds nothing

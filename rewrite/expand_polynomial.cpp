@@ -2,6 +2,7 @@
 #include "rewrite/expand_polynomial.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,9 @@ namespace {
 constexpr int LargestExponent = 100;
 constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
 
-// A name other than i, whose square is -1 (e and pi are names like others
-// for the passes).
+// A name, e and pi as the others; i is one whose square is -1.
 bool isVariable(const TNode* n) {
-    return n->Kind == nkName && n->LongText == nullptr && !isImaginaryUnit(n);
+    return n->Kind == nkName && n->LongText == nullptr;
 }
 
 bool isExpandablePower(const TNode* n) {
@@ -43,8 +43,11 @@ bool isExponent(const TNode* n) {
     return n->Kind == nkInteger && n->Value >= 2 && n->Value <= LargestExponent;
 }
 
+// A name or a power of a name, not of i (i^2 is a number, which the passes
+// fold before they multiply out).
 bool isMonomial(const TNode* n) {
-    if (n->Kind == nkPower) return isVariable(n->Child[0]) && isExponent(n->Child[1]);
+    if (n->Kind == nkPower)
+        return isVariable(n->Child[0]) && !isImaginaryUnit(n->Child[0]) && isExponent(n->Child[1]);
     return isVariable(n);
 }
 
@@ -164,15 +167,18 @@ void collectNames(const TNode* n, std::vector<std::string>& names) {
 class Expander {
   public:
     Expander(const std::vector<std::string>& names, bool allPositive)
-        : names_(names), allPositive_(allPositive) {}
+        : names_(names), allPositive_(allPositive) {
+        const auto i = std::find(names.begin(), names.end(), ImaginaryName);
+        if (i != names.end()) unit_ = {static_cast<int>(i - names.begin()), allPositive ? 1 : -1};
+    }
 
     std::optional<Polynomial> expand(const TNode* n) {
         CountWork();
         if (n->Kind == nkInteger) {
             const std::int64_t v = n->Value;
-            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v);
+            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v, unit_);
         }
-        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()));
+        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), unit_);
         std::optional<Polynomial> l = expand(n->Child[0]);
         if (!l) return std::nullopt;
         bool ok;
@@ -200,21 +206,65 @@ class Expander {
 
     const std::vector<std::string>& names_;
     bool allPositive_;
+    TImaginaryUnit unit_;
 };
 
 } // namespace
 
-int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
+namespace {
+
+// The shortcut on the subtree n.
+int expandAt(PNode n, std::uint64_t threshold,
+             const std::function<void()>& beforeReplacing = nullptr) {
     int degree = 0;
-    if (childProducts(root, degree) <= threshold || degree > LargestExponent) return 0;
-    if (!isExpansionShape(root)) return 0;
+    if (childProducts(n, degree) <= threshold || degree > LargestExponent) return 0;
+    if (!isExpansionShape(n)) return 0;
     std::vector<std::string> names;
-    collectNames(root, names);
-    if (names.size() > MonomialNames || !Expander(names, true).expand(root)) return 0;
-    std::optional<Polynomial> p = Expander(names, false).expand(root);
+    collectNames(n, names);
+    if (names.size() > MonomialNames || !Expander(names, true).expand(n)) return 0;
+    std::optional<Polynomial> p = Expander(names, false).expand(n);
     if (!p) return 0;
-    ReplaceNode(root, NormalSumTree(*p, names));
+    if (beforeReplacing) beforeReplacing();
+    ReplaceNode(n, NormalSumTree(*p, names));
     return 1;
+}
+
+// A polynomial in i alone: a Gaussian constant, which the number folding
+// computes itself, except for its powers.
+bool isGaussianConstant(const TNode* n) {
+    std::vector<std::string> names;
+    collectNames(n, names);
+    return names.size() == 1 && names[0] == ImaginaryName;
+}
+
+// Whether n is a polynomial that the passes are to take whole.
+bool isWholePolynomial(const TNode* n) {
+    int degree = 0;
+    return childProducts(n, degree) != 0 && !isGaussianConstant(n);
+}
+
+} // namespace
+
+int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
+    return expandAt(root, threshold);
+}
+
+int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
+                             const std::function<void()>& beforeReplacing) {
+    if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
+    int count = 0;
+    const int children = n->Count;
+    for (int k = 0; k < children; ++k) {
+        PNode c = n->Child[k];
+        if (c->Count == 0) continue;
+        if (isWholePolynomial(c))
+            count += expandAt(c, threshold, beforeReplacing);
+        else if (c->Kind == nkPower && expandAt(c, threshold, beforeReplacing)) // of i alone
+            ++count;
+        else
+            count += ExpandPolynomialSubtrees(c, threshold, beforeReplacing);
+    }
+    return count;
 }
 
 } // namespace vorn

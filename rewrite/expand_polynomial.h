@@ -3,6 +3,7 @@
 // The shortcut for large expansions: a polynomial in names multiplied out at
 // once instead of product by product.
 #include <cstdint>
+#include <functional>
 
 #include "tree/node.h"
 
@@ -24,5 +25,13 @@ inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 // the display form's passes still change, and returns 1. Otherwise returns 0
 // and leaves the tree alone.
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold);
+
+// ExpandLargePolynomial on every largest subtree below n that it takes (a
+// polynomial times a root, in a quotient, a call, a sum...) and that holds a
+// name other than i, which the passes then finish with the rest of the tree;
+// beforeReplacing, when given, is called before each replacement. Returns the
+// number expanded.
+int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold = DefaultExpansionThreshold,
+                             const std::function<void()>& beforeReplacing = nullptr);
 
 } // namespace vorn

@@ -19,14 +19,16 @@ bool before(const TTerm& a, const TTerm& b) {
 
 } // namespace
 
-Polynomial Polynomial::Constant(std::int64_t c) {
+Polynomial Polynomial::Constant(std::int64_t c, TImaginaryUnit unit) {
     Polynomial p;
+    p.unit_ = unit;
     if (c != 0) p.terms_.push_back({{0, 0}, c});
     return p;
 }
 
-Polynomial Polynomial::Name(std::size_t index) {
+Polynomial Polynomial::Name(std::size_t index, TImaginaryUnit unit) {
     Polynomial p;
+    p.unit_ = unit;
     Monomial m{0, 0};
     m[index / 8] = std::uint64_t(1) << ExponentShift(index);
     p.terms_.push_back({m, 1});
@@ -60,18 +62,27 @@ bool Polynomial::Add(const Polynomial& p, int sign) {
     return collect(sum);
 }
 
+// a·b, both coefficients within the limit; i·i becomes the unit's square.
+TTerm Polynomial::product(const TTerm& a, const TTerm& b) const {
+    TTerm t{{a.Exponents[0] + b.Exponents[0], a.Exponents[1] + b.Exponents[1]},
+            a.Coefficient * b.Coefficient};
+    if (unit_.Index >= 0 && ExponentOf(t.Exponents, unit_.Index) == 2) {
+        t.Exponents[unit_.Index / 8] -= std::uint64_t(2) << ExponentShift(unit_.Index);
+        t.Coefficient *= unit_.Square;
+    }
+    return t;
+}
+
 bool Polynomial::Multiply(const Polynomial& p) {
-    std::vector<TTerm> product;
-    product.reserve(terms_.size() * p.terms_.size());
+    std::vector<TTerm> products;
+    products.reserve(terms_.size() * p.terms_.size());
     for (const TTerm& a : terms_) {
         for (const TTerm& b : p.terms_) {
-            const std::int64_t c = a.Coefficient * b.Coefficient; // both within the limit
-            if (!withinLimit(c)) return false;
-            product.push_back(
-                {{a.Exponents[0] + b.Exponents[0], a.Exponents[1] + b.Exponents[1]}, c});
+            products.push_back(product(a, b));
+            if (!withinLimit(products.back().Coefficient)) return false;
         }
     }
-    return collect(product);
+    return collect(products);
 }
 
 bool Polynomial::Power(int exponent) {

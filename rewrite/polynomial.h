@@ -29,14 +29,21 @@ struct TTerm {
     std::int64_t Coefficient;
 };
 
+// The name among those of a polynomial whose square is -1 (i), if any; with
+// Square +1, the bound of the coefficients with every sign made positive.
+struct TImaginaryUnit {
+    int Index = -1;
+    int Square = -1;
+};
+
 class Polynomial {
   public:
     // The largest coefficient kept; an operation whose result would exceed it
     // fails and leaves the polynomial unusable.
     static constexpr std::int64_t CoefficientLimit = 1'000'000'000;
 
-    static Polynomial Constant(std::int64_t c);
-    static Polynomial Name(std::size_t index); // index < MonomialNames
+    static Polynomial Constant(std::int64_t c, TImaginaryUnit unit);
+    static Polynomial Name(std::size_t index, TImaginaryUnit unit); // index < MonomialNames
 
     // false when a coefficient would leave CoefficientLimit in magnitude.
     bool Add(const Polynomial& p, int sign);
@@ -49,8 +56,10 @@ class Polynomial {
 
   private:
     bool collect(std::vector<TTerm>& terms);
+    TTerm product(const TTerm& a, const TTerm& b) const;
 
     std::vector<TTerm> terms_;
+    TImaginaryUnit unit_;
 };
 
 } // namespace vorn

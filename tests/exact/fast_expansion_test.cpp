@@ -48,8 +48,8 @@ std::string anyPolynomial(std::mt19937& random, int depth) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     if (depth == 0 || pick(3) == 0) {
         static const char* const leaves[] = {
-            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1", "e", "pi"};
-        return leaves[pick(12)];
+            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1", "e", "pi", "i"};
+        return leaves[pick(13)];
     }
     static const char* const ops[] = {"+", "-", "*", "^"};
     const char* op = ops[pick(4)];
@@ -66,6 +66,21 @@ TEST(FastExpansion, RandomPolynomialsGiveThePassesResults) {
     std::mt19937 random(16);
     for (int k = 0; k < 500; ++k)
         expectSameResult(anyPolynomial(random, 4), 500'000);
+}
+
+TEST(FastExpansion, PolynomialsInsideOtherFormulasGiveThePassesResults) {
+    EveryExpansion every;
+    RandomFormulas formulas(23);
+    for (int k = 0; k < 1500; ++k)
+        expectSameResult(formulas.next(4), 500'000);
+    RandomExpansions expansions(23);
+    const char* const contexts[] = {
+        "(%)/2", "3*(%)/7", "rac(2)*(%)", "(%)/(x^2+1)", "1/(%+1)", "cos(%)+x", "(%)*i-rac(3)"};
+    for (int k = 0; k < 700; ++k) {
+        std::string f = contexts[k % std::size(contexts)];
+        f.replace(f.find('%'), 1, expansions.next());
+        expectSameResult(f, 500'000);
+    }
 }
 
 TEST(FastExpansion, CorpusFormulasGiveThePassesResults) {
@@ -94,6 +109,8 @@ TEST(FastExpansion, FamiliesGiveThePassesResults) {
         [](int n) { return "(e+x)^" + std::to_string(n); },
         [](int n) { return "(x+y-e)^" + std::to_string(n); },
         [](int n) { return "(2*pi-x)^" + std::to_string(n); },
+        [](int n) { return "(x+i)^" + std::to_string(n); },
+        [](int n) { return "(2*i-a+b)^" + std::to_string(n); },
         [](int n) { return "(1+i)^" + std::to_string(n); },
         [](int n) { return "(3-2*i)^" + std::to_string(n); },
         [](int n) { return "x*(1+i)^" + std::to_string(n) + "+(2+i)^2"; },
