@@ -4,6 +4,7 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_mpoly.h>
 #include <flint/fmpz_mpoly_factor.h>
+#include <flint/fmpz_poly.h>
 
 #include <algorithm>
 #include <cmath>
@@ -165,7 +166,8 @@ IntegerPolynomial IntegerPolynomial::Power(std::uint64_t exponent) const {
         if (Degree(v) > MaxExponent / exponent) throw PolynomialLimitError();
     if (TermCount() == 1) {
         // A monomial: the exponents multiply and the coefficient is raised.
-        checkBits(coefficientBits(data_->p) * exponent);
+        const std::uint64_t bits = coefficientBits(data_->p); // 1 for a coefficient ±1
+        checkBits(bits > 1 ? bits * exponent : 0);
         countCost(words(data_->p) * static_cast<double>(exponent) / 64.0 * VariableCount());
         IntegerPolynomial result(ring_);
         fmpz_mpoly_pow_ui(result.data_->p, data_->p, exponent, ring_->ctx);
@@ -288,17 +290,71 @@ IntegerPolynomial IntegerPolynomial::Reduced(std::size_t variable, std::int64_t 
     return result;
 }
 
+// The monomial factor of every term (x^2*y of x^3*y+x^2*y^2), with
+// coefficient 1, and the polynomial divided by it.
+static void splitMonomial(const fmpz_mpoly_t p, fmpz_mpoly_t monomial, fmpz_mpoly_t rest,
+                          const fmpz_mpoly_ctx_t ctx) {
+    fmpz_mpoly_term_content(monomial, p, ctx);
+    fmpz_t one;
+    fmpz_init_set_ui(one, 1);
+    fmpz_mpoly_set_term_coeff_fmpz(monomial, 0, one, ctx);
+    fmpz_clear(one);
+    fmpz_mpoly_divides(rest, p, monomial, ctx);
+}
+
+// x^n - 1 is the product of the cyclotomic polynomials of the divisors d of n,
+// x^n + 1 of those of the divisors of 2n that do not divide n: found at once,
+// where the general factorisation takes milliseconds (x^30-1).
+bool IntegerPolynomial::factorBinomial(std::string& content, std::vector<Factor>& factors) const {
+    if (TermCount() != 2) return false;
+    const Exponents high = TermExponents(0), low = TermExponents(1);
+    if (std::any_of(low.begin(), low.end(), [](std::uint64_t e) { return e != 0; })) return false;
+    if (std::count_if(high.begin(), high.end(), [](std::uint64_t e) { return e != 0; }) != 1)
+        return false;
+    const std::string lead = Coefficient(0), constant = Coefficient(1);
+    if ((lead != "1" && lead != "-1") || (constant != "1" && constant != "-1")) return false;
+    const std::size_t v = static_cast<std::size_t>(
+        std::find_if(high.begin(), high.end(), [](std::uint64_t e) { return e != 0; }) -
+        high.begin());
+    const std::uint64_t n = high[v];
+    const bool minus = lead != constant; // lead·(x^n - 1)
+    const std::uint64_t m = minus ? n : 2 * n;
+    countCost(static_cast<double>(m) * std::sqrt(static_cast<double>(m)));
+    content = lead;
+    fmpz_poly_t phi;
+    fmpz_poly_init(phi);
+    for (std::uint64_t d = 1; d <= m; ++d) {
+        if (m % d != 0 || (!minus && n % d == 0)) continue;
+        fmpz_poly_cyclotomic(phi, d);
+        IntegerPolynomial base(ring_);
+        fmpz_mpoly_set_fmpz_poly(base.data_->p, phi, static_cast<slong>(v), ring_->ctx);
+        factors.push_back({std::move(base), 1});
+    }
+    fmpz_poly_clear(phi);
+    return true;
+}
+
 std::vector<IntegerPolynomial::Factor> IntegerPolynomial::Factorise(std::string& content) const {
-    const double d = static_cast<double>(TotalDegree()) + 1;
-    countCost(terms(data_->p) * d * d * d * words(data_->p) * VariableCount());
     std::vector<Factor> factors;
+    content = IsZero() ? "0" : "1";
+    if (IsZero()) return factors;
+    IntegerPolynomial monomial(ring_), rest(ring_);
+    countCost(terms(data_->p) * (words(data_->p) + VariableCount()));
+    splitMonomial(data_->p, monomial.data_->p, rest.data_->p, ring_->ctx);
+    const Exponents e = monomial.TermExponents(0);
+    for (std::size_t v = 0; v < e.size(); ++v)
+        if (e[v] > 0) factors.push_back({Variable(ring_, v), e[v]});
+    if (rest.factorBinomial(content, factors)) return factors;
+    // What is left has no monomial factor; its cost grows with its degree
+    // (x^1000-1 takes about a quarter of a second, as 20 million steps do).
+    const double d = static_cast<double>(rest.TotalDegree()) + 1;
+    countCost(10 * terms(rest.data_->p) * d * d * words(rest.data_->p) * VariableCount());
     fmpz_mpoly_factor_t f;
     fmpz_mpoly_factor_init(f, ring_->ctx);
-    if (!fmpz_mpoly_factor(f, data_->p, ring_->ctx)) {
-        // No factorisation found: the polynomial stands as one factor.
+    if (!fmpz_mpoly_factor(f, rest.data_->p, ring_->ctx)) {
+        // No factorisation found: the rest stands as one factor.
         fmpz_mpoly_factor_clear(f, ring_->ctx);
-        content = "1";
-        factors.push_back({*this, 1});
+        factors.push_back({rest, 1});
         return factors;
     }
     char* text = fmpz_get_str(nullptr, 10, f->constant);

@@ -91,6 +91,8 @@ class IntegerPolynomial {
     std::size_t CoefficientWords() const;
 
   private:
+    bool factorBinomial(std::string& content, std::vector<Factor>& factors) const;
+
     struct Data;
     PRing ring_;
     std::unique_ptr<Data> data_;

@@ -54,10 +54,6 @@ std::int64_t atomSquare(const TNode* atom) {
     return 0;
 }
 
-struct TFraction {
-    IntegerPolynomial N, D;
-};
-
 // What the first walk decided at a node, for the second.
 struct TDecision {
     int Atom = -1;             // the node is this atom (first-walk number)
@@ -67,26 +63,26 @@ struct TDecision {
 
 class Converter {
   public:
+    explicit Converter(bool multiplyOut) : multiplyOut_(multiplyOut) {}
     ~Converter() {
         for (PNode s : owned_)
             FreeTree(s);
     }
 
-    TConversion convert(PNode formula, TRationalFunction& f);
+    TConversion convert(PNode formula, TFactoredFunction& f);
 
   private:
     void scan(PNode n, bool simplify);
     void scanAtom(PNode n, bool simplify);
     int atomOf(PNode atom);
-    void numberAtoms(TRationalFunction& f);
+    void numberAtoms();
 
-    TFraction read(PNode n);
-    TFraction sum(TFraction a, TFraction b, bool minus);
-    TFraction product(TFraction a, TFraction b);
-    TFraction quotient(TFraction a, TFraction b);
-    TFraction power(TFraction a, std::int64_t e);
-    IntegerPolynomial reduced(IntegerPolynomial p) const;
-    void rationalise(TFraction& f) const;
+    TPowerProduct read(PNode n);
+    TPowerProduct combine(TNodeKind kind, TPowerProduct a, const TPowerProduct& b);
+    TPowerProduct multipliedOut(TNodeKind kind, const TPowerProduct& a, const TPowerProduct& b);
+    TPowerProduct power(TPowerProduct a, std::int64_t e);
+    TPowerProduct reduced(TPowerProduct p) const;
+    TPowerProduct rationalised(TPowerProduct p) const;
 
     std::unordered_map<const TNode*, TDecision> decisions_;
     std::vector<PNode> owned_;
@@ -94,8 +90,9 @@ class Converter {
     std::vector<TAtom> atoms_;    // in first-walk order
     std::vector<int> variableOf_; // first-walk number -> ring variable
     std::vector<std::size_t> squareVariables_;
-    std::vector<std::int64_t> squares_;
+    std::vector<TAtom> ringAtoms_; // by ring variable
     PRing ring_;
+    bool multiplyOut_;
     bool error_ = false;
     bool zeroDivisor_ = false;
 };
@@ -166,115 +163,141 @@ int Converter::atomOf(PNode atom) {
 }
 
 // The ring's variables are the atoms in the byte order of their texts.
-void Converter::numberAtoms(TRationalFunction& f) {
+void Converter::numberAtoms() {
     variableOf_.assign(atoms_.size(), 0);
     int k = 0;
     for (const auto& [text, number] : atomNumbers_) {
         variableOf_[number] = k++;
-        f.Atoms.push_back(atoms_[number]);
-        if (f.Atoms.back().Square != 0) {
-            squareVariables_.push_back(f.Atoms.size() - 1);
-            squares_.push_back(f.Atoms.back().Square);
-        }
+        ringAtoms_.push_back(atoms_[number]);
+        if (IsSquareAtom(ringAtoms_.back())) squareVariables_.push_back(ringAtoms_.size() - 1);
     }
     ring_ = MakePolynomialRing(atoms_.size());
 }
 
-TConversion Converter::convert(PNode formula, TRationalFunction& f) {
+TConversion Converter::convert(PNode formula, TFactoredFunction& f) {
     scan(formula, true);
     if (error_) return TConversion::Error;
-    numberAtoms(f);
-    TFraction r = read(formula);
-    if (!zeroDivisor_) rationalise(r);
-    if (zeroDivisor_ || r.D.IsZero()) return TConversion::DividesByZero;
+    numberAtoms();
+    TPowerProduct p = read(formula);
+    if (!zeroDivisor_) p = rationalised(std::move(p));
+    if (zeroDivisor_ || HoldsZeroBase(p, true)) return TConversion::DividesByZero;
+    f.Atoms = std::move(ringAtoms_);
     f.Ring = ring_;
-    f.Numerator = std::move(r.N);
-    f.Denominator = std::move(r.D);
+    f.Powers = std::move(p);
     return TConversion::Done;
 }
 
-TFraction Converter::read(PNode n) {
-    const IntegerPolynomial one(ring_, 1);
+TPowerProduct Converter::read(PNode n) {
     switch (n->Kind) {
     case nkInteger:
-        return {IntegerPolynomial(ring_, n->Value), one};
+        return SinglePower(IntegerPolynomial(ring_, n->Value));
     case nkReal: {
         std::int32_t p, q;
         realFraction(n, p, q);
-        return {IntegerPolynomial(ring_, p), IntegerPolynomial(ring_, q)};
+        return MultiplyProducts(SinglePower(IntegerPolynomial(ring_, p)),
+                                SinglePower(IntegerPolynomial(ring_, q), -1));
     }
     case nkPlus:
     case nkMinus:
-        return sum(read(n->Child[0]), read(n->Child[1]), n->Kind == nkMinus);
     case nkTimes:
-        return product(read(n->Child[0]), read(n->Child[1]));
     case nkDivide:
-        return quotient(read(n->Child[0]), read(n->Child[1]));
+        return combine(n->Kind, read(n->Child[0]), read(n->Child[1]));
     default:
         break;
     }
     const TDecision& d = decisions_.at(n);
     if (d.Skeleton != nullptr) return read(d.Skeleton);
-    if (d.Atom >= 0) return {IntegerPolynomial::Variable(ring_, variableOf_[d.Atom]), one};
+    if (d.Atom >= 0) return SinglePower(IntegerPolynomial::Variable(ring_, variableOf_[d.Atom]));
     return power(read(n->Child[0]), d.Exponent);
 }
 
-// Over the lowest common denominator.
-TFraction Converter::sum(TFraction a, TFraction b, bool minus) {
-    if (minus) b.N = -b.N;
-    if (a.D == b.D) return {a.N + b.N, a.D};
-    IntegerPolynomial g = a.D.IsOne() || b.D.IsOne() ? IntegerPolynomial(ring_, 1) : a.D.Gcd(b.D);
-    IntegerPolynomial aRest = a.D, bRest = b.D;
-    if (!g.IsOne()) {
-        a.D.Divide(g, aRest);
-        b.D.Divide(g, bRest);
+TPowerProduct Converter::combine(TNodeKind kind, TPowerProduct a, const TPowerProduct& b) {
+    if (kind == nkDivide && HoldsZeroBase(b, false)) zeroDivisor_ = true;
+    if (zeroDivisor_) return a;
+    if (multiplyOut_) return reduced(multipliedOut(kind, a, b));
+    switch (kind) {
+    case nkPlus:
+    case nkMinus:
+        return reduced(AddProducts(a, b, kind == nkMinus, ring_));
+    case nkTimes:
+        return reduced(MultiplyProducts(std::move(a), b));
+    default:
+        return reduced(MultiplyProducts(std::move(a), RaiseProduct(b, -1)));
     }
-    return {reduced(a.N * bRest + b.N * aRest), reduced(aRest * b.D)};
 }
 
-TFraction Converter::product(TFraction a, TFraction b) {
-    return {reduced(a.N * b.N), reduced(a.D * b.D)};
-}
-
-TFraction Converter::quotient(TFraction a, TFraction b) {
-    if (b.N.IsZero()) zeroDivisor_ = true;
-    if (zeroDivisor_) return {a.N, a.D};
-    return {reduced(a.N * b.D), reduced(a.D * b.N)};
-}
-
-TFraction Converter::power(TFraction a, std::int64_t e) {
-    if (e < 0) {
-        if (a.N.IsZero()) zeroDivisor_ = true;
-        if (zeroDivisor_) return a;
-        std::swap(a.N, a.D);
-        e = -e;
+// One quotient, nothing cancelled: the sum over the product of the
+// denominators (or over the one they share), as a student first writes it.
+TPowerProduct Converter::multipliedOut(TNodeKind kind, const TPowerProduct& a,
+                                       const TPowerProduct& b) {
+    const IntegerPolynomial na = ExpandSide(a, false, ring_), da = ExpandSide(a, true, ring_);
+    const IntegerPolynomial nb = ExpandSide(b, false, ring_), db = ExpandSide(b, true, ring_);
+    switch (kind) {
+    case nkPlus:
+    case nkMinus: {
+        const bool minus = kind == nkMinus;
+        if (da == db) return QuotientProduct(minus ? na - nb : na + nb, da);
+        return QuotientProduct(minus ? na * db - nb * da : na * db + nb * da, da * db);
     }
-    const auto u = static_cast<std::uint64_t>(e);
-    return {reduced(a.N.Power(u)), reduced(a.D.Power(u))};
+    case nkTimes:
+        return QuotientProduct(na * nb, da * db);
+    default:
+        return QuotientProduct(na * db, da * nb);
+    }
 }
 
-IntegerPolynomial Converter::reduced(IntegerPolynomial p) const {
-    for (std::size_t k = 0; k < squareVariables_.size(); ++k)
-        p = p.Reduced(squareVariables_[k], squares_[k]);
-    return p;
+TPowerProduct Converter::power(TPowerProduct a, std::int64_t e) {
+    if (e < 0 && HoldsZeroBase(a, false)) zeroDivisor_ = true;
+    if (zeroDivisor_) return a;
+    if (multiplyOut_ && e != 0) {
+        const IntegerPolynomial n = ExpandSide(a, false, ring_), d = ExpandSide(a, true, ring_);
+        const auto u = static_cast<std::uint64_t>(e < 0 ? -e : e);
+        return reduced(e > 0 ? QuotientProduct(n.Power(u), d.Power(u))
+                             : QuotientProduct(d.Power(u), n.Power(u)));
+    }
+    return reduced(RaiseProduct(std::move(a), e));
+}
+
+// With atoms that have a square, the product is kept multiplied out as one
+// quotient, so that no square of them stays in it.
+TPowerProduct Converter::reduced(TPowerProduct p) const {
+    if (squareVariables_.empty()) return p;
+    IntegerPolynomial n = ReduceSquares(ExpandSide(p, false, ring_), ringAtoms_);
+    IntegerPolynomial d = ReduceSquares(ExpandSide(p, true, ring_), ringAtoms_);
+    return MultiplyProducts(SinglePower(std::move(n)), SinglePower(std::move(d), -1));
 }
 
 // The denominator times its conjugate over each atom with a square holds it
 // no more: (a + b·v)(a - b·v) = a^2 - b^2·v^2.
-void Converter::rationalise(TFraction& f) const {
+TPowerProduct Converter::rationalised(TPowerProduct p) const {
+    if (squareVariables_.empty()) return p;
+    IntegerPolynomial n = ExpandSide(p, false, ring_), d = ExpandSide(p, true, ring_);
     for (std::size_t v : squareVariables_) {
-        if (f.D.Degree(v) == 0) continue;
-        IntegerPolynomial conjugate = f.D.Negated(v);
-        f.N = reduced(f.N * conjugate);
-        f.D = reduced(f.D * conjugate);
+        if (d.Degree(v) == 0) continue;
+        IntegerPolynomial conjugate = d.Negated(v);
+        n = ReduceSquares(n * conjugate, ringAtoms_);
+        d = ReduceSquares(d * conjugate, ringAtoms_);
     }
+    return MultiplyProducts(SinglePower(std::move(n)), SinglePower(std::move(d), -1));
 }
 
 } // namespace
 
-TConversion ToRationalFunction(PNode formula, TRationalFunction& result) {
-    Converter converter;
+TConversion ToFactoredFunction(PNode formula, TFactoredFunction& result) {
+    Converter converter(false);
     return converter.convert(formula, result);
+}
+
+TConversion ToRationalFunction(PNode formula, TRationalFunction& result) {
+    TFactoredFunction f;
+    Converter converter(true);
+    const TConversion outcome = converter.convert(formula, f);
+    if (outcome != TConversion::Done) return outcome;
+    result.Numerator = ExpandSide(f.Powers, false, f.Ring);
+    result.Denominator = ExpandSide(f.Powers, true, f.Ring);
+    result.Atoms = std::move(f.Atoms);
+    result.Ring = std::move(f.Ring);
+    return TConversion::Done;
 }
 
 void ReduceRationalFunction(TRationalFunction& f) {
@@ -292,6 +315,12 @@ void ReduceRationalFunction(TRationalFunction& f) {
 
 bool IsSquareAtom(const TAtom& atom) {
     return atom.Square != 0;
+}
+
+IntegerPolynomial ReduceSquares(IntegerPolynomial p, const std::vector<TAtom>& atoms) {
+    for (std::size_t v = 0; v < atoms.size(); ++v)
+        if (IsSquareAtom(atoms[v])) p = p.Reduced(v, atoms[v].Square);
+    return p;
 }
 
 } // namespace vorn

@@ -32,13 +32,14 @@
 #include <vector>
 
 #include "algebra/integer_polynomial.h"
+#include "algebra/power_product.h"
 #include "exact/calculation_steps.h"
 #include "tree/node.h"
 
 namespace vorn {
 
 struct TAtom {
-    std::string Text;            // the simplified atom's formula text (Windows-1252)
+    std::string Text;            // the simplified atom's formula text (UTF-8)
     std::vector<TStepNode> Tree; // the simplified atom, outside the node store
     std::int64_t Square = 0;     // its square when it is i (-1) or rac(k) (k); else 0
 };
@@ -50,15 +51,26 @@ struct TRationalFunction {
     IntegerPolynomial Denominator{nullptr}; // never zero, free of i and the rac(k)
 };
 
+// The same, its products and powers not multiplied out: (x+1)^1000/x is
+// (x+1)^1000·x^(-1). Only sums are, over the least common denominator. With
+// atoms that have a square it is one quotient, multiplied out.
+struct TFactoredFunction {
+    std::vector<TAtom> Atoms;
+    PRing Ring;
+    TPowerProduct Powers;
+};
+
 enum class TConversion {
     Done,
     DividesByZero, // a denominator or a negative power of zero (1/(x-x), 0^(-1))
     Error,         // an atom or a decimal that the exact calculation makes ERREUR
 };
 
-// The formula's rational function, not yet reduced: numerator and
-// denominator may have a common factor. A relation (=, ≈) is an atom.
+// The formula's rational function multiplied out over one denominator,
+// nothing cancelled: 1/x+1/x^2 is (x^2+x)/x^3, numerator and denominator may
+// have a common factor. A relation (=, ≈) is an atom.
 TConversion ToRationalFunction(PNode formula, TRationalFunction& result);
+TConversion ToFactoredFunction(PNode formula, TFactoredFunction& result);
 
 // Numerator and denominator divided by their gcd, the denominator's leading
 // coefficient made positive.
@@ -75,5 +87,8 @@ PNode RationalTree(const TRationalFunction& f);
 
 // The variables of the ring that have a square (i, rac(k)).
 bool IsSquareAtom(const TAtom& atom);
+
+// Every square of i or of a rac(k) among the atoms replaced by its value.
+IntegerPolynomial ReduceSquares(IntegerPolynomial p, const std::vector<TAtom>& atoms);
 
 } // namespace vorn

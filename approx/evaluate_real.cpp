@@ -4,6 +4,7 @@
 #include "approx/apply_real_function.h"
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
+#include "tree/shapes.h"
 #include "tree/work_limit.h"
 
 namespace vorn {
@@ -11,7 +12,7 @@ namespace vorn {
 namespace {
 
 bool evaluateName(PNode node, TReal& r) {
-    if (node->Text == "pi")
+    if (node->Text == PiName)
         r = RealPi;
     else if (node->Text == "e")
         r = RealE;

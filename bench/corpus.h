@@ -4,6 +4,8 @@
 // (bench/corpus.txt). A benchmark that finds no corpus is skipped with a message.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -43,5 +45,27 @@ class CorpusTrees {
   private:
     std::vector<PNode> trees_;
 };
+
+// The counters median_ns and max_ns: the time of one formula, each the best
+// of a few timed rounds of run(k) for formula k.
+template <typename Run>
+void CountFormulaTimes(benchmark::State& state, std::size_t formulas, Run run) {
+    std::vector<double> best(formulas, 1e30);
+    using Clock = std::chrono::steady_clock;
+    for (int round = 0; round < 5; ++round)
+        for (std::size_t k = 0; k < formulas; ++k) {
+            constexpr int Reps = 20;
+            auto start = Clock::now();
+            for (int rep = 0; rep < Reps; ++rep)
+                run(k);
+            std::chrono::duration<double, std::nano> took = Clock::now() - start;
+            best[k] = std::min(best[k], took.count() / Reps);
+        }
+    if (best.empty()) return;
+    std::vector<double> sorted = best;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    state.counters["median_ns"] = sorted[sorted.size() / 2];
+    state.counters["max_ns"] = *std::max_element(best.begin(), best.end());
+}
 
 } // namespace vorn

@@ -136,22 +136,8 @@ void BM_ExactCorpusRead(benchmark::State& state) {
     for (auto _ : state)
         for (const std::string& line : lines)
             readAndCalculate(line);
-    std::vector<double> best(lines.size(), 1e30);
-    using Clock = std::chrono::steady_clock;
-    for (int round = 0; round < 5; ++round)
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            constexpr int Reps = 20;
-            auto start = Clock::now();
-            for (int rep = 0; rep < Reps; ++rep)
-                readAndCalculate(lines[k]);
-            std::chrono::duration<double, std::nano> took = Clock::now() - start;
-            best[k] = std::min(best[k], took.count() / Reps);
-        }
+    CountFormulaTimes(state, lines.size(), [&](std::size_t k) { readAndCalculate(lines[k]); });
     WorkLimit = UINT64_MAX;
-    std::vector<double> sorted = best;
-    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    state.counters["median_ns"] = sorted[sorted.size() / 2];
-    state.counters["max_ns"] = *std::max_element(best.begin(), best.end());
     state.counters["formulas"] = static_cast<double>(lines.size());
 }
 BENCHMARK(BM_ExactCorpusRead)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident memory of a program that runs a command reaching the node cap,
 // as the window does on a paste of (a+b)^100: before the command, at its
 // peak, and after it, when the node store has given its records back.

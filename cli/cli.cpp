@@ -4,6 +4,8 @@
 #include <csignal>
 
 #include "algebra/derive_formula.h"
+#include "algebra/factor_formula.h"
+#include "algebra/solve_command.h"
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
 #include "cli/cli_files.h"
@@ -45,14 +47,15 @@ void appendResultValue(PNode equation) {
     ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
 }
 
-std::string formatted(const TNode* root, CliFormat format) {
-    switch (format) {
+std::string formatted(const TNode* root, const CliOptions& options) {
+    TWriting writing = options.usual ? TWriting::Usual : TWriting::Design;
+    switch (options.format) {
     case CliFormat::Tree:
         return TreeLine(root);
     case CliFormat::Latex:
-        return FormulaLatex(root);
+        return FormulaLatex(root, writing);
     case CliFormat::Mathml:
-        return FormulaMathml(root);
+        return FormulaMathml(root, writing);
     default:
         return FormulaText(root);
     }
@@ -80,6 +83,7 @@ class Session {
     // was kept of it.
     void formula(const std::string& typed, bool cut = false) {
         forget();
+        tooLarge_ = false;
         // With --souple the line is first rewritten as the language writes it.
         const std::string utf8 = options_.relaxed ? RelaxFormulaLine(typed).Text : typed;
         std::string ansi;
@@ -94,7 +98,7 @@ class Session {
             root = ReadFormula(ansi);
             if (root == nullptr) return;
             refusal = calculate(root, steps);
-            if (refusal.empty()) text = formatted(lineTree(root), options_.format);
+            if (refusal.empty()) text = formatted(lineTree(root), options_);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)
@@ -107,6 +111,7 @@ class Session {
         }
         out_.line(text);
         writeSteps(steps);
+        if (tooLarge_) fail(std::string(CoefficientsTooLargeMessage));
         keep(root);
     }
 
@@ -125,8 +130,10 @@ class Session {
         if (!lastAbandoned_.empty())
             return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
         if (shown_ == nullptr)
-            return fail(
-                CliText(notDerived_ ? CliMessage::NoPictureDerive : CliMessage::NoPictureRefused));
+            return fail(CliText(!notDerived_ ? CliMessage::NoPictureRefused
+                                : options_.command == CliCommand::Solve
+                                    ? CliMessage::NoPictureUnsolved
+                                    : CliMessage::NoPictureDerive));
         if (!options_.svgFile.empty()) writeSvgFile();
         if (!options_.pngFile.empty()) writePngFile(writePng);
     }
@@ -159,12 +166,27 @@ class Session {
         case CliCommand::ExactApprox:
             if (exact(root, steps)) appendResultValue(root);
             break;
+        case CliCommand::Factor:
+            tooLarge_ =
+                FactorFormula(root, options_.steps ? &steps : nullptr) == TFactorOutcome::TooLarge;
+            break;
         case CliCommand::Derive:
             return DeriveFormula(root, options_.unknown, options_.steps ? &steps : nullptr).Message;
+        case CliCommand::Solve:
+            return solve(root, steps);
         case CliCommand::None:
             break;
         }
         return {};
+    }
+
+    // The equation solved, or the line that says why it is not.
+    std::string solve(PNode root, TCalculationSteps& steps) {
+        const TSolveOutcome outcome =
+            SolveFormula(root, options_.unknown, options_.steps ? &steps : nullptr);
+        if (outcome.Refusal == TSolveRefusal::AmbiguousUnknown)
+            return CliText(CliMessage::AmbiguousUnknown);
+        return outcome.Message;
     }
 
     // The tree format of a derivative writes its result alone.
@@ -227,6 +249,7 @@ class Session {
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
     bool notDerived_ = false;   // the last formula was read but has no derivative
     int status_ = StatusOk;
+    bool tooLarge_ = false; // the factored form of the formula passed the integer limit
 };
 
 int runFormulas(const CliOptions& options, PngWriter writePng) {

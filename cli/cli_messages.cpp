@@ -18,11 +18,19 @@ struct TMessageRow {
 constexpr TMessageRow Messages[] = {
     {CliMessage::UnknownOption, "option inconnue : %1"},
     {CliMessage::ExclusiveFormats, "les options --tree, --latex et --mathml s'excluent"},
-    {CliMessage::StepsWithoutExact, "l'option --steps ne va qu'avec --exact (-x) ou --derive (-d)"},
+    {CliMessage::FactorAlone,
+     "l'option --factor (-f) ne va ni avec --exact (-x), ni avec --approx (-a), ni avec "
+     "--derive (-d)"},
+    {CliMessage::StepsWithoutExact,
+     "l'option --steps ne va qu'avec --exact (-x), --factor (-f) ou --derive (-d)"},
     {CliMessage::DeriveAlone,
      "l'option --derive (-d) ne va ni avec --exact (-x) ni avec --approx (-a)"},
     {CliMessage::NotAnUnknown,
      "l'option --derive= attend un nom d'inconnue, comme --derive=t : « %1 » n'en est pas un"},
+    {CliMessage::SolveAlone, "l'option --solve (-s) ne va avec aucun autre calcul (-x, -a, -d)"},
+    {CliMessage::NotAnUnknownToSolve,
+     "l'option --solve= attend un nom d'inconnue, comme --solve=t : « %1 » n'en est pas un"},
+    {CliMessage::SolveWithTree, "l'option --solve (-s) n'écrit pas d'arbre (--tree)"},
     {CliMessage::FileNameMissing, "l'option %1 attend un nom de fichier"},
     {CliMessage::FileNameEmpty, "l'option %1 attend un nom de fichier non vide"},
     {CliMessage::SamePictureFile, "--png et --svg ne peuvent pas écrire le même fichier %1"},
@@ -37,11 +45,13 @@ constexpr TMessageRow Messages[] = {
     {CliMessage::NoPictureAbandoned,
      "aucune image écrite : le calcul de la dernière formule a été abandonné (%1)"},
     {CliMessage::NoPictureDerive, "aucune image écrite : la dernière formule n'a pas de dérivée"},
+    {CliMessage::NoPictureUnsolved, "aucune image écrite : la dernière équation n'est pas résolue"},
     {CliMessage::PngUnavailable, "image PNG non disponible dans cette version"},
     {CliMessage::OutputFailed, "impossible d'écrire sur la sortie standard : %1"},
     {CliMessage::InputFailed, "impossible de lire l'entrée standard : %1"},
     {CliMessage::ReaderError, "Erreur %1 : %2"},
     {CliMessage::FormulaTooLong, "Formule trop longue : 255 caractères au plus."},
+    {CliMessage::AmbiguousUnknown, "Précisez l'inconnue : --solve=NOM."},
 };
 
 constexpr bool rowsInOrder() {

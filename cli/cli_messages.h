@@ -12,30 +12,36 @@ namespace vorn {
 
 enum class CliMessage {
     // Bad usage (status 2), on standard error.
-    UnknownOption,     // %1 the option
-    ExclusiveFormats,  //
-    StepsWithoutExact, //
-    DeriveAlone,       //
-    NotAnUnknown,      // %1 the name
-    FileNameMissing,   // %1 the option
-    FileNameEmpty,     // %1 the option
-    SamePictureFile,   // %1 the file
-    NoFormula,         //
-    NoDisplay,         //
-    WindowMissing,     //
-    UsageHint,         //
+    UnknownOption,       // %1 the option
+    ExclusiveFormats,    //
+    FactorAlone,         //
+    StepsWithoutExact,   //
+    DeriveAlone,         //
+    NotAnUnknown,        // %1 the name
+    SolveAlone,          //
+    NotAnUnknownToSolve, // %1 the name
+    SolveWithTree,       //
+    FileNameMissing,     // %1 the option
+    FileNameEmpty,       // %1 the option
+    SamePictureFile,     // %1 the file
+    NoFormula,           //
+    NoDisplay,           //
+    WindowMissing,       //
+    UsageHint,           //
     // Pictures (status 1), on standard error.
     PictureNotWritten,  // %1 the file, %2 the reason
     NoPictureRefused,   //
     NoPictureAbandoned, // %1 the limit's message
     NoPictureDerive,    // the last formula has no derivative
+    NoPictureUnsolved,  // the last equation was not solved
     PngUnavailable,     //
     // The standard streams (status 4), on standard error.
     OutputFailed, // %1 the reason
     InputFailed,  // %1 the reason
     // The line of a formula that was not calculated, on standard output.
-    ReaderError,    // %1 the error's number, %2 its message
-    FormulaTooLong, //
+    ReaderError,      // %1 the error's number, %2 its message
+    FormulaTooLong,   //
+    AmbiguousUnknown, //
 };
 
 // The message with %1 and %2 replaced by the arguments.

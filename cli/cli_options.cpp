@@ -17,16 +17,23 @@ const char* const CliUsage =
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
     "  -xa              exact puis valeur du résultat : formule = résultat ≈ valeur\n"
+    "  -f, --factor     factorise sur les entiers (formule = forme factorisée),\n"
+    "                   fraction simplifiée : x^2-5*x+6 = (x-3)*(x-2),\n"
+    "                   (x^2-1)/(x-1) = x+1 ; ne va avec aucune autre commande\n"
     "  -d, --derive[=NOM]  dérivée en NOM, sinon en x ou en la seule lettre de la\n"
     "                   formule : d/dx(x^2+3*x) = 2*x+3\n"
+    "  -s, --solve[=NOM]  résout chaque équation en NOM, sinon en x ou en la seule\n"
+    "                   lettre de la formule : x^2-5*x+6 = 0 ⇔ x = 2 ou x = 3\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c)) ;\n"
     "                   avec -d, l'arbre de la dérivée seule\n"
-    "      --steps      avec -x ou -d, les étapes du calcul sous chaque résultat,\n"
+    "      --steps      avec -x, -f, -d ou -s, les étapes du calcul sous chaque résultat,\n"
     "                   une par ligne : « nom de l'étape : formule »\n"
     "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
     "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
     "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
+    "      --usuel      avec --latex ou --mathml, l'écriture usuelle : 2x, -b,\n"
+    "                   a^2+2ab+b^2, 1,5, \\arccos (vorn --usuel --latex -x '(a+b)^2')\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
     "  -h, --help       affiche cette aide\n"
@@ -37,19 +44,24 @@ const char* const CliUsage =
     "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
     "quatre-vingts millions de pas (une seconde environ), sinon « Plus de\n"
     "mémoire. » ou « Calcul trop long. ».\n"
-    "Statut : 0 tout lu, 1 formule refusée ou image non écrite, 2 mauvais usage,\n"
+    "Statut : 0 tout lu, 1 formule refusée, image non écrite ou coefficients trop\n"
+    "grands pour la factorisation, 2 mauvais usage,\n"
     "3 calcul abandonné (mémoire ou durée), 4 entrée ou sortie standard en échec.\n";
 
 namespace {
 
 // -x and -a in any order make the exact calculation followed by the value;
-// -d goes with neither.
+// -f, -d and -s go alone.
 bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
+    const bool factor = o.command == CliCommand::Factor || c == CliCommand::Factor;
     const bool derive = o.command == CliCommand::Derive || c == CliCommand::Derive;
+    const bool solve = o.command == CliCommand::Solve || c == CliCommand::Solve;
     if (o.command == CliCommand::None || o.command == c) {
         o.command = c;
-    } else if (derive) {
-        error = CliText(CliMessage::DeriveAlone);
+    } else if (factor || derive || solve) {
+        error = CliText(factor  ? CliMessage::FactorAlone
+                        : solve ? CliMessage::SolveAlone
+                                : CliMessage::DeriveAlone);
         return false;
     } else {
         o.command = CliCommand::ExactApprox;
@@ -68,6 +80,16 @@ bool setUnknown(CliOptions& o, std::string_view name, std::string& error) {
     return setCommand(o, CliCommand::Derive, error);
 }
 
+// The unknown of --solve=NOM, as for --derive=NOM.
+bool setSolveUnknown(CliOptions& o, std::string_view name, std::string& error) {
+    if (!IsUnknownName(name)) {
+        error = CliText(CliMessage::NotAnUnknownToSolve, name);
+        return false;
+    }
+    o.unknown = name;
+    return setCommand(o, CliCommand::Solve, error);
+}
+
 // At most one of --tree, --latex and --mathml.
 bool setFormat(CliOptions& o, CliFormat f, std::string& error) {
     if (o.format != CliFormat::Text && o.format != f) {
@@ -82,10 +104,12 @@ bool shortFlags(std::string_view flags, CliOptions& o, std::string& error) {
     for (char c : flags) {
         if (c == 'x' && !setCommand(o, CliCommand::Exact, error)) return false;
         if (c == 'a' && !setCommand(o, CliCommand::Approx, error)) return false;
+        if (c == 'f' && !setCommand(o, CliCommand::Factor, error)) return false;
         if (c == 'd' && !setCommand(o, CliCommand::Derive, error)) return false;
+        if (c == 's' && !setCommand(o, CliCommand::Solve, error)) return false;
         if (c == 't' && !setFormat(o, CliFormat::Tree, error)) return false;
         if (c == 'h') o.help = true;
-        if (c != 'x' && c != 'a' && c != 'd' && c != 't' && c != 'h') {
+        if (c != 'x' && c != 'a' && c != 'f' && c != 'd' && c != 's' && c != 't' && c != 'h') {
             error = CliText(CliMessage::UnknownOption, "-" + std::string(1, c));
             return false;
         }
@@ -128,10 +152,16 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setCommand(o, CliCommand::Exact, error)) return false;
         } else if (arg == "--approx") {
             if (!setCommand(o, CliCommand::Approx, error)) return false;
+        } else if (arg == "--factor") {
+            if (!setCommand(o, CliCommand::Factor, error)) return false;
         } else if (arg == "--derive") {
             if (!setCommand(o, CliCommand::Derive, error)) return false;
         } else if (arg.starts_with("--derive=")) {
             if (!setUnknown(o, arg.substr(9), error)) return false;
+        } else if (arg == "--solve") {
+            if (!setCommand(o, CliCommand::Solve, error)) return false;
+        } else if (arg.starts_with("--solve=")) {
+            if (!setSolveUnknown(o, arg.substr(8), error)) return false;
         } else if (arg == "--tree") {
             if (!setFormat(o, CliFormat::Tree, error)) return false;
         } else if (arg == "--latex") {
@@ -140,6 +170,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!setFormat(o, CliFormat::Mathml, error)) return false;
         } else if (arg == "--steps") {
             o.steps = true;
+        } else if (arg == "--usuel") {
+            o.usual = true;
         } else if (arg == "--souple") {
             o.relaxed = true;
         } else if (arg == "--help") {
@@ -157,9 +189,14 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             return false;
         }
     }
-    const bool exact = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
-                       o.command == CliCommand::Derive;
-    if (o.steps && !exact && !o.help && !o.version) {
+    if (o.command == CliCommand::Solve && o.format == CliFormat::Tree) {
+        error = CliText(CliMessage::SolveWithTree);
+        return false;
+    }
+    const bool stepwise = o.command == CliCommand::Exact || o.command == CliCommand::ExactApprox ||
+                          o.command == CliCommand::Factor || o.command == CliCommand::Derive ||
+                          o.command == CliCommand::Solve;
+    if (o.steps && !stepwise && !o.help && !o.version) {
         error = CliText(CliMessage::StepsWithoutExact);
         return false;
     }

@@ -7,21 +7,22 @@
 namespace vorn {
 
 // -x and -a together: the exact calculation, then the value of its result;
-// -d the derivative.
-enum class CliCommand { None, Exact, Approx, ExactApprox, Derive };
+// -f the factorisation, -d the derivative, -s the solutions of an equation.
+enum class CliCommand { None, Exact, Approx, ExactApprox, Factor, Derive, Solve };
 // How each formula's line is written: formula text, the tree format, LaTeX, MathML.
 enum class CliFormat { Text, Tree, Latex, Mathml };
 
 struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
-    bool steps = false;   // after each exact result or derivative, the steps of its calculation
+    bool steps = false; // after an exact, factored or derived result, the steps of its calculation
+    bool usual = false; // --usuel: LaTeX and MathML in the usual writing (2x, −b, 1,5)
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;
-    std::string unknown;               // --derive=NOM; "" to choose it from each formula
-    std::string pngFile;               // write the picture of the last formula as PNG
-    std::string svgFile;               // ... or as SVG
+    std::string unknown; // --derive=NOM or --solve=NOM; "" to choose it from each formula
+    std::string pngFile; // write the picture of the last formula as PNG
+    std::string svgFile; // ... or as SVG
     std::vector<std::string> formulas; // "-" stands for the lines of standard input
 };
 

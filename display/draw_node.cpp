@@ -46,7 +46,7 @@ void drawChild(TCanvas& canvas, PNode child, int x, int y) {
 
 void drawLeaf(TCanvas& canvas, const TNode* node, int x, int y) {
     const int ty = boxOf(node, y).ty;
-    if (node->Kind == nkName && node->Text == "pi")
+    if (node->Kind == nkName && node->Text == PiName)
         symbolText(canvas, x, ty, SymbolPi);
     else if (node->Kind == nkText)
         canvas.TextOut(x, ty, LongTextOf(node));
@@ -54,26 +54,63 @@ void drawLeaf(TCanvas& canvas, const TNode* node, int x, int y) {
         canvas.TextOut(x, ty, node->Text);
 }
 
-// Left operand, the sign (with a space of w on each side but for the product),
-// right operand.
+// ⇔ in a cell of four half characters: two bars on the axis, an arrowhead
+// at each end.
+void drawEquivalentSign(TCanvas& canvas, int x, int axis) {
+    const int right = x + 4 * HalfCharWidth - 1;
+    const int head = HalfCharWidth;
+    for (int bar : {axis - 2, axis + 2}) {
+        canvas.MoveTo(x + 2, bar);
+        canvas.LineTo(right - 1, bar);
+    }
+    canvas.MoveTo(x + head, axis - 4);
+    canvas.LineTo(x, axis);
+    canvas.LineTo(x + head + 1, axis + 5);
+    canvas.MoveTo(right - head, axis - 4);
+    canvas.LineTo(right, axis);
+    canvas.LineTo(right - head - 1, axis + 5);
+}
+
+// ≠: the equals sign crossed by a stroke.
+void drawNotEqualSign(TCanvas& canvas, int x, int ty, int axis) {
+    canvas.TextOut(x, ty, "=");
+    canvas.MoveTo(x + 2 * HalfCharWidth - 2, axis - 5);
+    canvas.LineTo(x + 1, axis + 6);
+}
+
+// The sign of a binary node at x, in the cell of signWidth without its spaces.
+void drawSign(TCanvas& canvas, const TNode* node, int x, int y) {
+    const int ty = boxOf(node, y).ty;
+    const int axis = y + node->BaseY;
+    switch (node->Kind) {
+    case nkApprox:
+        return symbolText(canvas, x, ty, std::string_view(&SymbolApproxByte, 1));
+    case nkEquivalent:
+        return drawEquivalentSign(canvas, x, axis);
+    case nkNotEqual:
+        return drawNotEqualSign(canvas, x, ty, axis);
+    case nkJoin:
+        return canvas.TextOut(x, ty, node->Text);
+    default:
+        return canvas.TextOut(x, ty, std::string_view(&KindChar[node->Kind], 1));
+    }
+}
+
+// Left operand, the sign (with a space of w on each side but for the product
+// and a joining word, which has its own blanks), right operand.
 void drawBinary(TCanvas& canvas, const TNode* node, int x, int y) {
     const int w = HalfCharWidth;
     const bool paren = IsParenthesised(node);
-    const bool spaced = node->Kind != nkTimes;
+    const bool spaced = node->Kind != nkTimes && node->Kind != nkJoin;
     if (paren) {
         DrawOpenBracket(canvas, x, y, node);
         x += 2 * w;
     }
     drawChild(canvas, node->Child[0], x, y);
     x += node->Child[0]->Width;
-    if (spaced) x += w;
-    const int ty = boxOf(node, y).ty;
-    if (node->Kind == nkApprox)
-        symbolText(canvas, x, ty, std::string_view(&SymbolApproxByte, 1));
-    else
-        canvas.TextOut(x, ty, std::string_view(&KindChar[node->Kind], 1));
-    x += 2 * w;
-    if (spaced) x += w;
+    const int sign = SignWidth(canvas, node);
+    drawSign(canvas, node, spaced ? x + w : x, y);
+    x += sign;
     drawChild(canvas, node->Child[1], x, y);
     if (paren) DrawCloseBracket(canvas, x + node->Child[1]->Width, y, node);
 }
@@ -183,7 +220,8 @@ void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y) {
     canvas.SetPenStyle(psSolid);
     canvas.SetPenMode(pmCopy);
     const TNodeKind kind = node->Kind;
-    if (kind <= nkError || kind == nkApprox || kind == nkText || kind == nkDerivative) {
+    if (kind <= nkError || kind == nkApprox || kind == nkText || kind == nkDerivative ||
+        IsStatementKind(kind)) {
         node->DrawX = x;
         node->DrawY = y;
     }
@@ -200,6 +238,9 @@ void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y) {
     case nkMinus:
     case nkTimes:
     case nkApprox:
+    case nkEquivalent:
+    case nkNotEqual:
+    case nkJoin:
         drawBinary(canvas, node, x, y);
         break;
     case nkDivide:

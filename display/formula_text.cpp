@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/formula_text.h"
 
+#include <cctype>
+
 #include "tree/ansi.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 #include "tree/tree_format.h"
 
 namespace vorn {
@@ -19,6 +22,20 @@ bool needsParens(const TNode* parent, const TNode* child, bool isLeft) {
 }
 
 void write(const TNode* n, std::string& out);
+
+// A call's argument, between a parenthesis or comma and the next: a negative
+// number reads back there without parentheses, abs(-2), max(1,-2.5).
+void writeArgument(const TNode* n, std::string& out) {
+    if (n->Kind == nkInteger) {
+        out += std::to_string(n->Value);
+        return;
+    }
+    if (n->Kind == nkReal) {
+        out += AnsiToUtf8(n->Text.view());
+        return;
+    }
+    write(n, out);
+}
 
 // A number, between parentheses when it is negative: (-3), (-2.50000000).
 void writeSigned(const std::string& number, std::string& out) {
@@ -42,7 +59,7 @@ void write(const TNode* n, std::string& out) {
     case nkReal:
         return writeSigned(AnsiToUtf8(n->Text.view()), out);
     case nkError:
-        out += "ERREUR";
+        out += ErrorText;
         return;
     case nkText:
         out += AnsiToUtf8(LongTextOf(n));
@@ -52,7 +69,7 @@ void write(const TNode* n, std::string& out) {
         out += '(';
         for (int i = 0; i < n->Count; ++i) {
             if (i > 0) out += ',';
-            write(n->Child[i], out);
+            writeArgument(n->Child[i], out);
         }
         out += ')';
         return;
@@ -69,6 +86,9 @@ void write(const TNode* n, std::string& out) {
     case nkComma:
         out += AnsiToUtf8(n->Text.view());
         return;
+    case nkEquivalent:
+    case nkNotEqual:
+    case nkJoin:
     case nkEqual:
     case nkPlus:
     case nkMinus:
@@ -76,7 +96,7 @@ void write(const TNode* n, std::string& out) {
     case nkDivide:
     case nkPower:
     case nkApprox:
-        if (n->Count != 2) {
+        if (n->Count != 2 || IsStatementKind(n->Kind)) {
             out += AnsiToUtf8(n->Text.view());
             return;
         }
@@ -91,9 +111,47 @@ bool isRelation(const TNode* n) {
     return (n->Kind == nkEqual || n->Kind == nkApprox) && n->Count == 2;
 }
 
+void writeRoot(const TNode* n, std::string& out);
+
+// A value of a solution, its leading negative number without parentheses and
+// a leading factor -1 as a sign: x = -1, x = -b/a.
+void writeValue(const TNode* n, std::string& out) {
+    std::string value;
+    write(n, value);
+    const std::size_t close = value.find(')');
+    if (value.starts_with("(-") && close != std::string::npos &&
+        value.find_first_not_of("0123456789.", 2) == close)
+        value.erase(close, 1).erase(0, 1);
+    if (value.starts_with("-1*") && value.size() > 3 &&
+        !std::isdigit(static_cast<unsigned char>(value[3])))
+        value.erase(1, 2);
+    out += value;
+}
+
+// The statements of a solution: the equation ⇔ the solutions, each solution
+// a relation written as at the root with its value as writeValue writes it,
+// a ≠ 0, and two statements joined by their word.
+void writeStatement(const TNode* n, std::string& out) {
+    if (!IsStatementKind(n->Kind) && !isRelation(n)) return write(n, out);
+    if (n->Kind == nkEquivalent) {
+        writeRoot(n->Child[0], out);
+        out += " \xE2\x87\x94 ";
+        return writeStatement(n->Child[1], out);
+    }
+    if (n->Kind == nkJoin) {
+        writeStatement(n->Child[0], out);
+        out += AnsiToUtf8(n->Text.view());
+        return writeStatement(n->Child[1], out);
+    }
+    writeRoot(n->Child[0], out);
+    out += n->Kind == nkNotEqual ? " \xE2\x89\xA0 " : n->Kind == nkEqual ? " = " : " \xE2\x89\x88 ";
+    writeValue(n->Child[1], out);
+}
+
 // A relation at the root, and the relations down its left side as in
 // "formula = result ≈ value", are written with blanks around their signs.
 void writeRoot(const TNode* n, std::string& out) {
+    if (IsStatementKind(n->Kind)) return writeStatement(n, out);
     if (!isRelation(n)) return write(n, out);
     writeRoot(n->Child[0], out);
     out += n->Kind == nkEqual ? " = " : " \xE2\x89\x88 ";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "display/usual_notation.h"
 #include "display/writer_rules.h"
 #include "tree/ansi.h"
 #include "tree/function_table.h"
@@ -99,6 +100,8 @@ bool isTall(const TNode* n) {
 
 class LatexWriter {
   public:
+    explicit LatexWriter(TWriting writing) : usual_(writing == TWriting::Usual) {}
+
     std::string out;
 
     void node(const TNode* n, bool leading) {
@@ -107,11 +110,11 @@ class LatexWriter {
             out += std::to_string(n->Value);
             return;
         case nkReal:
-            return real(n->Text, leading);
+            return usual_ ? usualReal(n->Text) : real(n->Text, leading);
         case nkName:
             return name(n->Text);
         case nkError:
-            out += "\\text{ERREUR}";
+            math("\\text{", ErrorText, "}");
             return;
         case nkText:
             return text("\\text{", LongTextOf(n), "}");
@@ -120,6 +123,7 @@ class LatexWriter {
         case nkDerivative:
             return derivative(n);
         case nkDivide:
+            if (usual_ && UsualStartsWithMinus(n->Child[0])) return negativeFraction(n);
             out += "\\frac{";
             child(n, 0, leading);
             out += "}{";
@@ -139,6 +143,27 @@ class LatexWriter {
     }
 
   private:
+    // 1,5 and 3,333333333·10¹² in the usual writing; a value (after ≈) has
+    // at most ten significant digits.
+    void usualReal(std::string_view text) {
+        TUsualNumber number = UsualNumber(text, value_);
+        if (number.Negative) out += '-';
+        for (char c : number.Digits)
+            out += c == ',' ? std::string("{,}") : std::string(1, c);
+        if (number.Scientific) out += "\\cdot 10^{" + std::to_string(number.Exponent) + "}";
+    }
+
+    // (−3)/4 as −3/4, the minus before the bar.
+    void negativeFraction(const TNode* n) {
+        PNode positive = UsualMagnitude(n->Child[0]);
+        out += "-\\frac{";
+        node(positive, false);
+        out += "}{";
+        child(n, 1, false);
+        out += '}';
+        FreeTree(positive);
+    }
+
     // A value beyond the fixed-point range has an exponent, 1.0E+30; LaTeX
     // would read the E as a name, so it is written 1.0\cdot 10^{30}, between
     // parentheses where it is a power's base or follows an operator.
@@ -158,6 +183,7 @@ class LatexWriter {
     }
 
     void binary(const TNode* n, bool leading) {
+        if (usual_ && n->Kind == nkTimes) return usualProduct(n, leading);
         child(n, 0, leading);
         switch (n->Kind) {
         case nkEqual:
@@ -165,6 +191,15 @@ class LatexWriter {
             break;
         case nkApprox:
             out += " \\approx ";
+            break;
+        case nkEquivalent:
+            out += " \\iff ";
+            break;
+        case nkNotEqual:
+            out += " \\neq ";
+            break;
+        case nkJoin:
+            text("\\text{", n->Text, "}");
             break;
         case nkTimes:
             out += "\\cdot ";
@@ -175,9 +210,33 @@ class LatexWriter {
         child(n, 1, leading);
     }
 
+    // −b for (−1)·b; 2x, 2ab, 3√2 side by side, 2·3 and x·2 with a dot.
+    void usualProduct(const TNode* n, bool leading) {
+        if (NegatedFactor(n) != nullptr) {
+            out += '-';
+            return child(n, 1, false);
+        }
+        child(n, 0, leading);
+        if (!UsualJuxtaposed(n->Child[0], n->Child[1]))
+            out += "\\cdot ";
+        else if (endsWithControlWord())
+            out += ' '; // \pi r, not \pir
+        child(n, 1, leading);
+    }
+
+    bool endsWithControlWord() const {
+        std::size_t k = out.size();
+        while (k > 0 && isAsciiLetter(static_cast<unsigned char>(out[k - 1])))
+            --k;
+        return k < out.size() && k > 0 && out[k - 1] == '\\';
+    }
+
     // Writes child index of parent, with the fence its place calls for.
     void child(const TNode* parent, int index, bool leading) {
-        TChildPlace place = PlaceChild(parent, index, leading);
+        TChildPlace place =
+            usual_ ? UsualPlaceChild(parent, index, leading) : PlaceChild(parent, index, leading);
+        bool value = value_;
+        if (parent->Kind == nkApprox && index == 1) value_ = true;
         const TNode* c = parent->Child[index];
         bool tall = place.fence != TFence::None && isTall(c);
         if (place.fence == TFence::Brackets) out += "\\left[";
@@ -185,6 +244,7 @@ class LatexWriter {
         node(c, place.leading);
         if (place.fence == TFence::Brackets) out += "\\right]";
         if (place.fence == TFence::Parens) out += tall ? "\\right)" : ")";
+        value_ = value;
     }
 
     void text(std::string_view open, std::string_view ansi, std::string_view close) {
@@ -200,7 +260,7 @@ class LatexWriter {
     }
 
     void name(const TText& name) {
-        if (name == "pi")
+        if (name == PiName)
             out += "\\pi";
         else if (name.size() == 1 && isAsciiLetter(name[0]))
             out += name.view();
@@ -211,7 +271,9 @@ class LatexWriter {
     }
 
     void functionName(const TText& name) {
-        if (const TFunction* f = FindFunction(name.view())) {
+        if (std::string_view usual = UsualLatexFunction(name.view()); usual_ && !usual.empty()) {
+            out += usual;
+        } else if (const TFunction* f = FindFunction(name.view())) {
             out += f->latex;
         } else if (isAscii(name)) {
             math("\\operatorname{", name, "}");
@@ -247,19 +309,32 @@ class LatexWriter {
         bool tall = isTall(n);
         out += tall ? "\\left(" : "(";
         for (int i = 0; i < n->Count; ++i) {
-            if (i > 0) out += ',';
+            if (i > 0) out += usual_ ? "\\,;\\," : ",";
             child(n, i, false);
         }
         out += tall ? "\\right)" : ")";
     }
+
+    bool usual_;
+    bool value_ = false; // writing the value after ≈
 };
 
 } // namespace
 
 std::string FormulaLatex(const TNode* root) {
+    return FormulaLatex(root, TWriting::Design);
+}
+
+std::string FormulaLatex(const TNode* root, TWriting writing) {
     if (root == nullptr) return {};
-    LatexWriter writer;
-    writer.node(root, false);
+    LatexWriter writer(writing);
+    if (writing == TWriting::Design) {
+        writer.node(root, false);
+    } else {
+        PNode presented = UsualPresentation(root);
+        writer.node(presented, false);
+        FreeTree(presented);
+    }
     return std::move(writer.out);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/usual_notation.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -14,6 +15,7 @@ namespace vorn {
 // Empty for a nil root. An equation or approximation is written with spaces
 // around its sign: "a = b", "a \approx b".
 std::string FormulaLatex(const TNode* root);
+std::string FormulaLatex(const TNode* root, TWriting writing);
 
 // A message in place of a formula (UTF-8, printable), as LaTeX that compiles:
 // "\text{Erreur 5 : Opération attendue.}".

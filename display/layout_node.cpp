@@ -28,9 +28,9 @@ void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level);
 void layoutLeaf(TCanvas& canvas, PNode node) {
     const int h = HalfCharHeight;
     if (node->Kind == nkInteger) IntegerText(node);
-    if (node->Kind == nkError) node->Text = "ERREUR";
+    if (node->Kind == nkError) node->Text = ErrorText;
     node->BaseY = node->Ascent = node->Descent = static_cast<std::int16_t>(h);
-    if (node->Kind == nkName && node->Text == "pi")
+    if (node->Kind == nkName && node->Text == PiName)
         put(node->Width, 2 * HalfCharWidth);
     else
         put(node->Width, canvas.TextWidth(node->Text));
@@ -41,12 +41,30 @@ void layoutText(TCanvas& canvas, PNode node) {
     put(node->Width, canvas.TextWidth(LongTextOf(node)));
 }
 
+} // namespace
+
+int SignWidth(TCanvas& canvas, const TNode* node) {
+    const int w = HalfCharWidth;
+    switch (node->Kind) {
+    case nkTimes:
+        return 2 * w;
+    case nkEquivalent:
+        return 6 * w;
+    case nkJoin:
+        return canvas.TextWidth(node->Text);
+    default:
+        return 4 * w;
+    }
+}
+
+namespace {
+
 // Both operands sit on the operator's axis, side by side with the sign between.
 void layoutBinary(TCanvas& canvas, PNode node) {
     const int w = HalfCharWidth;
     const std::uint8_t kp = KindPrecedence[node->Kind];
-    node->Text = std::string_view(&KindChar[node->Kind], 1);
-    int width = node->Kind == nkTimes ? 2 * w : 4 * w;
+    if (node->Kind != nkJoin) node->Text = std::string_view(&KindChar[node->Kind], 1);
+    int width = SignWidth(canvas, node);
     if (kp < node->Level) width += 4 * w;
     PNode c0 = node->Child[0];
     PNode c1 = node->Child[1];
@@ -147,6 +165,9 @@ void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level) {
     case nkMinus:
     case nkTimes:
     case nkApprox:
+    case nkEquivalent:
+    case nkNotEqual:
+    case nkJoin:
         layoutBinary(canvas, node);
         break;
     case nkDivide:
@@ -181,6 +202,9 @@ int childShift(const TNode* node, int i) {
     case nkMinus:
     case nkTimes:
     case nkApprox:
+    case nkEquivalent:
+    case nkNotEqual:
+    case nkJoin:
     case nkFunction:
     case nkDerivative:
         return child->BaseY < node->BaseY ? node->BaseY - child->BaseY : 0;

@@ -19,6 +19,10 @@ extern std::int16_t HalfCharHeight;
 // root at 0). A nil Node is ignored.
 void LayoutNode(TCanvas& canvas, PNode node, std::uint8_t level);
 void MeasureHalfChar(TCanvas& canvas);
+// The width of a binary node's sign with the space around it: w on each side
+// but none around the product's dot, a joining word's own blanks, and a cell
+// of 4w for ⇔.
+int SignWidth(TCanvas& canvas, const TNode* node);
 // Adds delta to BaseY of node and of every node below it.
 void ShiftBaseY(PNode node, std::int16_t delta);
 // The width of the fraction bar of d/dx (nkDerivative): the wider of d and

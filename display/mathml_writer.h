@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "display/usual_notation.h"
 #include "tree/node.h"
 
 namespace vorn {
 
 // Empty for a nil root.
 std::string FormulaMathml(const TNode* root);
+std::string FormulaMathml(const TNode* root, TWriting writing);
 
 // A message in place of a formula (UTF-8, printable), as a <math> element
 // that reads as an error: "<math ...><merror><mtext>Erreur 5 : Opération

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view TextFont = "Liberation Mono, Courier New, monospace";
 constexpr std::string_view SymbolFont = "DejaVu Sans, Symbol, serif";
+// A text is placed on its alphabetic baseline, which every renderer knows:
+// the top of its cell plus the font's ascent at 13.33 px, in tenths of a
+// pixel (Liberation Mono 0.8325 em, DejaVu Sans 0.928 em).
+constexpr int TextAscentTenths = 111;
+constexpr int SymbolAscentTenths = 124;
 
 void appendInt(std::string& out, int value) {
     char digits[16];
@@ -54,11 +59,19 @@ void appendChar(std::string& out, unsigned char c, bool symbol) {
     out += AnsiToUtf8(std::string_view(&byte, 1));
 }
 
+// A length in tenths of a pixel, as "12.4".
+void appendTenths(std::string& out, int tenths) {
+    appendInt(out, tenths / 10);
+    out += '.';
+    appendInt(out, tenths % 10);
+}
+
 void appendText(std::string& out, const TRecordingCanvas& canvas, const TCanvasRecord& r) {
     out += "<text";
     appendAttribute(out, "x", r.X);
-    appendAttribute(out, "y", r.Y);
-    out += " dominant-baseline=\"text-before-edge\" font-family=\"";
+    out += " y=\"";
+    appendTenths(out, r.Y * 10 + (r.Symbol ? SymbolAscentTenths : TextAscentTenths));
+    out += "\" font-family=\"";
     out += r.Symbol ? SymbolFont : TextFont;
     out += "\" font-size=\"13.33px\">";
     for (char c : canvas.TextOf(r))

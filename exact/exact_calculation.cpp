@@ -110,7 +110,8 @@ class Schedule {
     PNode original_ = nullptr; // the tree before a polynomial inside it was multiplied out
 };
 
-// Steps 1 and 2: chain normal form, integers merged, operands sorted.
+// The chain normal form, with the integers of each chain merged and the
+// operands sorted.
 void Schedule::chainsMergedAndSorted() {
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
     reassociatedToRest();
@@ -129,7 +130,8 @@ void Schedule::normalize() {
     restoreDisplayForm();
 }
 
-// Step 4: the display form.
+// The display form: differences and quotients in place of negative terms and
+// inverse factors, then the numbers folded and the products' integers merged.
 void Schedule::restoreDisplayForm() {
     toRest(ToDifferencesAndQuotients, TSchedulePass::ToDifferencesAndQuotients);
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
@@ -159,14 +161,14 @@ void Schedule::simplify() {
 void Schedule::passes() {
     normalize();
     bool distributed;
-    do { // cycle A: multiply out until Distribute finds nothing
+    do { // multiply out until Distribute finds nothing
         bool split = toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
         split |= expandedGaussianPower();
         split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
         distributed = toRest(Distribute, TSchedulePass::Distribute);
         if (split || distributed) normalize();
     } while (distributed);
-    while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // cycle C
+    while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // one denominator
         toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
         toRest(Distribute, TSchedulePass::Distribute);
         normalize();

@@ -12,26 +12,30 @@ bool CalculateFormula(PNode formula) {
 }
 
 bool CalculateFormula(PNode formula, TCalculationObserver* observer) {
-    if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox) return false;
-    PNode left, right;
+    if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox ||
+        IsStatementKind(formula->Kind))
+        return false;
+    PNode right;
     if (formula->Kind == nkInteger) {
-        left = CopyTree(formula);
         right = CopyTree(formula);
         FactorizeInteger(right);
         if (observer != nullptr && right->Kind != nkInteger)
             observer->PassChanged(right, TSchedulePass::FactorizeInteger);
     } else {
         right = ExactCalculation(formula, observer);
-        left = CopyTree(formula);
     }
-    // The root record becomes the equation and keeps its address.
+    SetEquation(formula, right);
+    return true;
+}
+
+void SetEquation(PNode formula, PNode right) {
+    PNode left = CopyTree(formula);
     for (int i = 0; i < formula->Count; ++i)
         if (formula->Child[i] != nullptr) FreeTree(formula->Child[i]);
     formula->Kind = nkEqual;
     formula->Count = 2;
     formula->Child[0] = left;
     formula->Child[1] = right;
-    return true;
 }
 
 } // namespace vorn

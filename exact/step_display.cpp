@@ -37,10 +37,11 @@ bool negativeTerm(PNode n) {
     return true;
 }
 
-// (-k)·x/y + R -> R - k·x/y, where (-k)·x/y is the first term of the sum
+// (-k)·x/y + R -> R - k·x/y, where (-k)·x/y is the first term of the sum;
+// (-k) + R -> R - k too, so that no step shows (-1)+x
 bool negativeFirstTerm(PNode n) {
-    if (n->Kind != nkPlus || IsAdditive(n->Child[0]->Kind) || !hasNegativeLead(n->Child[0]))
-        return false;
+    if (n->Kind != nkPlus || IsAdditive(n->Child[0]->Kind)) return false;
+    if (!hasNegativeLead(n->Child[0]) && !isNegativeInteger(n->Child[0])) return false;
     negateLeaf(leadingFactor(n->Child[0]));
     std::swap(n->Child[0], n->Child[1]);
     n->Kind = nkMinus;

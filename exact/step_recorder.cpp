@@ -6,6 +6,7 @@
 
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
+#include "display/formula_text.h"
 #include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
 #include "exact/step_display.h"
@@ -80,11 +81,6 @@ bool expansionPass(TSchedulePass pass) {
     }
 }
 
-bool holdsErrorLeaf(const TCalculationStep& step) {
-    return std::any_of(step.Tree.begin(), step.Tree.end(),
-                       [](const TStepNode& n) { return n.Kind == nkError; });
-}
-
 bool isSortPass(TSchedulePass pass) {
     return pass == TSchedulePass::SortOperands || pass == TSchedulePass::SortFactors;
 }
@@ -98,7 +94,7 @@ bool isErrorLeaf(const TCalculationStep& step) {
 TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
     : limits_(limits), workLeft_(limits.Work), errorsBefore_(ErrorLeavesMade()),
       errorsSeen_(errorsBefore_) {
-    add({MakeStep(FormulaStepName, formula), OrderFreeShape(formula)}, false);
+    add({MakeStep(FormulaStepName, formula), OrderFreeShape(formula), false}, false);
 }
 
 void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
@@ -110,12 +106,36 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
         errorStop_ = true; // what follows has no ground: the result says ERREUR
         return;
     }
-    if (stopped_ || !snapshot(root)) {
-        stopped_ = true;
+    pendingPass_ = pass;
+    if (stopped_) {
         ++steps_.Omitted;
         return;
     }
-    pendingPass_ = pass;
+    if (showsNothingNew(root, pass)) {
+        pending_.clear();
+        return;
+    }
+    if (!snapshot(root)) {
+        stopped_ = true;
+        ++steps_.Omitted;
+    }
+}
+
+// True when the tree after the pass would surely be dropped, told without its
+// display form: a sort only reorders, the steps of a taught expansion are
+// shown already, and a tree seen before whose step read as the last one kept.
+bool TStepRecorder::showsNothingNew(const TNode* root, TSchedulePass pass) {
+    if (isSortPass(pass)) {
+        reorderName_ = StepName(pass);
+        return true;
+    }
+    if (expanding_ && expansionPass(pass)) return true;
+    const TKept& last = kept_.back();
+    if (shaper_(root) == last.shape) return true; // the last step's terms reordered
+    pendingHash_ = TreeHash(root);
+    const auto seen = displayed_.find(pendingHash_);
+    return seen != displayed_.end() &&
+           (seen->second.textHash == last.textHash || seen->second.shape == last.shape);
 }
 
 // True once the tree holds no error leaf although the calculation made one.
@@ -154,15 +174,15 @@ void TStepRecorder::flush() {
         ++steps_.Omitted;
         return;
     }
-    if (errorsSeen_ != errorsBefore_ && !holdsErrorLeaf(step.step)) {
+    if (errorsSeen_ != errorsBefore_ && !step.holdsError) {
         errorStop_ = true; // the display form itself dropped the error (ERREUR^0)
         return;
     }
-    if (expanding_ && expansionPass(pendingPass_)) return; // the taught steps showed it
     expanding_ = expansion;
+    displayed_[pendingHash_] = {textHash(step.step.Text), step.shape, false};
     for (TShown& t : taught)
         add(std::move(t), true);
-    if (!expansion) add(std::move(step), !taught.empty());
+    if (!expansion && !step.step.Tree.empty()) add(std::move(step), !taught.empty());
 }
 
 // The step of the pending tree as a result would show it, and the steps that
@@ -172,10 +192,16 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
     try {
         PNode tree = BuildTree(pending_);
         ToStepDisplayForm(tree);
-        step.step = MakeStep(StepName(pendingPass_), tree);
-        step.shape = OrderFreeShape(tree);
+        step.step.Name = StepName(pendingPass_);
+        step.step.Text = FormulaText(tree);
+        step.shape = shaper_(tree);
+        step.holdsError = HoldsErrorLeaf(tree);
+        // A step that reads as the last one needs neither its flat tree nor teaching.
+        const bool repeats =
+            step.shape == kept_.back().shape || step.step.Text == steps_.Steps.back().Text;
+        if (!repeats) FlattenTree(tree, step.step.Tree);
         CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
-        if (!expanding_ || !expansionPass(pendingPass_)) teach(step, taught, expansion);
+        if (!repeats) teach(step, taught, expansion);
         FreeTree(tree);
     } catch (const std::exception&) {
         limits.freeLeftovers();
@@ -190,12 +216,12 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
 // the coming step shows nothing new.
 void TStepRecorder::teach(TShown& step, std::vector<TShown>& taught, bool& expansion) {
     const TCalculationStep& last = steps_.Steps.back();
-    if (step.shape == kept_.back().shape || step.step.Text == last.Text) return;
+    if (!MayTeach(last.Tree, pendingPass_)) return;
     PNode shown = BuildTree(last.Tree);
     TTeaching teaching = TeachSteps(shown, pendingPass_);
     FreeTree(shown);
     for (const TTaughtStep& t : teaching.Steps) {
-        taught.push_back({MakeStep(t.Name, t.Tree), OrderFreeShape(t.Tree)});
+        taught.push_back({MakeStep(t.Name, t.Tree), shaper_(t.Tree), false});
         FreeTree(t.Tree);
     }
     if (!teaching.ComingName.empty()) step.step.Name = teaching.ComingName;
@@ -209,10 +235,7 @@ void TStepRecorder::add(TShown shown, bool taught) {
     std::vector<TCalculationStep>& s = steps_.Steps;
     const std::size_t hash = textHash(shown.step.Text);
     if (cutBackTo(hash, shown.step.Text)) return;
-    if (!s.empty() && shown.shape == kept_.back().shape) { // only reordered
-        if (!taught && isSortPass(pendingPass_)) reorderName_ = StepName(pendingPass_);
-        return;
-    }
+    if (!s.empty() && shown.shape == kept_.back().shape) return; // only reordered
     const bool merges = !taught && s.size() > 1 && !kept_.back().taught;
     if (merges && shown.step.Name == s.back().Name) {
         replaceLast(std::move(shown), hash); // the same kind of step: the later tree

@@ -20,8 +20,10 @@
 // cap, it holds no nodes while the calculation runs, and a recording that
 // runs out of its budgets stops without touching the calculation.
 #include <cstdint>
+#include <unordered_map>
 
 #include "exact/calculation_steps.h"
+#include "exact/step_shape.h"
 #include "tree/command_guard.h"
 
 namespace vorn {
@@ -51,10 +53,12 @@ class TStepRecorder final : public TCalculationObserver {
         bool taught;         // a step that teaches: the next step never merges into it
     };
     struct TShown {
-        TCalculationStep step;
+        TCalculationStep step; // without its flat tree when it reads as the last step
         std::uint64_t shape;
+        bool holdsError;
     };
 
+    bool showsNothingNew(const TNode* root, TSchedulePass pass);
     bool errorDropped(const TNode* root);
     bool snapshot(const TNode* root);
     void flush();
@@ -73,6 +77,11 @@ class TStepRecorder final : public TCalculationObserver {
     std::uint64_t workLeft_;
     std::vector<TStepNode> pending_; // the tree after the last call, not yet shown
     TSchedulePass pendingPass_ = TSchedulePass::FoldNumbers;
+    std::uint64_t pendingHash_ = 0; // TreeHash of the tree after the last call
+    // What the trees shown so far (by TreeHash) read as, so that a tree that
+    // comes back needs no display form to be dropped.
+    std::unordered_map<std::uint64_t, TKept> displayed_;
+    OrderFreeShaper shaper_;
     bool stopped_ = false;   // a budget ran out: the rest is only counted
     bool expanding_ = false; // the taught expansion covers the passes' steps
     bool anyPass_ = false;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tree/shapes.h"
+
 namespace vorn {
 
 namespace {
@@ -16,13 +18,14 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h * 0xff51afd7ed558ccdULL;
 }
 
-// A shape and its sign: -3 is the shape of 3, negative; so is (-3)*x that of 3*x.
-struct Shape {
-    std::uint64_t hash;
-    bool negative;
-};
-
-Shape shapeOf(const TNode* n);
+// The kind, with the text of names, reals and calls: an operator's text is
+// whatever the layout last wrote there, an integer's a cache of its value.
+std::uint64_t leafHash(const TNode* n) {
+    const bool named = n->Kind == nkName || n->Kind == nkReal || n->Kind == nkFunction;
+    std::uint64_t h = n->Kind;
+    if (named) h = mix(h, std::hash<std::string_view>{}(n->Text.view()));
+    return h;
+}
 
 bool isSum(const TNode* n) {
     return n->Kind == nkPlus || n->Kind == nkMinus;
@@ -31,56 +34,28 @@ bool isProduct(const TNode* n) {
     return n->Kind == nkTimes || n->Kind == nkDivide;
 }
 
-// The terms of a sum chain, each with its sign folded into its hash.
-void gatherTerms(const TNode* n, bool negative, std::vector<std::uint64_t>& out) {
-    if (isSum(n)) {
-        gatherTerms(n->Child[0], negative, out);
-        gatherTerms(n->Child[1], negative != (n->Kind == nkMinus), out);
-        return;
-    }
-    const Shape s = shapeOf(n);
-    out.push_back(mix(s.hash, negative != s.negative));
-}
+} // namespace
 
-// The factors of a product chain, each with its side of the fraction bar;
-// the signs of the factors make the sign of the product.
-void gatherFactors(const TNode* n, bool divisor, std::vector<std::uint64_t>& out, bool& negative) {
-    if (isProduct(n)) {
-        gatherFactors(n->Child[0], divisor, out, negative);
-        gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), out, negative);
-        return;
-    }
-    const Shape s = shapeOf(n);
-    negative = negative != s.negative;
-    out.push_back(mix(s.hash, divisor));
-}
-
-std::uint64_t combined(std::uint64_t tag, std::vector<std::uint64_t>& parts) {
-    std::sort(parts.begin(), parts.end());
-    std::uint64_t h = tag;
-    for (std::uint64_t p : parts)
-        h = mix(h, p);
-    return h;
-}
-
-Shape shapeOf(const TNode* n) {
-    std::vector<std::uint64_t> parts;
-    if (isSum(n)) {
-        gatherTerms(n, false, parts);
-        return {combined(nkPlus, parts), false};
-    }
-    if (isProduct(n)) {
+// Each chain's parts are gathered at the end of the one buffer, sorted there
+// and combined, and the buffer is cut back: no allocation once it has grown.
+OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
+    if (isSum(n) || isProduct(n)) {
+        const std::size_t start = parts_.size();
         bool negative = false;
-        gatherFactors(n, false, parts, negative);
-        return {combined(nkTimes, parts), negative};
+        if (isSum(n))
+            gatherTerms(n, false);
+        else
+            gatherFactors(n, false, negative);
+        std::sort(parts_.begin() + start, parts_.end());
+        std::uint64_t h = isSum(n) ? nkPlus : nkTimes;
+        for (std::size_t k = start; k < parts_.size(); ++k)
+            h = mix(h, parts_[k]);
+        parts_.resize(start);
+        return {h, negative};
     }
     if (n->Kind == nkInteger)
         return {mix(nkInteger, static_cast<std::uint64_t>(std::llabs(n->Value))), n->Value < 0};
-    // Only names, reals and calls are told apart by their text: an operator's
-    // text is whatever the layout last wrote there.
-    const bool named = n->Kind == nkName || n->Kind == nkReal || n->Kind == nkFunction;
-    std::uint64_t h = n->Kind;
-    if (named) h = mix(h, std::hash<std::string_view>{}(n->Text.view()));
+    std::uint64_t h = leafHash(n);
     for (int i = 0; i < n->Count; ++i) {
         const Shape c = shapeOf(n->Child[i]);
         h = mix(mix(h, c.hash), c.negative);
@@ -88,11 +63,53 @@ Shape shapeOf(const TNode* n) {
     return {h, false};
 }
 
-} // namespace
+// The terms of a sum chain, each with its sign folded into its hash.
+void OrderFreeShaper::gatherTerms(const TNode* n, bool negative) {
+    if (isSum(n)) {
+        gatherTerms(n->Child[0], negative);
+        gatherTerms(n->Child[1], negative != (n->Kind == nkMinus));
+        return;
+    }
+    const Shape s = shapeOf(n);
+    parts_.push_back(mix(s.hash, negative != s.negative));
+}
 
-std::uint64_t OrderFreeShape(const TNode* root) {
+// The factors of a product chain, each with its side of the fraction bar;
+// the signs of the factors make the sign of the product.
+void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative) {
+    if (isProduct(n)) {
+        gatherFactors(n->Child[0], divisor, negative);
+        gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), negative);
+        return;
+    }
+    if (isInteger(n, 1) || isInteger(n, -1)) { // x·1 is x, x·(-1) is -x
+        negative = negative != (n->Value < 0);
+        return;
+    }
+    if (n->Kind == nkPower && isInteger(n->Child[1], -1)) { // y^(-1) is 1/y
+        gatherFactors(n->Child[0], !divisor, negative);
+        return;
+    }
+    const Shape s = shapeOf(n);
+    negative = negative != s.negative;
+    parts_.push_back(mix(s.hash, divisor));
+}
+
+std::uint64_t OrderFreeShaper::operator()(const TNode* root) {
     const Shape s = shapeOf(root);
     return mix(s.hash, s.negative);
+}
+
+std::uint64_t TreeHash(const TNode* root) {
+    std::uint64_t h = mix(leafHash(root), root->Count);
+    if (root->Kind == nkInteger) h = mix(h, static_cast<std::uint32_t>(root->Value));
+    for (int i = 0; i < root->Count; ++i)
+        h = mix(h, TreeHash(root->Child[i]));
+    return h;
+}
+
+std::uint64_t OrderFreeShape(const TNode* root) {
+    return OrderFreeShaper()(root);
 }
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/teaching_steps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -187,7 +188,51 @@ bool teachRewrite(PNode shown, std::string_view name, const Rule& rule, TTeachin
     return true;
 }
 
+bool isIntegerLeaf(const TStepNode& n) {
+    return n.Kind == nkInteger && n.Count == 0;
+}
+
+// In prefix order, an operation on two integers is the operator followed by
+// two integer leaves.
+bool holdsIntegerOperation(const std::vector<TStepNode>& t) {
+    for (std::size_t k = 0; k + 2 < t.size(); ++k)
+        if ((IsAdditive(t[k].Kind) || t[k].Kind == nkTimes) && isIntegerLeaf(t[k + 1]) &&
+            isIntegerLeaf(t[k + 2]))
+            return true;
+    return false;
+}
+
+bool holdsRoot(const std::vector<TStepNode>& t) {
+    return std::any_of(t.begin(), t.end(), [](const TStepNode& n) {
+        return n.Kind == nkFunction && n.Text.view() == RootName;
+    });
+}
+
+bool holdsQuotient(const std::vector<TStepNode>& t) {
+    return std::any_of(t.begin(), t.end(), [](const TStepNode& n) { return n.Kind == nkDivide; });
+}
+
+bool holdsSumPower(const std::vector<TStepNode>& t) {
+    for (std::size_t k = 0; k + 1 < t.size(); ++k)
+        if (t[k].Kind == nkPower && IsAdditive(t[k + 1].Kind)) return true;
+    return false;
+}
+
 } // namespace
+
+bool MayTeach(const std::vector<TStepNode>& shown, TSchedulePass coming) {
+    switch (coming) {
+    case TSchedulePass::CombineFractions:
+        return holdsQuotient(shown);
+    case TSchedulePass::FoldNumbers:
+        return holdsRoot(shown) || holdsIntegerOperation(shown);
+    case TSchedulePass::UnfoldIntegerPowers:
+    case TSchedulePass::Distribute:
+        return holdsSumPower(shown);
+    default:
+        return false;
+    }
+}
 
 TTeaching TeachSteps(PNode shown, TSchedulePass coming) {
     TTeaching t;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exact/calculation_observer.h"
+#include "exact/calculation_steps.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -28,6 +29,10 @@ struct TTeaching {
     // expansion (the power unfolded, the products, the sort) show nothing more.
     bool Expansion = false;
 };
+
+// A quick look at the flat tree of the step shown: false when TeachSteps
+// surely finds nothing to teach before the coming pass.
+bool MayTeach(const std::vector<TStepNode>& shown, TSchedulePass coming);
 
 // What to show between the step shown (a tree in display form) and the step
 // of the coming pass; no steps when the pass has nothing to teach there.

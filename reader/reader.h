@@ -10,18 +10,18 @@
 namespace vorn {
 
 // The reader's error numbers, as ErrorCode holds them and the messages show
-// them ("Erreur 7 : Expression attendue.").
+// them (ErrorMessage, reader.cpp: "Erreur 7 : Expression attendue.").
 namespace ReadError {
 inline constexpr std::int16_t None = 0;
-inline constexpr std::int16_t MissingElement = 1;     // "Elément manquant dans la pile."
-inline constexpr std::int16_t BadNumber = 2;          // "Nombre mal écrit."
-inline constexpr std::int16_t UnaryMinus = 3;         // "Moins unaire."
-inline constexpr std::int16_t OutOfMemory = 4;        // "Mémoire insuffisante."
-inline constexpr std::int16_t OperatorExpected = 5;   // "Opération attendue."
-inline constexpr std::int16_t Syntax = 6;             // "Erreur de syntaxe."
-inline constexpr std::int16_t ExpressionExpected = 7; // "Expression attendue."
-inline constexpr std::int16_t Parenthesis = 8;        // "Erreur de parenthèse."
-inline constexpr std::int16_t NumberTooLarge = 9;     // "Nombre trop grand."
+inline constexpr std::int16_t MissingElement = 1;
+inline constexpr std::int16_t BadNumber = 2;
+inline constexpr std::int16_t UnaryMinus = 3;
+inline constexpr std::int16_t OutOfMemory = 4;
+inline constexpr std::int16_t OperatorExpected = 5;
+inline constexpr std::int16_t Syntax = 6;
+inline constexpr std::int16_t ExpressionExpected = 7;
+inline constexpr std::int16_t Parenthesis = 8;
+inline constexpr std::int16_t NumberTooLarge = 9;
 } // namespace ReadError
 
 // ReadError::None, or the number of the reader's first error.

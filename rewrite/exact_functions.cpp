@@ -109,13 +109,13 @@ int ExactRad(PNode n) {
     if (isInteger(a)) { // rad(90) -> (1*pi)/2
         std::int32_t p = a->Value, q = 180;
         ReduceFraction(p, q);
-        ReplaceNode(n, JoinNodes(JoinNodes(NewInteger(p), nkTimes, NewName("pi")), nkDivide,
+        ReplaceNode(n, JoinNodes(JoinNodes(NewInteger(p), nkTimes, NewName(PiName)), nkDivide,
                                  NewInteger(q)));
         return 1;
     }
     // rad(x) -> (x*pi)/180
     detachArgument(n, 0);
-    ReplaceNode(n, JoinNodes(JoinNodes(a, nkTimes, NewName("pi")), nkDivide, NewInteger(180)));
+    ReplaceNode(n, JoinNodes(JoinNodes(a, nkTimes, NewName(PiName)), nkDivide, NewInteger(180)));
     return 1;
 }
 

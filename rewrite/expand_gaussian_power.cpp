@@ -6,6 +6,7 @@
 
 #include "arith/gaussian_parts.h"
 #include "rewrite/pass_walk.h"
+#include "rewrite/unfold_integer_powers.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
 
@@ -30,7 +31,7 @@ bool boundedPower(std::int64_t a, std::int64_t b, std::int32_t c) {
 int expandAt(PNode n) {
     if (n->Kind != nkPower) return 0;
     const TNode* r = n->Child[1];
-    if (!isInteger(r) || r->Value < 2 || r->Value > 100) return 0;
+    if (!isInteger(r) || r->Value < 2 || r->Value > LargestUnfoldedExponent) return 0;
     std::int32_t b, a;
     if (GaussianParts(n->Child[0], b, a) == GaussianForm::None || a == 0 || b == 0) return 0;
     if (!boundedPower(a, b, r->Value)) return 0;

@@ -8,7 +8,7 @@ namespace vorn {
 
 // When the whole tree is a power (a + b·i)^c with a and b non-zero integers
 // (in a shape that GaussianParts recognises) and an integer exponent c from 2
-// to 100, and (|a| + |b|)^c is at most 1,000,000,000 (so that no partial
+// to LargestUnfoldedExponent, and (|a| + |b|)^c is at most 1,000,000,000 (so that no partial
 // result of the passes could leave the integer limit): replaces it in place
 // by its value (im·i) + re and returns 1; otherwise returns 0. Only the whole
 // tree: within a larger one the passes' term order depends on what the

@@ -10,6 +10,7 @@
 
 #include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
+#include "rewrite/unfold_integer_powers.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 #include "tree/work_limit.h"
@@ -18,7 +19,7 @@ namespace vorn {
 
 namespace {
 
-constexpr int LargestExponent = 100;
+constexpr int LargestExponent = LargestUnfoldedExponent;
 constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
 
 // A name, e and pi as the others; i is one whose square is -1.

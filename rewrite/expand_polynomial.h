@@ -13,22 +13,23 @@ namespace vorn {
 // the small ones a student types, (a+b)^3 or (a+b+c)^2, keep their steps.
 inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 
-// When the whole tree is a polynomial in names (integers; names other than
-// i; + - · and powers with integer exponents 2 to 100 of non-integers, not of
-// powers; total degree at most 100; at most MonomialNames names), in the
-// shape of a sum of products of powers of sums of terms (see the .cpp), whose
-// expansion would take more than `threshold` products, and every coefficient
-// of the same polynomial with all signs made positive is at most
-// 1,000,000,000 (so no partial result of the passes could leave the integer
-// limit): replaces it in place, the root keeping its record, by the expanded
-// sum in the normal form the passes end with (see NormalSumTree), which only
-// the display form's passes still change, and returns 1. Otherwise returns 0
-// and leaves the tree alone.
+// When the whole tree is a polynomial in names (integers; names, i one whose
+// square is -1; + - · and powers with integer exponents 2 to
+// LargestUnfoldedExponent of non-integers, not of powers; total degree at most
+// the same; at most MonomialNames names), in the shape of a sum of products
+// of powers of sums of terms (see the .cpp), whose expansion would take more
+// than `threshold` products, and every coefficient of the same polynomial with
+// all signs made positive is at most 1,000,000,000 (so no partial result of
+// the passes could leave the integer limit): replaces it in place, the root
+// keeping its record, by the expanded sum in the normal form the passes end
+// with (see NormalSumTree), which only the display form's passes still
+// change, and returns 1. Otherwise returns 0 and leaves the tree alone.
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold);
 
 // ExpandLargePolynomial on every largest subtree below n that it takes (a
-// polynomial times a root, in a quotient, a call, a sum...) and that holds a
-// name other than i, which the passes then finish with the rest of the tree;
+// polynomial times a root, in a quotient, a call, a sum...; of a polynomial
+// in i alone, only a power), which the passes then finish with the rest of
+// the tree;
 // beforeReplacing, when given, is called before each replacement. Returns the
 // number expanded.
 int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold = DefaultExpansionThreshold,

@@ -8,8 +8,6 @@ namespace vorn {
 
 namespace {
 
-constexpr std::int32_t LargestUnfoldedExponent = 100;
-
 [[gnu::always_inline]] inline int unfoldAt(PNode n) {
     if (n->Kind != nkPower) return 0;
     PNode l = n->Child[0], r = n->Child[1];

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small integer powers written as products.
+#include <cstdint>
+
 #include "tree/node.h"
 
 namespace vorn {
 
-// One walk: x^k with an integer 2 <= k <= 100 and a non-integer base becomes
-// x^(k-1) · x (x^2 becomes x · x). Returns the number of rewrites.
+// The largest exponent that is multiplied out: the unfolding and the
+// expansion shortcuts, whose results are the unfolding's, stop there.
+inline constexpr std::int32_t LargestUnfoldedExponent = 100;
+
+// One walk: x^k with an integer 2 <= k <= LargestUnfoldedExponent and a
+// non-integer base becomes x^(k-1) · x (x^2 becomes x · x). Returns the
+// number of rewrites.
 int UnfoldIntegerPowers(PNode t);
 
 } // namespace vorn

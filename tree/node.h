@@ -13,7 +13,11 @@ enum TNodeKind : std::uint8_t {
 #undef NODE_KIND
 };
 
-inline constexpr int NodeKindCount = nkDerivative + 1;
+inline constexpr int NodeKindCount = 0
+#define NODE_KIND(name, ch, symbol, prec, readPrec) +1
+#include "tree/node_kinds.def"
+#undef NODE_KIND
+    ;
 
 inline constexpr char KindChar[NodeKindCount] = {
 #define NODE_KIND(name, ch, symbol, prec, readPrec) ch,
@@ -72,11 +76,19 @@ static_assert(nkMinus == nkPlus + 1 && nkDivide == nkTimes + 1, "inverse follows
 static_assert(nkTimes == nkPlus + 2 && nkPower == nkTimes + 2, "repetition two further on");
 static_assert(nkEqual < nkFunction && nkFunction < nkPlus && nkPower + 1 == nkName,
               "the reader's operators come first, up to nkPower");
-static_assert(nkDerivative + 1 == NodeKindCount, "nkDerivative is the last kind");
+static_assert(nkText < nkDerivative && nkDerivative < nkEquivalent,
+              "the derivative and the statements of a solution come after the formula kinds");
 
-// Binary kinds: nkEqual, nkPlus .. nkPower, nkApprox.
+// The kinds that only the statements of a solution are made of:
+// equation ⇔ solutions, a ≠ 0, and statements joined by a word.
+constexpr bool IsStatementKind(TNodeKind k) {
+    return k == nkEquivalent || k == nkNotEqual || k == nkJoin;
+}
+
+// Binary kinds: nkEqual, nkPlus .. nkPower, nkApprox, and the statements of
+// a solution.
 constexpr bool IsBinaryKind(TNodeKind k) {
-    return k == nkEqual || (k >= nkPlus && k <= nkPower) || k == nkApprox;
+    return k == nkEqual || (k >= nkPlus && k <= nkPower) || k == nkApprox || IsStatementKind(k);
 }
 
 // The operators the reader builds nodes of from its stack: nkEqual, a call,

@@ -12,6 +12,15 @@ namespace vorn {
 inline constexpr std::string_view RootName = "rac";    // the square root, rac(x)
 inline constexpr std::string_view AbsName = "abs";     // the absolute value, abs(x)
 inline constexpr std::string_view ImaginaryName = "i"; // the imaginary unit
+inline constexpr std::string_view PiName = "pi";       // the constant π
+// How an error leaf is written and drawn.
+inline constexpr std::string_view ErrorText = "ERREUR";
+
+// The words that join the statements of a solution (the Text of nkJoin).
+inline constexpr std::string_view OrWord = " ou ";
+inline constexpr std::string_view AndWord = " et ";
+inline constexpr std::string_view IfWord = ", si ";
+inline constexpr std::string_view ExceptWord = " sauf ";
 
 inline bool isInteger(const TNode* n) {
     return n->Kind == nkInteger;

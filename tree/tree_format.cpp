@@ -30,10 +30,23 @@ std::string quoted(std::string_view ansi) {
 } // namespace
 
 char OperatorSymbol(TNodeKind k) {
-    return IsBinaryKind(k) ? KindSymbol[k] : '?';
+    return IsBinaryKind(k) && KindSymbol[k] != 0 ? KindSymbol[k] : '?';
 }
 
 namespace {
+
+// The statements of a solution: ⇔(a, b), ≠(a, 0), and the joining word
+// quoted, "ou"(a, b).
+std::string statementName(const TNode* n) {
+    if (n->Kind == nkEquivalent) return "\xE2\x87\x94";
+    if (n->Kind == nkNotEqual) return "\xE2\x89\xA0";
+    std::string_view word = n->Text.view();
+    while (!word.empty() && (word.front() == ' ' || word.front() == ','))
+        word.remove_prefix(1);
+    while (!word.empty() && word.back() == ' ')
+        word.remove_suffix(1);
+    return quoted(word);
+}
 
 void write(const TNode* n, std::string& out) {
     switch (n->Kind) {
@@ -67,6 +80,11 @@ void write(const TNode* n, std::string& out) {
     case nkPower:
     case nkApprox:
         out += KindSymbol[n->Kind];
+        break;
+    case nkEquivalent:
+    case nkNotEqual:
+    case nkJoin:
+        out += statementName(n);
         break;
     case nkOpenParen: // the reader's tokens, never in a tree
     case nkCloseParen:

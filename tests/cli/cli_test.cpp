@@ -68,6 +68,9 @@ const CliCase cases[] = {
      0},
     {"--souple 'a b' '2+√'", "a*b\nCaractère non reconnu : « √ » (U+221A).\n", 1},
     {"-x 2x", "Erreur 5 : Opération attendue.\n", 1},
+    {"--usuel --latex -xa '(a+b)^2' 1.5/3",
+     "(a+b)^{2} = a^{2}+2ab+b^{2}\n\\frac{1{,}5}{3} = \\frac{1}{2} \\approx 0{,}5\n",
+     0},
     {"-x", "", 2},
     {"-q 1", "", 2},
     {"--latex --mathml 1", "", 2},
@@ -92,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, testing::ValuesIn(cases));
 TEST(CommandLineWindow, WithoutADisplayTheWindowIsNotOpened) {
     Outcome r = vorn("", "");
     EXPECT_EQ(r.status, 2);
+}
+
+// A DISPLAY left from a closed session made Qt abort (status 134).
+TEST(CommandLineWindow, ADisplayThatDoesNotAnswerIsNoDisplay) {
+    Outcome r = runShell("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999 " +
+                         std::string(VORN_PROGRAM));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "vorn : aucun affichage pour ouvrir la fenêtre ; en ligne de commande : "
+              "vorn --help\n");
 }
 
 // The text modes start without Qt; the window program, which has it, is

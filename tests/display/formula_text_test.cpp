@@ -38,6 +38,7 @@ const std::string formulaTextRoundTripFormulas[] = {
     "-2^2",
     "(-2.5)^x",
     "max(1,a+b,c)",
+    "max(-1,-2.5,(-3)^2)",
     "1/(2/3)",
     "(a+b)^(c-d)",
     "a-(-3)",
@@ -72,6 +73,11 @@ const TextCase formulaTextsFormulas[] = {
     {"-x", "(-1)*x"},
     {"x=-2.5", "x = (-2.50000000)"},
     {"\xE9t\xE9", "été"},
+    // A negative number needs no parentheses as a whole argument.
+    {"abs(-2)", "abs(-2)"},
+    {"max(1,-2.5)", "max(1,-2.50000000)"},
+    {"abs(-2)^2", "abs(-2)^2"},
+    {"abs(-2+1)", "abs((-2)+1)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaTexts, testing::ValuesIn(formulaTextsFormulas));

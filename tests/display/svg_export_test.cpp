@@ -11,12 +11,12 @@
 namespace vorn {
 namespace {
 
+// A text's y is its baseline: the top of its cell (5 and 19 here) plus the
+// font's ascent, so that every renderer draws it where the picture has it.
 constexpr const char* TextAttributes =
-    "dominant-baseline=\"text-before-edge\" font-family=\"Liberation Mono, Courier New, "
-    "monospace\" font-size=\"13.33px\">";
-constexpr const char* SymbolAttributes = "dominant-baseline=\"text-before-edge\" "
-                                         "font-family=\"DejaVu Sans, Symbol, serif\" "
-                                         "font-size=\"13.33px\">";
+    "font-family=\"Liberation Mono, Courier New, monospace\" font-size=\"13.33px\">";
+constexpr const char* SymbolAttributes =
+    "font-family=\"DejaVu Sans, Symbol, serif\" font-size=\"13.33px\">";
 
 TEST(FormulaSvgTest, WritesThePictureAsTextsAndLines) {
     PNode tree = ReadFormula("pi*x/2");
@@ -26,10 +26,10 @@ TEST(FormulaSvgTest, WritesThePictureAsTextsAndLines) {
         " width=\"36\" height=\"38\" viewBox=\"0 0 36 38\"",
         "<rect width=\"36\" height=\"38\" fill=\"white\"/>\n",
         "<line x1=\"5\" y1=\"19\" x2=\"31\" y2=\"19\" stroke=\"black\"/>\n",
-        std::string("<text x=\"7\" y=\"5\" ") + SymbolAttributes + "\u03C0</text>\n",
-        std::string("<text x=\"15\" y=\"5\" ") + TextAttributes + "\u00B7</text>\n",
-        std::string("<text x=\"23\" y=\"5\" ") + TextAttributes + "x</text>\n",
-        std::string("<text x=\"15\" y=\"19\" ") + TextAttributes + "2</text>\n",
+        std::string("<text x=\"7\" y=\"17.4\" ") + SymbolAttributes + "\u03C0</text>\n",
+        std::string("<text x=\"15\" y=\"16.1\" ") + TextAttributes + "\u00B7</text>\n",
+        std::string("<text x=\"23\" y=\"16.1\" ") + TextAttributes + "x</text>\n",
+        std::string("<text x=\"15\" y=\"30.1\" ") + TextAttributes + "2</text>\n",
     };
     std::size_t from = 0;
     for (const std::string& part : expected) {
@@ -38,6 +38,7 @@ TEST(FormulaSvgTest, WritesThePictureAsTextsAndLines) {
         if (at != std::string::npos) from = at + part.size();
     }
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    EXPECT_EQ(svg.find("dominant-baseline"), std::string::npos);
     FreeTree(tree);
 }
 

@@ -12,6 +12,7 @@
 #include "exact/step_recorder.h"
 #include "exact/step_shape.h"
 #include "reader/reader.h"
+#include "tests/support/random_formulas.h"
 #include "tests/support/value_oracle.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
@@ -52,15 +53,18 @@ class CalculationStepsTest : public ::testing::TestWithParam<StepsCase> {};
 // Every step reads back as the tree it shows, has the formula's value (the
 // error step excepted), and shows something new: neither the text of the step
 // before it nor its terms in another order, the result excepted.
-void expectSoundSteps(const std::string& text, const TCalculationSteps& steps) {
+// Steps with integers past the reader's limit, ERREUR or more than 255
+// characters, which random formulas make, do not read back: readBack false.
+void expectSoundSteps(const std::string& text, const TCalculationSteps& steps,
+                      bool readBack = true) {
     PNode formula = ReadFormula(text);
     ASSERT_NE(formula, nullptr) << text;
     std::uint64_t previousShape = 0;
     for (std::size_t k = 0; k < steps.Steps.size(); ++k) {
         const TCalculationStep& step = steps.Steps[k];
         PNode tree = StepTree(step);
-        PNode read = ReadFormula(step.Text);
-        EXPECT_NE(read, nullptr) << text << " : " << step.Text;
+        PNode read = readBack ? ReadFormula(step.Text) : nullptr;
+        EXPECT_TRUE(!readBack || read != nullptr) << text << " : " << step.Text;
         if (read != nullptr) {
             EXPECT_EQ(FormulaText(read), step.Text) << text;
         }
@@ -131,6 +135,11 @@ const StepsCase table[] = {
      "Puissances écrites en produits : (a+b+c)*(a+b+c)\n"
      "Produits développés : a*a+a*b+a*c+b*a+b*b+b*c+c*a+c*b+c*c\n"
      "Termes semblables réduits : 2*a*b+2*a*c+a^2+2*b*c+b^2+c^2\n"},
+    // The integers merged: x-1, never (-1)+x.
+    {"(2+x-3)*y",
+     "Formule : (2+x-3)*y\n"
+     "Nombres regroupés : y*(x-1)\n"
+     "Produits développés : x*y-y\n"},
     {"rac(12)+rac(27)",
      "Formule : rac(12)+rac(27)\n"
      "Facteur carré mis en évidence : rac(4*3)+rac(9*3)\n"
@@ -155,7 +164,8 @@ const StepsCase table[] = {
     {"1+y/9/e*y*-3.14159/3.14159*2/a+a",
      "Formule : 1+y/9/e*y*(-3.14159000)/3.14159000*2/a+a\n"
      "Écriture en sommes et produits : 1+2*ERREUR*y*y/(ERREUR*e*a)+a\n"
-     "Facteurs rangés : 1+2*ERREUR*y*y/(9*ERREUR*a*e)+a\n"
+     "Termes semblables réduits : 2*ERREUR*y^2/(9*ERREUR*a*e)+a+1\n"
+     "Puissances écrites en produits : 2*ERREUR*y*y/(9*ERREUR*a*e)+a+1\n"
      "Erreur de calcul (un nombre dépasse la limite des entiers) : ERREUR\n"},
     {"1/0", "Formule : 1/0\nErreur de calcul (division par zéro) : ERREUR\n"},
     {"0/(a-a)", "Formule : 0/(a-a)\nErreur de calcul (division par zéro) : ERREUR\n"},
@@ -283,6 +293,23 @@ TEST(StepsOfTheCorpus, KeepTheValueReadBackAndShowSomethingNewAtEachStep) {
         GuardCommand([&] { CalculateFormulaWithSteps(formula, steps); });
         FreeTree(formula);
         expectSoundSteps(line, steps);
+    }
+}
+
+// Random formulas meet the teaching where the table does not: fractions of
+// near-limit integers, powers of sums of roots, errors on the way. Their
+// steps keep the value and show something new at each step.
+TEST(StepsOfRandomFormulas, KeepTheValueReadBackAndShowSomethingNewAtEachStep) {
+    testing::RandomFormulas formulas(29);
+    for (int k = 0; k < 1500; ++k) {
+        const std::string line = formulas.next(3);
+        PNode formula = ReadFormula(line);
+        ASSERT_NE(formula, nullptr) << line;
+        TCalculationSteps steps;
+        const std::string abandoned =
+            GuardCommand([&] { CalculateFormulaWithSteps(formula, steps); });
+        if (abandoned.empty()) FreeTree(formula);
+        if (abandoned.empty()) expectSoundSteps(line, steps, false);
     }
 }
 

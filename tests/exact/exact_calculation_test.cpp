@@ -41,8 +41,6 @@ class ExactTest : public ::testing::Test {
         FreeTree(formula);
         return line;
     }
-
-    std::size_t live_ = 0;
 };
 
 struct Case {

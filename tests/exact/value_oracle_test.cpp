@@ -69,5 +69,30 @@ const MendedCase mendedRules[] = {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, MendedRules, ::testing::ValuesIn(mendedRules));
 
+// The oracle follows the conditioning of the result: an expanded form whose
+// terms cancel loses digits that are not lost values.
+TEST(ValueOracle, AnExpandedFormThatCancelsIsNoLoss) {
+    EXPECT_EQ(nameValue("a"), 0.75);
+    EXPECT_EQ(nameValue("b"), -0.85);
+    EXPECT_EQ(lostBy("1/(a+b)^6"), "");
+    EXPECT_EQ(lostBy("1/(a+b)^8+a"), "");
+}
+
+// A wrong result is still found where the rounding bound is tight, and where
+// the terms cancel but the change is larger than what they lose.
+TEST(ValueOracle, AChangedValueIsStillFound) {
+    auto lost = [](const char* formula, const char* result) {
+        PNode f = ReadFormula(formula), r = ReadFormula(result);
+        std::string text = LostValue(f, r);
+        FreeTree(f);
+        FreeTree(r);
+        return text;
+    };
+    EXPECT_NE(lost("x^3", "x^3+0.00001"), "");
+    EXPECT_NE(lost("1/(a+b)^6", "1/((a+b)^6+0.0000001)"), "");
+    EXPECT_NE(lost("((b^2)^3)^(1/2)", "b^3"), "");
+    EXPECT_EQ(lost("(a+b)^2", "a^2+2*a*b+b^2"), "");
+}
+
 } // namespace
 } // namespace vorn::testing

@@ -59,26 +59,102 @@ inline TReal largestMagnitude(PNode n) {
     return largest;
 }
 
-// The value of a copy of the tree with its names given values; false when it
-// has none.
-inline bool valueWithNames(PNode tree, TReal& value, TReal* largest = nullptr) {
+// A value and a bound of the error the evaluator's rounding leaves in it.
+struct TRounded {
+    long double value;
+    long double error;
+};
+
+inline constexpr long double RealUnit = 0x1p-40L; // half a unit of the 40-bit significand
+
+inline TRounded roundedLeaf(long double v, long double carried = 0) {
+    return {v, std::fabs(v) * RealUnit + carried};
+}
+
+// The first-order error of l ^ r from the errors of l and r.
+inline long double powerError(const TRounded& l, const TRounded& r, long double v) {
+    if (l.value == 0) return l.error;
+    return std::fabs(v) * (std::fabs(r.value) * l.error / std::fabs(l.value) +
+                           std::fabs(std::log(std::fabs(l.value))) * r.error);
+}
+
+// How far the evaluator's value of n (names given values) may lie from the
+// exact one, by the usual first-order bounds of + - * / ^, each operation
+// adding its own rounding; a call passes on its arguments' relative errors.
+// An expanded form whose terms cancel has a large bound: (a+b)^6 written out
+// at a = 0.75, b = -0.85 loses five digits of its 1e-6. False when n has no
+// value.
+inline bool roundingBound(PNode n, TRounded& out) {
+    TReal v = 0;
+    const bool binary =
+        n->Count == 2 && (n->Kind == nkPlus || n->Kind == nkMinus || n->Kind == nkTimes ||
+                          n->Kind == nkDivide || n->Kind == nkPower);
+    if (!binary) {
+        if (!EvaluateReal(n, v)) return false;
+        long double carried = 0;
+        for (int i = 0; i < n->Count; ++i) {
+            TRounded a;
+            if (!roundingBound(n->Child[i], a)) return false;
+            carried += (std::fabs(v) + 1) * a.error / std::max(std::fabs(a.value), 1e-30L);
+        }
+        out = roundedLeaf(v, carried);
+        return true;
+    }
+    TRounded l, r;
+    if (!roundingBound(n->Child[0], l) || !roundingBound(n->Child[1], r)) return false;
+    switch (n->Kind) {
+    case nkPlus:
+        out = roundedLeaf(l.value + r.value, l.error + r.error);
+        return true;
+    case nkMinus:
+        out = roundedLeaf(l.value - r.value, l.error + r.error);
+        return true;
+    case nkTimes:
+        out = roundedLeaf(l.value * r.value,
+                          std::fabs(l.value) * r.error + std::fabs(r.value) * l.error);
+        return true;
+    case nkDivide: {
+        if (r.value == 0) return false;
+        const long double q = l.value / r.value;
+        out = roundedLeaf(q, (l.error + std::fabs(q) * r.error) / std::fabs(r.value));
+        return true;
+    }
+    default: {
+        if (!EvaluateReal(n, v)) return false;
+        out = roundedLeaf(v, powerError(l, r, v));
+        return true;
+    }
+    }
+}
+
+// The value of a copy of the tree with its names given values, and the bound
+// of its rounding error (0 where the bound has no value of a part); false when
+// it has none.
+inline bool valueWithNames(PNode tree, TReal& value, long double& error, TReal* largest = nullptr) {
     PNode copy = CopyTree(tree);
     giveNamesValues(copy);
+    TRounded bound{0, 0};
     const bool has = EvaluateReal(copy, value);
     if (has && largest != nullptr) *largest = largestMagnitude(copy);
+    error = has && roundingBound(copy, bound) ? bound.error : 0;
     FreeTree(copy);
     return has;
 }
 
 // "" when the result keeps the formula's value, within a relative 1e-6 of the
-// largest magnitude met in the formula (and at least of 1), or when either
-// has no value; otherwise what changed ("0.5 became -0.5").
+// largest magnitude met in the formula (and at least of 1) and within twice
+// the bounds of the rounding errors of both evaluations, or when either has no
+// value; otherwise what changed ("0.5 became -0.5").
 inline std::string LostValue(PNode formula, PNode result) {
     if (hasRandomCall(formula)) return "";
     TReal before = 0, after = 0, largest = 0;
-    if (!valueWithNames(formula, before, &largest) || !valueWithNames(result, after)) return "";
+    long double errorBefore = 0, errorAfter = 0;
+    if (!valueWithNames(formula, before, errorBefore, &largest) ||
+        !valueWithNames(result, after, errorAfter))
+        return "";
     const TReal scale = std::max<TReal>({1, std::fabs(before), largest});
-    if (std::fabs(before - after) <= 1e-6 * scale) return "";
+    const long double rounding = 2 * (errorBefore + errorAfter);
+    if (std::fabs(before - after) <= 1e-6 * scale + rounding) return "";
     char text[96];
     std::snprintf(text,
                   sizeof text,

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The derivative command on typical formulas, and on each corpus formula in
+// x: the counters give the median and the largest time of one formula (each
+// the best of a few timed rounds), the refusals and the exact calculation
+// included.
+#include <benchmark/benchmark.h>
+
+#include "bench/corpus.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "algebra/derive_formula.h"
+#include "tree/node_store.h"
+#include "tree/work_limit.h"
+
+namespace {
+
+using namespace vorn;
+
+const char* const Typical[] = {
+    "x^3-5*x^2+2*x-7", "x*sin(x)",    "(x^2+1)/(x-1)", "rac(x^2+1)",
+    "e^(2*x)*cos(x)",  "ln(x^2+1)/x", "(2*x+1)^5",     "tan(x)^2",
+};
+
+// Derives a copy of the formula in x; false when it has no derivative or the
+// work budget ran out.
+bool derive(PNode formula) {
+    PNode copy = CopyTree(formula);
+    bool done = false;
+    try {
+        WorkDone = 0;
+        done = DeriveFormula(copy, "x").Done;
+    } catch (const WorkLimitError&) {
+    }
+    FreeTree(copy);
+    return done;
+}
+
+void BM_DeriveTypical(benchmark::State& state) {
+    PNode formula = ReadFormula(Typical[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(derive(formula));
+    FreeTree(formula);
+    state.SetLabel(Typical[state.range(0)]);
+}
+BENCHMARK(BM_DeriveTypical)->DenseRange(0, std::size(Typical) - 1);
+
+// The best time of one derivative, in nanoseconds, over a few rounds.
+double bestTime(PNode formula) {
+    using Clock = std::chrono::steady_clock;
+    double best = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        constexpr int Reps = 20;
+        auto start = Clock::now();
+        for (int rep = 0; rep < Reps; ++rep)
+            derive(formula);
+        std::chrono::duration<double, std::nano> took = Clock::now() - start;
+        best = std::min(best, took.count() / Reps);
+    }
+    return best;
+}
+
+void BM_DeriveCorpus(benchmark::State& state) {
+    CorpusTrees corpus(state);
+    WorkLimit = 5'000'000;
+    std::vector<PNode> formulas;
+    for (PNode f : corpus.trees())
+        if (derive(f)) formulas.push_back(f);
+    for (auto _ : state)
+        for (PNode f : formulas)
+            derive(f);
+    std::vector<double> best;
+    for (PNode f : formulas)
+        best.push_back(bestTime(f));
+    WorkLimit = UINT64_MAX;
+    if (best.empty()) return;
+    std::vector<double> sorted = best;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    state.counters["median_ns"] = sorted[sorted.size() / 2];
+    state.counters["max_ns"] = *std::max_element(best.begin(), best.end());
+    state.counters["formulas"] = static_cast<double>(formulas.size());
+    state.SetItemsProcessed(state.iterations() * formulas.size());
+}
+BENCHMARK(BM_DeriveCorpus)->Unit(benchmark::kMicrosecond);
+
+} // namespace
