@@ -11,6 +11,7 @@
 #include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 #include "tree/work_limit.h"
@@ -230,12 +231,23 @@ int expandAt(PNode n, std::uint64_t threshold,
     return 1;
 }
 
-// A polynomial in i alone: a Gaussian constant, which the number folding
-// computes itself, except for its powers.
+// A polynomial in i alone: a Gaussian constant, which the passes compute
+// themselves.
 bool isGaussianConstant(const TNode* n) {
     std::vector<std::string> names;
     collectNames(n, names);
     return names.size() == 1 && names[0] == ImaginaryName;
+}
+
+// A power of a Gaussian integer whose expansion takes more products than a
+// command may have nodes: the passes, which leave such a power to the
+// folding at the root only and multiply it out everywhere else, cannot
+// finish it (within a formula their term order depends on what it leaves
+// beside its neighbours).
+bool isHopelessGaussianPower(const TNode* n) {
+    int degree = 0;
+    return n->Kind == nkPower && childProducts(n, degree) > CommandNodeLimit &&
+           isGaussianConstant(n);
 }
 
 // Whether n is a polynomial that the passes are to take whole.
@@ -253,6 +265,10 @@ int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
 int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
                              const std::function<void()>& beforeReplacing) {
     if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
+    // Under a power, a root or an absolute value the passes rewrite a
+    // polynomial before they multiply it out (powers of powers merge, the
+    // root of a product splits): left to them.
+    if (n->Kind == nkPower || isRoot(n) || isAbs(n)) return 0;
     int count = 0;
     const int children = n->Count;
     for (int k = 0; k < children; ++k) {
@@ -260,7 +276,7 @@ int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
         if (c->Count == 0) continue;
         if (isWholePolynomial(c))
             count += expandAt(c, threshold, beforeReplacing);
-        else if (c->Kind == nkPower && expandAt(c, threshold, beforeReplacing)) // of i alone
+        else if (isHopelessGaussianPower(c) && expandAt(c, threshold, beforeReplacing))
             ++count;
         else
             count += ExpandPolynomialSubtrees(c, threshold, beforeReplacing);

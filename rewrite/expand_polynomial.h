@@ -28,8 +28,9 @@ int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansion
 
 // ExpandLargePolynomial on every largest subtree below n that it takes (a
 // polynomial times a root, in a quotient, a call, a sum...; of a polynomial
-// in i alone, only a power), which the passes then finish with the rest of
-// the tree;
+// in i alone, only a power that the passes cannot multiply out within the
+// node cap; none below a power, a root or an absolute value),
+// which the passes then finish with the rest of the tree;
 // beforeReplacing, when given, is called before each replacement. Returns the
 // number expanded.
 int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold = DefaultExpansionThreshold,

@@ -74,9 +74,21 @@ TEST(FastExpansion, PolynomialsInsideOtherFormulasGiveThePassesResults) {
     for (int k = 0; k < 1500; ++k)
         expectSameResult(formulas.next(4), 500'000);
     RandomExpansions expansions(23);
-    const char* const contexts[] = {
-        "(%)/2", "3*(%)/7", "rac(2)*(%)", "(%)/(x^2+1)", "1/(%+1)", "cos(%)+x", "(%)*i-rac(3)"};
-    for (int k = 0; k < 700; ++k) {
+    const char* const contexts[] = {"(%)/2",
+                                    "3*(%)/7",
+                                    "rac(2)*(%)",
+                                    "(%)/(x^2+1)",
+                                    "1/(%+1)",
+                                    "cos(%)+x",
+                                    "(%)*i-rac(3)",
+                                    "rac(%)",
+                                    "abs(%)",
+                                    "(%)^(1/2)",
+                                    "2^(%)",
+                                    "x/(%)^2",
+                                    "((%)^3)^(1/3)",
+                                    "(%)/rac(x)"};
+    for (int k = 0; k < 1400; ++k) {
         std::string f = contexts[k % std::size(contexts)];
         f.replace(f.find('%'), 1, expansions.next());
         expectSameResult(f, 500'000);
