@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints random formulas, one per line, for comparing the outputs of two
 builds: every operator, integers near the limits, decimals, names and calls
 of every known function (and some unknown ones) with one to three arguments.

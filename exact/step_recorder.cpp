@@ -23,20 +23,22 @@ namespace vorn {
 namespace {
 
 // The recording's own limits while it runs, and the calculation's state put
-// back afterwards: its work count, its node cap, and what folding a copy could
-// move: the count of error leaves made, the real-arithmetic error and the
-// random state.
+// back afterwards: its node cap, and what folding a copy could move: the count
+// of error leaves made, the real-arithmetic error and the random state. The
+// work is the command's: the recording may take at most what the command has
+// left (and its own cap), and what it takes is counted to the command, so
+// that the two together keep to the command's time.
 class OwnLimits {
   public:
     explicit OwnLimits(std::uint64_t work)
         : done_(WorkDone), limit_(WorkLimit), nodeLimit_(NodeLimit()), mark_(NodeMark()),
           errorLeaves_(ErrorLeavesMade()), random_(RandomState), realError_(RealError) {
         WorkDone = 0;
-        WorkLimit = work;
+        WorkLimit = std::min(work, limit_ > done_ ? limit_ - done_ : 0);
         SetNodeLimit(std::max(nodeLimit_, LiveNodeCount() + CommandNodeLimit));
     }
     ~OwnLimits() {
-        WorkDone = done_;
+        WorkDone = done_ + std::min(WorkDone, WorkLimit);
         WorkLimit = limit_;
         SetNodeLimit(nodeLimit_);
         RestoreErrorLeavesMade(errorLeaves_);

@@ -15,10 +15,12 @@
 // leaf that the calculation made is gone from the tree, the steps stop: the
 // result, ERREUR, follows under a name that says why.
 //
-// The recording has budgets of its own, outside those of the command: its
-// copies and passes count neither as the command's work nor against its node
-// cap, it holds no nodes while the calculation runs, and a recording that
-// runs out of its budgets stops without touching the calculation.
+// The recording shares the command's work budget: its copies and passes are
+// counted to the command, and it takes at most what the command has left (a
+// recording that spends the rest stops, and the command is then abandoned
+// like any other that ran out of time). It has caps of its own for its steps
+// and bytes, counts not against the command's node cap and holds no nodes
+// while the calculation runs.
 #include <cstdint>
 #include <unordered_map>
 
@@ -32,7 +34,7 @@ namespace vorn {
 struct TStepLimits {
     std::size_t Steps = MaxKeptSteps;
     std::size_t Bytes = std::size_t(64) << 20;
-    std::uint64_t Work = CommandWorkLimit; // as much again as the command may take
+    std::uint64_t Work = CommandWorkLimit; // and no more than the command has left
 };
 
 class TStepRecorder final : public TCalculationObserver {

@@ -94,9 +94,10 @@ namespace {
 } // namespace
 
 // Integers and pairs of names, the most frequent comparisons, are decided here
-// without the frame of the compound rules.
+// without the frame of the compound rules. A comparison counts the nodes it
+// visits, two for each pair: in a large tree each is a trip to memory.
 int CompareTerms(const TNode* a, const TNode* b) {
-    CountWork();
+    CountWork(2);
     const bool ai = isInteger(a), bi = isInteger(b);
     if (ai && bi) return a->Value == b->Value ? 0 : (a->Value < b->Value ? 1 : -1);
     if (ai) return 1;

@@ -5,8 +5,9 @@
 
 namespace vorn {
 
+// Counts the nodes it visits, two for each pair, as the term order does.
 bool SameTree(const TNode* a, const TNode* b) {
-    CountWork();
+    CountWork(2);
     if (a->Kind != b->Kind || a->Count != b->Count) return false;
     switch (a->Kind) {
     case nkInteger:

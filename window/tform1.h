@@ -4,14 +4,16 @@
 // a menu button, the picture of the formula shown with two status lines under
 // it. It owns the tree of that formula. Each command is one action, serving
 // its button, its menu entry and its keys.
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "exact/calculation_steps.h"
 #include "tree/node.h"
-#include "window/formula_history.h"
 #include "window/formula_line.h"
 
 class QAction;
@@ -19,12 +21,15 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QStyle;
 class QToolButton;
 
 namespace vorn {
 
 class TAboutBox;
 class THelpWindow;
+class THistoryPanel;
+struct THistoryEntry;
 class TStepsWindow;
 struct TButtonRow;
 struct TCommandRow;
@@ -45,10 +50,14 @@ class TForm1 : public QMainWindow {
     QToolButton* CopyButton;
     QToolButton* CalcButton;
     QToolButton* EnvButton;
+    QToolButton* FactorButton;
+    QToolButton* SolveButton;
+    QToolButton* DeriveButton;
     QToolButton* HelpButton;
     QToolButton* AboutButton;
     QToolButton* ExitButton;
     QToolButton* MenuButton;
+    QStyle* ButtonStyle;
     QLabel* Label1;
     TFormulaLine* Edit1;
     QScrollArea* PictureArea;
@@ -57,6 +66,9 @@ class TForm1 : public QMainWindow {
     // message of a line that the preview could not read (muted).
     QLabel* ValueLine;
     QLabel* StatusLine;
+    // At the right of the status lines: the zoom, when it is not 100 %.
+    QLabel* ZoomLine;
+    THistoryPanel* History;
     QMenu* Menu;
     TAboutBox* AboutBox;
 
@@ -89,6 +101,17 @@ class TForm1 : public QMainWindow {
     // as PNG; false after an error box.
     bool SavePicture(const QString& path);
     void StepsClick();
+    void FactorClick();
+    void SolveClick();
+    void DeriveClick();
+    // The unknown that Résoudre and Dériver use for a formula of several
+    // names: a small choice, proposed first; "" when it was cancelled.
+    virtual QString ChooseUnknown(const QStringList& names, const QString& proposed);
+    void HistoryClick();
+    void ClearHistoryClick();
+    // Shift+F10 or the menu key: the context menu of the control that has
+    // the focus (an entry of the history, else the picture's).
+    void ContextMenuClick();
 
     int Zoom() const { return zoom; }
     void SetZoom(int percent);
@@ -97,6 +120,10 @@ class TForm1 : public QMainWindow {
     void ActualSize();
     bool Preview() const { return preview; }
     void SetPreview(bool on);
+
+    // What the status line says of a command that has no formula to work on.
+    static const QString NoFormula;
+    static const QString NothingToCopy;
 
   protected:
     void FormCreate();
@@ -120,10 +147,31 @@ class TForm1 : public QMainWindow {
     void placeControls();
     void showPicture(bool boxes);
     void showValue();
-    void copyText(const std::string& text, const char* mimeType = nullptr);
-    // Runs a calculation of the formula shown and redraws it when it changed
-    // (then true); an abandoned one is not run again until the formula changes.
-    bool runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
+    void setValue(const QString& value);
+    // Says in the status line what a command did, or why it did nothing.
+    void say(const QString& message);
+    // The picture shown belongs to an older formula than the line's.
+    void markPictureStale();
+    // The formula shown enters the history with what it shows.
+    void recordShown(const char* command = "");
+    struct TAlgebraRun {
+        bool Changed = false;
+        std::string Message; // UTF-8, or "" to say nothing of its own
+    };
+    void runAlgebra(const char* action,
+                    const std::function<TAlgebraRun(PNode, TCalculationSteps&)>& command);
+    bool unknownFor(std::string& unknown);
+    void createHistory();
+    // A copy: reading the formula again changes the history.
+    void reuseEntry(THistoryEntry entry, bool calculate);
+    // Puts the text on the clipboard and says so.
+    void copyText(const std::string& text, const char* mimeType, const char* said);
+    void showZoom();
+    // Runs a calculation of the formula shown and redraws it when it changed;
+    // an abandoned one is not run again until the formula changes.
+    enum class TOutcome { Changed, Unchanged, Abandoned };
+    TOutcome runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
+    QString calculatedNote() const;
     // Runs one command within its limits, on a large stack unless its depth
     // is bounded; false when it was abandoned, after its error has been shown
     // in the box "Vorn".
@@ -135,13 +183,19 @@ class TForm1 : public QMainWindow {
     TStepsWindow* stepsWindow = nullptr;
     // The steps of the last exact calculation.
     TCalculationSteps lastSteps;
-    FormulaHistory history;
+    // The line of the formula shown, as it was read (UTF-8).
     std::string shownLine;
+    // The text of the picture shown, "1/2+1/3 = 5/6" (UTF-8).
+    std::string shownText;
     int zoom = 100;
     bool preview = true;
     QAction* previewAction = nullptr;
+    QAction* historyAction = nullptr;
     // The formula texts on which each calculation was abandoned.
     std::string exactAbandonedOn, approximateAbandonedOn;
+    std::map<std::string, std::string> algebraAbandonedOn;
+    // The unknown chosen for each formula line of several names.
+    QHash<QString, QString> chosenUnknowns;
     // Counts the changes of the formula, so that the box of a picture too
     // large opens once for each formula and zoom.
     unsigned changes = 0;

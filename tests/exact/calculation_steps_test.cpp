@@ -209,6 +209,40 @@ TEST(CalculationStepsLimits, ARecordingOutOfWorkStopsButStillEndsOnTheResult) {
     EXPECT_GT(steps.Omitted, 0u);
 }
 
+// The command and its recording share one budget: what the recording takes is
+// counted to the command, and a budget that the calculation alone keeps to
+// is too small for both.
+TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
+    const std::string text = "(a+b)^3-(a-b)^3";
+    std::uint64_t plain = 0, recorded = 0;
+    EXPECT_EQ(GuardCommand([&] {
+                  PNode formula = ReadFormula(text);
+                  CalculateFormula(formula);
+                  plain = WorkDone;
+                  FreeTree(formula);
+              }),
+              "");
+    EXPECT_EQ(GuardCommand([&] {
+                  PNode formula = ReadFormula(text);
+                  TCalculationSteps steps;
+                  CalculateFormulaWithSteps(formula, steps);
+                  recorded = WorkDone;
+                  FreeTree(formula);
+              }),
+              "");
+    EXPECT_GT(recorded, plain);
+    EXPECT_EQ(GuardCommand(
+                  [&] {
+                      PNode formula = ReadFormula(text);
+                      TCalculationSteps steps;
+                      CalculateFormulaWithSteps(formula, steps);
+                      FreeTree(formula);
+                  },
+                  CommandNodeLimit,
+                  plain + 1),
+              "Calcul trop long.");
+}
+
 TEST(CalculationStepsPictures, AStepTreeIsTheTreeItWasMadeFrom) {
     PNode formula = ReadFormula("2^3*(3^2*5)-rac(x)/y");
     TCalculationStep step = MakeStep("Formule", formula);
@@ -267,8 +301,10 @@ struct Caps {
 class StepsOverTheCorpus : public ::testing::TestWithParam<Caps> {};
 
 // The steps end on the result, and the result, the abandoning of a command
-// by its caps and the live count after it are those of the command without
-// steps.
+// by its node cap and the live count after it are those of the command without
+// steps. The recording shares the work budget, so a recorded command is
+// abandoned for its work wherever the plain one is, and may be where the plain
+// one just keeps within it.
 TEST_P(StepsOverTheCorpus, ChangeNothingOfTheCommand) {
     const std::vector<std::string> lines = corpus();
     ASSERT_GE(lines.size(), 100u) << VORN_TEST_CORPUS;
@@ -276,6 +312,7 @@ TEST_P(StepsOverTheCorpus, ChangeNothingOfTheCommand) {
     for (const std::string& line : lines) {
         const CommandRun plain = run(line, false, caps.nodes, caps.work);
         const CommandRun stepped = run(line, true, caps.nodes, caps.work);
+        if (stepped.abandoned == "Calcul trop long." && plain.abandoned.empty()) continue;
         EXPECT_EQ(stepped.abandoned, plain.abandoned) << line;
         EXPECT_EQ(stepped.result, plain.result) << line;
         EXPECT_EQ(stepped.live, plain.live) << line;

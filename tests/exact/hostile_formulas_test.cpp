@@ -65,7 +65,12 @@ std::vector<std::string> hostileFormulas() {
             "(PGCD(max(rad((rac(999999937)-min((7/46337),(999999893+999999937)))),min(((PPCM(0."
             "123456789,65537)+rad(3)))^12,3))))^abs(3)",
             "(a+b)^12",
-            "(a+b+c+d)^6"};
+            "(a+b+c+d)^6",
+            // The slowest of the family p/a+q/b+r/c raised to 6 to 9 and of
+            // (1/a+2*b+c)^n, before a term comparison was counted by the nodes
+            // it visits and the recording of the steps shared the budget.
+            "(2/a+3/b+1/c)^7",
+            "(1/a+2*b+c)^8"};
 }
 
 class HostileFormulas : public testing::TestWithParam<std::string> {};

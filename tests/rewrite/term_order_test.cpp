@@ -27,6 +27,24 @@ class TermOrder : public PassTest {
     }
 };
 
+// A comparison is counted by the nodes it visits, two for each pair, so that
+// comparing large terms again and again cannot outrun the command's budget.
+TEST_F(TermOrder, CountsTwoStepsForEachPairOfNodesItVisits) {
+    std::string product = "v0";
+    for (int k = 1; k < 60; ++k)
+        product += "*v" + std::to_string(k);
+    PNode x = read(product), y = read(product);
+    const std::uint64_t nodes = 2 * 60 - 1;
+    WorkDone = 0;
+    EXPECT_EQ(CompareTerms(x, y), 0);
+    EXPECT_GE(WorkDone, 2 * nodes);
+    WorkDone = 0;
+    EXPECT_TRUE(SameTree(x, y));
+    EXPECT_GE(WorkDone, 2 * nodes);
+    FreeTree(x);
+    FreeTree(y);
+}
+
 TEST_F(TermOrder, ComparesTermsRuleByRule) {
     struct Row {
         const char *a, *b;
