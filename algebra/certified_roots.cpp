@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace vorn {
 
@@ -100,13 +101,16 @@ bool roundedPart(const arb_t part, slong prec, std::string& text) {
     return sure;
 }
 
+// The parts as rounded, for ordering: roots whose real parts round alike are
+// ordered by their imaginary parts, whatever the last bits of the balls.
 bool roundedRoot(const acb_t z, bool real, slong prec, TApproximateRoot& root) {
     root.IsReal = real;
-    root.RealValue = arf_get_d(arb_midref(acb_realref(z)), ARF_RND_NEAR);
-    root.ImaginaryValue = real ? 0 : arf_get_d(arb_midref(acb_imagref(z)), ARF_RND_NEAR);
     root.Imaginary = "0.00000000";
-    return roundedPart(acb_realref(z), prec, root.Real) &&
-           (real || roundedPart(acb_imagref(z), prec, root.Imaginary));
+    if (!roundedPart(acb_realref(z), prec, root.Real)) return false;
+    if (!real && !roundedPart(acb_imagref(z), prec, root.Imaginary)) return false;
+    root.RealValue = std::stod(root.Real);
+    root.ImaginaryValue = std::stod(root.Imaginary);
+    return true;
 }
 
 // Which roots are zeros of the splitter: the others are those where its value

@@ -9,6 +9,7 @@
 #include "exact/exact_calculation.h"
 #include "exact/step_recorder.h"
 #include "tree/ansi.h"
+#include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -106,16 +107,25 @@ PNode calculateWithSteps(PNode derivative, TCalculationSteps& steps) {
     return result;
 }
 
+// The first step: d/dx(formula) as it was read.
+void formulaStep(PNode formula, const TText& x, TCalculationSteps& steps) {
+    PNode shown = NewDerivative(x, formula);
+    steps.Steps.push_back(MakeStep(FormulaStepName, shown));
+    FreeTree(shown);
+}
+
 PNode derivedAndCalculated(PNode formula, const TText& x, TCalculationSteps* steps) {
-    if (PNode error = undefinedConstantPart(formula, x)) return error;
-    PNode derivative;
-    if (steps != nullptr) {
-        derivative = DerivativeOf(formula, x);
-        steps->Steps.push_back(MakeStep(FormulaStepName, derivative));
-        resolveWithSteps(derivative, steps->Steps);
-    } else {
-        derivative = DeriveTree(formula, x);
+    if (steps != nullptr) formulaStep(formula, x, *steps);
+    if (PNode error = undefinedConstantPart(formula, x)) {
+        if (steps != nullptr)
+            steps->Steps.push_back(MakeStep(ErrorStepName(LastErrorCause()), error));
+        return error;
     }
+    PNode derivative = DerivativeOf(formula, x);
+    if (steps != nullptr)
+        resolveWithSteps(derivative, steps->Steps);
+    else
+        resolve(derivative);
     PNode result =
         steps != nullptr ? calculateWithSteps(derivative, *steps) : ExactCalculation(derivative);
     FreeTree(derivative);
@@ -133,8 +143,10 @@ PNode DeriveTree(PNode formula, const TText& unknown) {
 TDerivation DeriveFormula(PNode formula, const std::string& given, TCalculationSteps* steps) {
     TDerivation outcome;
     if (formula == nullptr) return outcome;
-    std::string unknown;
-    outcome.Message = refusal(formula, given, unknown);
+    std::string ansi, unknown;
+    char32_t refused;
+    if (!FormulaToAnsi(given, ansi, refused)) ansi.clear();
+    outcome.Message = refusal(formula, ansi, unknown);
     if (!outcome.Message.empty()) return outcome;
     const TText x(unknown);
     PNode result = derivedAndCalculated(formula, x, steps);

@@ -18,7 +18,8 @@ struct TDerivation {
 };
 
 // The root of the formula becomes in place the equation d/dx(formula) =
-// result, x the unknown (the name given, else as ChooseUnknown chooses it)
+// result, x the unknown (the name given, in UTF-8 as the user typed it, else
+// as ChooseUnknown chooses it)
 // and result the derivative after the exact calculation. A formula refused
 // is left as it was, with the reason: a relation first, then an unknown that
 // cannot be chosen, then the first call, in reading order, that holds the

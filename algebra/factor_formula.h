@@ -9,8 +9,9 @@
 // = (x-3)*(x-2), (x^2-1)/(x-1) = x+1, x/2+1/3 = (3*x+2)/6. The first term of
 // each factor, as vorn writes it, has a positive coefficient; the content
 // (which may hold i or rac(k)) is the first factor. The factors follow by
-// increasing degree, then by their terms from the highest (the atoms in the
-// byte order of their texts, a smaller coefficient first): (x-1)*(x+1)*(x^2+1).
+// increasing degree, then fewer terms, then by their terms from the highest
+// (the atoms in the byte order of their texts, a smaller coefficient first):
+// (x-1)*(x+1)*(x^2+1), 2*x^2*y*(x+2*y).
 // A single integer is set against its prime factors (360 = 2^3*3^2*5), any
 // other number against its reduced fraction.
 #include <string_view>
@@ -20,13 +21,18 @@
 
 namespace vorn {
 
+// What the command did; a limit reached ("Plus de mémoire.", "Calcul trop
+// long.") is the caller's GuardCommand's message, as for CalculateFormula.
 enum class TFactorOutcome {
-    Done,      // the root is formula = factored form
+    // The root is formula = factored form; or formula = the exact
+    // calculation's result when the formula divides by zero (1/(x-x) = ERREUR)
+    // or holds an error (sin(1/0)).
+    Done,
     Unchanged, // nothing done: no formula, or an equation or approximation
     // A number of the factored form would pass IntegerLimit: the root is
     // formula = the exact calculation's result, and the user is told
-    // CoefficientsTooLargeMessage. So is a formula that divides by zero
-    // (1/(x-x) = ERREUR), without a message: Done.
+    // CoefficientsTooLargeMessage (the window in its status line, the command
+    // line on standard error with status 1).
     TooLarge,
 };
 

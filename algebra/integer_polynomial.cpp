@@ -31,7 +31,14 @@ struct IntegerPolynomial::Data {
     fmpz_mpoly_t p;
 };
 
+// FLINT keeps the integers it frees in a cache of each thread; a thread that
+// ends releases its cache (commands run on threads of their own).
+struct ThreadCacheRelease {
+    ~ThreadCacheRelease() { flint_cleanup(); }
+};
+
 PRing MakePolynomialRing(std::size_t variables) {
+    thread_local ThreadCacheRelease release;
     return std::make_shared<const PolynomialRing>(variables);
 }
 

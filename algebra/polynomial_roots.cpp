@@ -1,6 +1,7 @@
 #include "algebra/polynomial_roots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "algebra/exact_roots.h"
 #include "algebra/integer_polynomial.h"
@@ -20,13 +21,15 @@ TCoefficients coefficientsOf(const IntegerPolynomial& p) {
 
 // A polynomial with Gaussian coefficients in the ring, with its irreducible
 // factors over the integers: those of its norm Real^2 + Imaginary^2, which
-// has the same roots and their conjugates.
+// has the same roots and their conjugates (of Real itself when it is real).
 struct Polynomial {
     Polynomial(const PRing& ring, const TGaussianCoefficients& c)
         : coefficients(c), real(PolynomialOf(ring, c.Real)),
           imaginary(PolynomialOf(ring, c.Imaginary)) {
         std::string content;
-        for (auto& f : (real * real + imaginary * imaginary).Factorise(content))
+        const IntegerPolynomial norm =
+            imaginary.IsZero() ? real : real * real + imaginary * imaginary;
+        for (auto& f : norm.Factorise(content))
             if (f.Base.Degree(0) > 0) factors.push_back(std::move(f.Base));
     }
     // Whether every root of the factor is one of this polynomial's.
@@ -98,9 +101,12 @@ bool factorRoots(const IntegerPolynomial& f, const Polynomial& p,
     return found;
 }
 
+// Real parts that round to the same 8 decimals are the same part: the
+// imaginary parts order the roots.
 bool rootOrder(const TSolutionRoot& a, const TSolutionRoot& b) {
     if (a.IsReal != b.IsReal) return a.IsReal;
-    if (a.RealValue != b.RealValue) return a.RealValue < b.RealValue;
+    const double ra = std::round(a.RealValue * 1e8), rb = std::round(b.RealValue * 1e8);
+    if (ra != rb) return ra < rb;
     return a.ImaginaryValue < b.ImaginaryValue;
 }
 
@@ -126,6 +132,22 @@ bool PolynomialRoots(const TGaussianCoefficients& p,
             FreeRoots(roots);
             return false;
         }
+    }
+    SortRoots(roots);
+    return true;
+}
+
+bool DivisorRoots(const std::vector<TGaussianCoefficients>& divisors,
+                  std::vector<TSolutionRoot>& roots) {
+    for (std::size_t k = 0; k < divisors.size(); ++k) {
+        // Each divisor's roots but those of the divisors before it.
+        std::vector<TGaussianCoefficients> before(divisors.begin(), divisors.begin() + k);
+        std::vector<TSolutionRoot> own;
+        if (!PolynomialRoots(divisors[k], before, own)) {
+            FreeRoots(roots);
+            return false;
+        }
+        roots.insert(roots.end(), own.begin(), own.end());
     }
     SortRoots(roots);
     return true;

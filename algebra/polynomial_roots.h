@@ -28,6 +28,12 @@ bool PolynomialRoots(const TGaussianCoefficients& p,
                      const std::vector<TGaussianCoefficients>& excluded,
                      std::vector<TSolutionRoot>& roots);
 
+// The roots of the divisors, each once, in the order of SortRoots: the
+// values an equation excludes. False when the root finder could not settle
+// them.
+bool DivisorRoots(const std::vector<TGaussianCoefficients>& divisors,
+                  std::vector<TSolutionRoot>& roots);
+
 // Real roots first in increasing order, then the others by real part, then
 // imaginary part.
 void SortRoots(std::vector<TSolutionRoot>& roots);

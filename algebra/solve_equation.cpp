@@ -153,19 +153,11 @@ bool Solver::divisorPolynomials(std::vector<TGaussianCoefficients>& out) const {
     return true;
 }
 
-// The roots of the divisors, each once, in the order of roots.
+// The values that make a divisor zero.
 TSolveRefusal Solver::excludedRoots(std::vector<TSolutionRoot>& roots) const {
     std::vector<TGaussianCoefficients> divisors;
     divisorPolynomials(divisors);
-    for (std::size_t k = 0; k < divisors.size(); ++k) {
-        // Each divisor's roots but those of the divisors before it.
-        std::vector<TGaussianCoefficients> before(divisors.begin(), divisors.begin() + k);
-        std::vector<TSolutionRoot> own;
-        if (!PolynomialRoots(divisors[k], before, own)) return TSolveRefusal::RootsUnsettled;
-        roots.insert(roots.end(), own.begin(), own.end());
-    }
-    SortRoots(roots);
-    return TSolveRefusal::None;
+    return DivisorRoots(divisors, roots) ? TSolveRefusal::None : TSolveRefusal::RootsUnsettled;
 }
 
 TSolveRefusal Solver::numeric(const TGaussianCoefficients& p, PNode& solutions) {

@@ -48,13 +48,7 @@ PNode equalsZero(PNode tree) {
 std::string excludedText(const std::vector<TGaussianCoefficients>& divisors,
                          const std::string& unknown) {
     std::vector<TSolutionRoot> roots;
-    for (std::size_t k = 0; k < divisors.size(); ++k) {
-        std::vector<TGaussianCoefficients> before(divisors.begin(), divisors.begin() + k);
-        std::vector<TSolutionRoot> own;
-        if (PolynomialRoots(divisors[k], before, own))
-            roots.insert(roots.end(), own.begin(), own.end());
-    }
-    SortRoots(roots);
+    DivisorRoots(divisors, roots);
     PNode items = nullptr;
     for (TSolutionRoot& r : roots) {
         PNode item = JoinNodes(NewName(unknown), r.Exact ? nkNotEqual : nkApprox, r.Value);

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "reader/reader.h"
-#include "tree/ansi.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 
@@ -42,10 +41,13 @@ bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& 
     return true;
 }
 
-bool IsUnknownName(std::string_view utf8) {
-    std::string ansi;
-    char32_t refused;
-    if (!FormulaToAnsi(utf8, ansi, refused)) return false;
+std::vector<std::string> UnknownCandidates(const TNode* formula) {
+    std::set<std::string> names;
+    if (formula != nullptr) collectNames(formula, names);
+    return {names.begin(), names.end()};
+}
+
+bool IsUnknownName(std::string_view ansi) {
     PNode tree = ReadFormula(ansi);
     if (tree == nullptr) return false;
     const bool name = tree->Kind == nkName && tree->Text == ansi && !isConstantName(tree->Text);

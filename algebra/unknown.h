@@ -3,6 +3,7 @@
 // The unknown of a formula, for the commands that solve or derive in one name.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tree/node.h"
 
@@ -14,8 +15,12 @@ namespace vorn {
 // more and none is x.
 bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& unknown);
 
-// Whether the text (UTF-8) is a name that formulas can hold as an unknown:
-// one the reader reads as a name, in full, other than pi, e and i.
-bool IsUnknownName(std::string_view utf8);
+// The names a formula could be solved or derived in, in byte order
+// (Windows-1252): every name but pi, e and i; for the window's choice.
+std::vector<std::string> UnknownCandidates(const TNode* formula);
+
+// Whether the text (Windows-1252) is a name that formulas can hold as an
+// unknown: one the reader reads as a name, in full, other than pi, e and i.
+bool IsUnknownName(std::string_view ansi);
 
 } // namespace vorn

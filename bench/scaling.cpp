@@ -100,10 +100,12 @@ void growthTable() {
         }
         Run ten = best(formula(10), 5);
         auto tenText = [&](auto value) { return ten.finished ? std::to_string(value) : "–"; };
+        char tenMs[32];
+        std::snprintf(tenMs, sizeof tenMs, "%.3f", ten.ms);
         std::printf("| %s | %d | %.3f | %llu | %zu | %s | %s | %s |\n", name, largest, last.ms,
                     static_cast<unsigned long long>(last.steps), last.peak,
-                    ten.finished ? std::to_string(ten.ms).c_str() : "abandoned",
-                    tenText(ten.steps).c_str(), tenText(ten.peak).c_str());
+                    ten.finished ? tenMs : "abandoned", tenText(ten.steps).c_str(),
+                    tenText(ten.peak).c_str());
     }
 }
 

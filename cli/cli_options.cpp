@@ -6,6 +6,7 @@
 #include "algebra/unknown.h"
 #include "cli/cli_files.h"
 #include "cli/cli_messages.h"
+#include "tree/ansi.h"
 
 namespace vorn {
 
@@ -23,11 +24,13 @@ const char* const CliUsage =
     "  -d, --derive[=NOM]  dérivée en NOM, sinon en x ou en la seule lettre de la\n"
     "                   formule : d/dx(x^2+3*x) = 2*x+3\n"
     "  -s, --solve[=NOM]  résout chaque équation en NOM, sinon en x ou en la seule\n"
-    "                   lettre de la formule : x^2-5*x+6 = 0 ⇔ x = 2 ou x = 3\n"
+    "                   lettre de la formule : x^2-5*x+6 = 0 ⇔ x = 2 ou x = 3 ;\n"
+    "                   racines exactes jusqu'au degré 2, sinon à 8 décimales ;\n"
+    "                   ne va avec aucune autre commande ni avec -t\n"
     "  -t, --tree       écrit l'arbre de chaque formule : +(a, *(b, c)) ;\n"
     "                   avec -d, l'arbre de la dérivée seule\n"
-    "      --steps      avec -x, -f, -d ou -s, les étapes du calcul sous chaque résultat,\n"
-    "                   une par ligne : « nom de l'étape : formule »\n"
+    "      --steps      avec -x, -f, -d ou -s, les étapes du calcul sous chaque\n"
+    "                   résultat, une par ligne : « nom de l'étape : formule »\n"
     "      --souple     lit chaque formule comme on l'écrit à la main : 2x, 2(x+1),\n"
     "                   (a+b)(a-b), 1,5, x², √2, des espaces (vorn --souple -x 2x+x)\n"
     "      --latex      écrit chaque formule en LaTeX : \\frac{1}{2}+x^{2}\n"
@@ -36,11 +39,13 @@ const char* const CliUsage =
     "                   a^2+2ab+b^2, 1,5, \\arccos (vorn --usuel --latex -x '(a+b)^2')\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
+    "                   (aussi --png=FICHIER, --svg=FICHIER)\n"
     "  -h, --help       affiche cette aide\n"
     "      --version    affiche la version\n"
     "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
     "                   -12 ou -(1+2) sont des formules sans cela\n"
     "Une FORMULE « - » lit les formules sur l'entrée standard, une par ligne.\n"
+    "Les arguments d'une fonction sont séparés par « , » ou « ; » : max(1;2).\n"
     "Une formule a 255 caractères au plus ; un calcul, un million de nœuds et\n"
     "quatre-vingts millions de pas (une seconde environ), sinon « Plus de\n"
     "mémoire. » ou « Calcul trop long. ».\n"
@@ -69,25 +74,20 @@ bool setCommand(CliOptions& o, CliCommand c, std::string& error) {
     return true;
 }
 
-// The unknown of --derive=NOM: a name as formulas write it, other than the
-// constants pi, e and i.
-bool setUnknown(CliOptions& o, std::string_view name, std::string& error) {
-    if (!IsUnknownName(name)) {
-        error = CliText(CliMessage::NotAnUnknown, name);
+// The unknown of --derive=NOM or --solve=NOM (UTF-8, as the commands take
+// it): a name as formulas write it, other than the constants pi, e and i;
+// then the command.
+bool setUnknown(CliOptions& o, std::string_view name, CliCommand command, std::string& error) {
+    std::string ansi;
+    char32_t refused;
+    if (!FormulaToAnsi(name, ansi, refused) || !IsUnknownName(ansi)) {
+        error = CliText(command == CliCommand::Solve ? CliMessage::NotAnUnknownToSolve
+                                                     : CliMessage::NotAnUnknown,
+                        name);
         return false;
     }
     o.unknown = name;
-    return setCommand(o, CliCommand::Derive, error);
-}
-
-// The unknown of --solve=NOM, as for --derive=NOM.
-bool setSolveUnknown(CliOptions& o, std::string_view name, std::string& error) {
-    if (!IsUnknownName(name)) {
-        error = CliText(CliMessage::NotAnUnknownToSolve, name);
-        return false;
-    }
-    o.unknown = name;
-    return setCommand(o, CliCommand::Solve, error);
+    return setCommand(o, command, error);
 }
 
 // At most one of --tree, --latex and --mathml.
@@ -157,11 +157,11 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         } else if (arg == "--derive") {
             if (!setCommand(o, CliCommand::Derive, error)) return false;
         } else if (arg.starts_with("--derive=")) {
-            if (!setUnknown(o, arg.substr(9), error)) return false;
+            if (!setUnknown(o, arg.substr(9), CliCommand::Derive, error)) return false;
         } else if (arg == "--solve") {
             if (!setCommand(o, CliCommand::Solve, error)) return false;
         } else if (arg.starts_with("--solve=")) {
-            if (!setSolveUnknown(o, arg.substr(8), error)) return false;
+            if (!setUnknown(o, arg.substr(8), CliCommand::Solve, error)) return false;
         } else if (arg == "--tree") {
             if (!setFormat(o, CliFormat::Tree, error)) return false;
         } else if (arg == "--latex") {

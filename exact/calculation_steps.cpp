@@ -66,22 +66,32 @@ std::string OmittedStepsText(std::size_t omitted) {
 
 namespace {
 
-void flatten(const TNode* n, std::vector<TStepNode>& out) {
+// The long texts of nkText nodes go to longTexts when it is given.
+void flatten(const TNode* n, std::vector<TStepNode>& out,
+             std::vector<std::string>* longTexts = nullptr) {
     out.push_back({n->Text, n->Value, n->Kind, static_cast<std::uint8_t>(n->Count)});
+    if (n->Kind == nkText && longTexts != nullptr) {
+        out.back().Value = static_cast<std::int32_t>(longTexts->size());
+        longTexts->emplace_back(LongTextOf(n));
+    }
     for (int i = 0; i < n->Count; ++i)
-        flatten(n->Child[i], out);
+        flatten(n->Child[i], out, longTexts);
 }
 
 // Builds the subtree starting at next and moves next past it.
-PNode rebuild(const std::vector<TStepNode>& nodes, std::size_t& next) {
+PNode rebuild(const std::vector<TStepNode>& nodes, std::size_t& next,
+              const std::vector<std::string>* longTexts = nullptr) {
     const TStepNode& s = nodes[next++];
     PNode n = NewNode();
     n->Kind = s.Kind;
     n->Text = s.Text;
     n->Value = s.Value;
+    if (s.Kind == nkText && longTexts != nullptr && s.Value >= 0 &&
+        static_cast<std::size_t>(s.Value) < longTexts->size())
+        SetLongText(n, (*longTexts)[s.Value]);
     try {
         for (; n->Count < s.Count; ++n->Count)
-            n->Child[n->Count] = rebuild(nodes, next);
+            n->Child[n->Count] = rebuild(nodes, next, longTexts);
     } catch (...) {
         FreeTree(n); // the children made so far
         throw;
@@ -95,7 +105,7 @@ TCalculationStep MakeStep(std::string_view name, const TNode* root) {
     TCalculationStep step;
     step.Name = name;
     step.Text = FormulaText(root);
-    flatten(root, step.Tree);
+    flatten(root, step.Tree, &step.LongTexts);
     return step;
 }
 
@@ -111,11 +121,17 @@ PNode BuildTree(const std::vector<TStepNode>& nodes) {
 }
 
 PNode StepTree(const TCalculationStep& step) {
-    return BuildTree(step.Tree);
+    if (step.Tree.empty()) return nullptr;
+    std::size_t next = 0;
+    return rebuild(step.Tree, next, &step.LongTexts);
 }
 
 std::size_t StepBytes(const TCalculationStep& step) {
-    return sizeof step + step.Name.size() + step.Text.size() + step.Tree.size() * sizeof(TStepNode);
+    std::size_t bytes =
+        sizeof step + step.Name.size() + step.Text.size() + step.Tree.size() * sizeof(TStepNode);
+    for (const std::string& text : step.LongTexts)
+        bytes += sizeof text + text.size();
+    return bytes;
 }
 
 } // namespace vorn

@@ -28,6 +28,9 @@ struct TCalculationStep {
     std::string Name;            // French, UTF-8: "Produits développés"
     std::string Text;            // the formula text (UTF-8): "a*a+a*b+b*a+b*b"
     std::vector<TStepNode> Tree; // the tree drawn for the step
+    // The texts of its free-text nodes (nkText), which hold their number here
+    // as Value: "aucune solution".
+    std::vector<std::string> LongTexts;
 };
 
 struct TCalculationSteps {

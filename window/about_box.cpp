@@ -25,7 +25,7 @@ const QColor Silver(0xC0, 0xC0, 0xC0);
 // any font size. Silver with black labels, whatever the theme.
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle("A propos");
+    setWindowTitle(QString::fromUtf8("À propos"));
     setWindowIcon(vorn::ProgramIcon());
     setPalette(QPalette(Silver));
 
@@ -42,7 +42,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProductName = addLabel("ProductName", "VORN", true);
     Version = addLabel("Version", (std::string("Version ") + ProgramVersion).c_str(), true);
     Label1 = addLabel("Label1", "(Juin 1999)", false);
-    Copyright = addLabel("Copyright", "Copyright © 2026 Les auteurs de Vorn", true);
+    Copyright = addLabel("Copyright", "Copyright © 1999-2026 Les auteurs de Vorn", true);
     Comments = addLabel("Comments", "Affichage et calcul de formules algébriques", false);
     Comments->setWordWrap(true);
     Licence = addLabel("Licence",

@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "display/formula_picture.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
+#include "window/light_palette.h"
 #include "window/program_icon.h"
 #include "window/qt_canvas.h"
 
@@ -24,6 +27,10 @@ TStepsWindow::TStepsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowIcon(ProgramIcon());
     // Closing the main window ends the program even while the steps are open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Light whatever the theme, as the main window: the pictures are black
+    // on white.
+    setPalette(LightPalette());
+    setAutoFillBackground(true);
     list = new QWidget;
     list->setObjectName("StepsList");
     list->setAutoFillBackground(true);
@@ -40,16 +47,34 @@ TStepsWindow::TStepsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Area);
     resize(560, 480);
+    // Escape closes the window, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TStepsWindow::ShowSteps(const TCalculationSteps& steps) {
-    SetSteps(steps);
+QPoint StepsWindowPlace(const QRect& main, const QSize& size, const QRect& room) {
+    QPoint place(main.right() + 1, main.top());
+    if (place.x() + size.width() <= room.right() + 1) return place;
+    place.setX(std::max(room.left(), main.left() - size.width()));
+    return place;
+}
+
+void TStepsWindow::PlaceBeside(const QWidget* main) {
+    const QScreen* screen = main->screen();
+    if (!screen) return;
+    move(StepsWindowPlace(main->frameGeometry(), frameGeometry().size(),
+                          screen->availableGeometry()));
+}
+
+void TStepsWindow::ShowSteps(const TCalculationSteps& steps, int zoom) {
+    SetSteps(steps, zoom);
     show();
     raise();
     activateWindow();
 }
 
-void TStepsWindow::SetSteps(const TCalculationSteps& steps) {
+void TStepsWindow::SetSteps(const TCalculationSteps& steps, int zoom) {
+    shownZoom = zoom;
     while (QLayoutItem* item = listLayout->takeAt(0)) {
         delete item->widget(); // none for a spacing
         delete item;
@@ -111,7 +136,7 @@ QImage TStepsWindow::pictureOf(const TCalculationStep& step, std::string& failur
     failure = GuardCommand([&] {
         RunOnLargeStack([&] {
             PNode tree = StepTree(step);
-            picture = FormulaPicture(tree, ratio);
+            picture = FormulaPicture(tree, ratio, shownZoom);
             if (tree != nullptr) FreeTree(tree);
         });
     });

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Étapes du calcul": the steps of the last exact calculation, each
-// as its picture under its name, in a scrolling list. Not modal: it stays
-// open beside the main window and is refreshed with each new list.
+// as its picture under its name, in a scrolling list, at the main window's
+// zoom. Not modal: it opens beside the main window, stays open and is
+// refreshed with each new list; Escape closes it.
 #include <QImage>
 #include <QWidget>
 #include <vector>
@@ -20,11 +21,14 @@ class TStepsWindow : public QWidget {
   public:
     explicit TStepsWindow(QWidget* owner = nullptr);
 
-    // Shows the steps in place of those shown before, and brings the window up.
-    void ShowSteps(const TCalculationSteps& steps);
+    // Shows the steps in place of those shown before, at the main window's
+    // zoom, and brings the window up.
+    void ShowSteps(const TCalculationSteps& steps, int zoom = 100);
     // Shows the steps in place of those shown before, without raising the
     // window (for a refresh while it is open).
-    void SetSteps(const TCalculationSteps& steps);
+    void SetSteps(const TCalculationSteps& steps, int zoom = 100);
+    // Moves the window beside the main window, on the screen.
+    void PlaceBeside(const QWidget* main);
 
     QScrollArea* Area;
     // The picture of each step shown, in order (null where it could not be drawn).
@@ -38,7 +42,12 @@ class TStepsWindow : public QWidget {
     QWidget* list;
     QVBoxLayout* listLayout;
     std::vector<QImage> pictures;
+    int shownZoom = 100;
 };
+
+// Where a window of size goes beside the main window: to its right, else to
+// its left, else at the left of the room of the screen.
+QPoint StepsWindowPlace(const QRect& main, const QSize& size, const QRect& room);
 
 // Puts a step's picture and its formula text on the clipboard, as the main
 // window's copy does.

@@ -7,11 +7,15 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
 
 #include "window/about_box.h"
 #include "window/button_pictures.h"
 #include "window/formula_line.h"
+#include "window/history_panel.h"
+#include "window/light_palette.h"
 #include "window/program_icon.h"
 #include "window/window_settings.h"
 
@@ -19,25 +23,11 @@ namespace vorn {
 namespace {
 
 constexpr int ClientWidth = 562;
-constexpr int ClientHeight = 215;
 constexpr int PanelHeight = 101;
 constexpr int StatusHeight = 20;
-const QColor Silver(0xC0, 0xC0, 0xC0);
-// Dark grey on silver: muted, yet with a contrast of more than 5.
-const QColor Muted(0x40, 0x40, 0x40);
-
-// A light palette whatever the theme: silver with black texts, white entry
-// fields with black text. Each colour comes with its partner, so that a dark
-// theme's light texts never land on the forced light backgrounds.
-QPalette lightPalette() {
-    QPalette light(Silver);
-    light.setColor(QPalette::Base, Qt::white);
-    light.setColor(QPalette::Text, Qt::black);
-    light.setColor(QPalette::Highlight, QColor(0x20, 0x40, 0x90));
-    light.setColor(QPalette::HighlightedText, Qt::white);
-    light.setColor(QPalette::PlaceholderText, Muted);
-    return light;
-}
+// The window opens at a size that shows a fraction of fractions at 200 %.
+constexpr int StartWidth = 640;
+constexpr int StartHeight = 380;
 
 // The client area tells the window when its size changes: with the window's
 // own, and when a panel beside it opens or closes.
@@ -62,19 +52,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("Vorn");
     setWindowIcon(ProgramIcon());
-    setPalette(lightPalette());
+    setPalette(LightPalette());
     setAutoFillBackground(true);
     Client = new TClientArea(this);
     Client->setObjectName("Client");
     createPanel();
     createPicture();
     setCentralWidget(Client);
+    createHistory();
     AboutBox = new TAboutBox(this);
     const TWindowSettings settings = LoadWindowSettings();
     zoom = settings.Zoom;
     SetPreview(settings.Preview);
-    resize(ClientWidth, ClientHeight + StatusHeight);
+    resize(StartWidth, StartHeight);
     if (!settings.Geometry.isEmpty()) restoreGeometry(settings.Geometry);
+    if (!settings.State.isEmpty()) restoreState(settings.State);
+    showZoom();
+    say(History->LoadMessage);
     Edit1->setFocus();
     FormCreate();
 }
@@ -88,10 +82,15 @@ void TForm1::createPanel() {
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, 0, ClientWidth, PanelHeight);
+    // The buttons are drawn by one style that follows the light palette: a
+    // dark theme's own style would draw a hovered or open button black.
+    ButtonStyle = QStyleFactory::create("Fusion");
+    ButtonStyle->setParent(this);
     createCommands();
     MenuButton = new QToolButton(Panel1);
     MenuButton->setObjectName("MenuButton");
     MenuButton->setAutoRaise(true);
+    MenuButton->setStyle(ButtonStyle);
     MenuButton->setIcon(MenuPicture());
     MenuButton->setIconSize(QSize(20, 20));
     MenuButton->setToolTip("Menu");
@@ -124,6 +123,7 @@ void TForm1::createPicture() {
     PictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PictureArea->setContextMenuPolicy(Qt::CustomContextMenu);
     PictureArea->viewport()->installEventFilter(this);
+    PictureArea->installEventFilter(this);
     connect(PictureArea, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { Menu->popup(PictureArea->mapToGlobal(at)); });
     Image1 = new QLabel;
@@ -138,8 +138,12 @@ void TForm1::createPicture() {
     StatusLine = new QLabel(Client);
     StatusLine->setObjectName("StatusLine");
     QPalette muted = StatusLine->palette();
-    muted.setColor(QPalette::WindowText, Muted);
+    muted.setColor(QPalette::WindowText, MutedText);
     StatusLine->setPalette(muted);
+    ZoomLine = new QLabel(Client);
+    ZoomLine->setObjectName("ZoomLine");
+    ZoomLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ZoomLine->setPalette(muted);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -148,7 +152,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::saveSettings() {
-    SaveWindowSettings({zoom, preview, saveGeometry()});
+    SaveWindowSettings({zoom, preview, saveGeometry(), saveState()});
 }
 
 bool TForm1::event(QEvent* event) {
@@ -174,10 +178,13 @@ void TForm1::placeControls() {
     const int status = std::max(StatusHeight, fontMetrics().height() + 4);
     const int pictureHeight = std::max(0, Client->height() - panelHeight - status);
     PictureArea->setGeometry(0, panelHeight, width, pictureHeight);
+    const int top = panelHeight + pictureHeight;
     const int valueWidth = ValueLine->text().isEmpty() ? 0 : ValueLine->sizeHint().width() + 16;
-    ValueLine->setGeometry(8, panelHeight + pictureHeight, valueWidth, status);
-    StatusLine->setGeometry(8 + valueWidth, panelHeight + pictureHeight,
-                            std::max(0, width - 16 - valueWidth), status);
+    ValueLine->setGeometry(8, top, valueWidth, status);
+    const int zoomWidth = ZoomLine->text().isEmpty() ? 0 : ZoomLine->sizeHint().width() + 8;
+    ZoomLine->setGeometry(width - 8 - zoomWidth, top, zoomWidth, status);
+    StatusLine->setGeometry(8 + valueWidth, top, std::max(0, width - 16 - valueWidth - zoomWidth),
+                            status);
 }
 
 } // namespace vorn

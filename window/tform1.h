@@ -11,7 +11,6 @@
 
 #include "exact/calculation_steps.h"
 #include "tree/node.h"
-#include "window/formula_history.h"
 #include "window/formula_line.h"
 
 class QAction;
@@ -19,12 +18,15 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QStyle;
 class QToolButton;
 
 namespace vorn {
 
 class TAboutBox;
 class THelpWindow;
+class THistoryPanel;
+struct THistoryEntry;
 class TStepsWindow;
 struct TButtonRow;
 struct TCommandRow;
@@ -49,6 +51,7 @@ class TForm1 : public QMainWindow {
     QToolButton* AboutButton;
     QToolButton* ExitButton;
     QToolButton* MenuButton;
+    QStyle* ButtonStyle;
     QLabel* Label1;
     TFormulaLine* Edit1;
     QScrollArea* PictureArea;
@@ -57,6 +60,9 @@ class TForm1 : public QMainWindow {
     // message of a line that the preview could not read (muted).
     QLabel* ValueLine;
     QLabel* StatusLine;
+    // At the right of the status lines: the zoom, when it is not 100 %.
+    QLabel* ZoomLine;
+    THistoryPanel* History;
     QMenu* Menu;
     TAboutBox* AboutBox;
 
@@ -89,6 +95,11 @@ class TForm1 : public QMainWindow {
     // as PNG; false after an error box.
     bool SavePicture(const QString& path);
     void StepsClick();
+    void HistoryClick();
+    void ClearHistoryClick();
+    // Shift+F10 or the menu key: the context menu of the control that has
+    // the focus (an entry of the history, else the picture's).
+    void ContextMenuClick();
 
     int Zoom() const { return zoom; }
     void SetZoom(int percent);
@@ -97,6 +108,10 @@ class TForm1 : public QMainWindow {
     void ActualSize();
     bool Preview() const { return preview; }
     void SetPreview(bool on);
+
+    // What the status line says of a command that has no formula to work on.
+    static const QString NoFormula;
+    static const QString NothingToCopy;
 
   protected:
     void FormCreate();
@@ -120,10 +135,23 @@ class TForm1 : public QMainWindow {
     void placeControls();
     void showPicture(bool boxes);
     void showValue();
-    void copyText(const std::string& text, const char* mimeType = nullptr);
-    // Runs a calculation of the formula shown and redraws it when it changed
-    // (then true); an abandoned one is not run again until the formula changes.
-    bool runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
+    void setValue(const QString& value);
+    // Says in the status line what a command did, or why it did nothing.
+    void say(const QString& message);
+    // The picture shown belongs to an older formula than the line's.
+    void markPictureStale();
+    // The formula shown enters the history with what it shows.
+    void recordShown();
+    void createHistory();
+    void reuseEntry(const THistoryEntry& entry, bool calculate);
+    // Puts the text on the clipboard and says so.
+    void copyText(const std::string& text, const char* mimeType, const char* said);
+    void showZoom();
+    // Runs a calculation of the formula shown and redraws it when it changed;
+    // an abandoned one is not run again until the formula changes.
+    enum class TOutcome { Changed, Unchanged, Abandoned };
+    TOutcome runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
+    QString calculatedNote() const;
     // Runs one command within its limits, on a large stack unless its depth
     // is bounded; false when it was abandoned, after its error has been shown
     // in the box "Vorn".
@@ -135,11 +163,14 @@ class TForm1 : public QMainWindow {
     TStepsWindow* stepsWindow = nullptr;
     // The steps of the last exact calculation.
     TCalculationSteps lastSteps;
-    FormulaHistory history;
+    // The line of the formula shown, as it was read (UTF-8).
     std::string shownLine;
+    // The text of the picture shown, "1/2+1/3 = 5/6" (UTF-8).
+    std::string shownText;
     int zoom = 100;
     bool preview = true;
     QAction* previewAction = nullptr;
+    QAction* historyAction = nullptr;
     // The formula texts on which each calculation was abandoned.
     std::string exactAbandonedOn, approximateAbandonedOn;
     // Counts the changes of the formula, so that the box of a picture too

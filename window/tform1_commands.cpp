@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "window/button_pictures.h"
+#include "window/french_keys.h"
 #include "window/tform1.h"
 
 namespace vorn {
@@ -29,6 +30,7 @@ struct TCommandRow {
     void (TForm1::*Handler)();
     TButtonRow Button = {};
     bool GroupStart = false; // a separator before it in the menu
+    bool Checkable = false;
 };
 
 namespace {
@@ -42,7 +44,7 @@ namespace {
 const TCommandRow Commands[] = {
     {"InsAction",
      "",
-     "Editer une formule",
+     "Éditer une formule",
      "Ins; Shift+Ins",
      &TForm1::InsButtonClick,
      {&TForm1::InsButton, "InsButton", "pencil", 8}},
@@ -69,10 +71,13 @@ const TCommandRow Commands[] = {
     {"CopyMathmlAction", "Copier en MathML", "", "Ctrl+Shift+M", &TForm1::CopyMathmlClick},
     {"SaveImageAction", "Enregistrer l'image…", "", "Ctrl+S", &TForm1::SaveImageClick},
     {"StepsAction", "Étapes du calcul", "", "Ctrl+E", &TForm1::StepsClick, {}, true},
+    {"HistoryAction", "Historique", "", "Ctrl+H", &TForm1::HistoryClick, {}, false, true},
+    {"ClearHistoryAction", "Effacer l'historique", "", "Ctrl+Shift+Del",
+     &TForm1::ClearHistoryClick},
     {"ZoomInAction", "Zoom avant", "", "Ctrl++; Ctrl+Shift++", &TForm1::ZoomIn, {}, true},
     {"ZoomOutAction", "Zoom arrière", "", "Ctrl+-", &TForm1::ZoomOut},
     {"ActualSizeAction", "Taille réelle", "", "Ctrl+0", &TForm1::ActualSize},
-    {"PreviewAction", "Aperçu en direct", "", "Ctrl+Shift+A", nullptr},
+    {"PreviewAction", "Aperçu en direct", "", "Ctrl+Shift+A", nullptr, {}, false, true},
     {"HelpAction",
      "Aide",
      "",
@@ -81,8 +86,8 @@ const TCommandRow Commands[] = {
      {&TForm1::HelpButton, "HelpButton", "question_mark", 152},
      true},
     {"AboutAction",
-     "À propos",
-     "A propos...",
+     "À propos…",
+     "",
      "Ctrl+I",
      &TForm1::AboutButtonClick,
      {&TForm1::AboutButton, "AboutButton", "letter_i", 184}},
@@ -92,15 +97,8 @@ const TCommandRow Commands[] = {
      "Ctrl+Q",
      &TForm1::ExitButtonClick,
      {&TForm1::ExitButton, "ExitButton", "open_door", 232}},
+    {"ContextMenuAction", "", "Menu contextuel", "Shift+F10; Menu", &TForm1::ContextMenuClick},
 };
-
-// A key as the French keyboard names it, whatever the translations loaded.
-QString frenchKeyName(const QKeySequence& keys) {
-    QString name = keys.toString(QKeySequence::PortableText);
-    name.replace("Shift", "Maj");
-    if (name.endsWith("Ins")) name += "er";
-    return name;
-}
 
 // The badges that tell the two calculations apart.
 QIcon buttonPicture(const TButtonRow& place) {
@@ -118,8 +116,8 @@ void TForm1::createCommands() {
     Menu->setObjectName("Menu");
     for (const TCommandRow& row : Commands)
         addCommand(row);
+    historyAction = findChild<QAction*>("HistoryAction");
     previewAction = findChild<QAction*>("PreviewAction");
-    previewAction->setCheckable(true);
     connect(previewAction, &QAction::toggled, this, &TForm1::SetPreview);
 }
 
@@ -128,8 +126,10 @@ void TForm1::addCommand(const TCommandRow& row) {
     auto* action = new QAction(text, this);
     action->setObjectName(row.Name);
     action->setShortcuts(QKeySequence::listFromString(row.Keys, QKeySequence::PortableText));
+    action->setCheckable(row.Checkable);
     const QString hint = *row.Hint ? QString::fromUtf8(row.Hint) : text;
-    action->setToolTip(hint + " (" + frenchKeyName(action->shortcut()) + ")");
+    const QString key = FrenchKeyName(action->shortcut());
+    action->setToolTip(key.isEmpty() ? hint : hint + " (" + key + ")");
     // The shortcuts act wherever the focus is in the window.
     addAction(action);
     if (row.Handler) connect(action, &QAction::triggered, this, row.Handler);
@@ -147,6 +147,7 @@ QToolButton* TForm1::addButton(const TButtonRow& place, QAction* action) {
     auto* button = new QToolButton(Panel1);
     button->setObjectName(place.Name);
     button->setDefaultAction(action);
+    button->setStyle(ButtonStyle);
     const QIcon picture = buttonPicture(place);
     button->setIcon(picture);
     connect(action, &QAction::changed, button, [button, picture] { button->setIcon(picture); });

@@ -82,6 +82,10 @@ TLineRead readBeforeEqual(const QString& line) {
 
 } // namespace
 
+const QString TForm1::NoFormula =
+    QString::fromUtf8("Aucune formule affichée : tapez-en une, puis Entrée.");
+const QString TForm1::NothingToCopy = QString::fromUtf8("Aucune formule à copier.");
+
 bool TForm1::guarded(const std::function<void()>& command, bool largeStack) {
     const std::string abandoned = attempt(command, largeStack ? TStack::Large : TStack::Caller);
     if (abandoned.empty()) return true;
@@ -112,16 +116,19 @@ void TForm1::Edit1KeyPress() {
         // A newcomer's "1+2=" then Enter: the exact calculation of 1+2.
         TLineRead before = readBeforeEqual(line);
         if (before.Tree) {
-            history.add(line.toStdString());
             replaceFormula(before.Tree, before.Text);
             ShowFormula();
+            recordShown();
             return CalcButtonClick();
         }
     }
-    if (!read.Tree) return ShowReaderError(this, read.Message);
-    history.add(line.toStdString());
+    if (!read.Tree) {
+        markPictureStale();
+        return ShowReaderError(this, read.Message);
+    }
     replaceFormula(read.Tree, read.Text);
     ShowFormula();
+    recordShown();
 }
 
 // With the preview on, each line that reads becomes the formula shown, with
@@ -150,11 +157,28 @@ void TForm1::Edit1Change() {
 void TForm1::replaceFormula(PNode read, const std::string& line) {
     PNode old = Formula;
     Formula = read;
-    shownLine = line;
+    shownLine = AnsiToUtf8(line);
     ++changes;
-    ValueLine->clear();
-    placeControls();
+    Image1->setEnabled(true);
+    setValue("");
     if (old) guarded([old] { FreeTree(old); });
+}
+
+// Greyed, and named as an older formula's, until a new formula is read.
+void TForm1::markPictureStale() {
+    if (!Formula) return;
+    Image1->setEnabled(false);
+    Image1->setAccessibleName(QString::fromUtf8("Formule précédente : ") +
+                              QString::fromStdString(shownText));
+}
+
+void TForm1::setValue(const QString& value) {
+    ValueLine->setText(value);
+    placeControls();
+}
+
+void TForm1::say(const QString& message) {
+    StatusLine->setText(message);
 }
 
 void TForm1::ShowFormula() {
@@ -189,9 +213,10 @@ void TForm1::showPicture(bool boxes) {
         }
     }
     picture = made;
+    shownText = AnsiToUtf8(text);
     Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->adjustSize();
-    Image1->setAccessibleName(QString::fromStdString(AnsiToUtf8(text)));
+    if (Image1->isEnabled()) Image1->setAccessibleName(QString::fromStdString(shownText));
 }
 
 void TForm1::InsButtonClick() {
@@ -200,71 +225,102 @@ void TForm1::InsButtonClick() {
 }
 
 void TForm1::CopyButtonClick() {
-    if (!Formula || picture.isNull()) return;
-    std::string text;
+    if (!Formula || picture.isNull()) return say(NothingToCopy);
     // The formula's text goes beside the picture, for pasting into a text editor.
-    if (!guarded([&] { text = FormulaText(Formula); })) return;
     auto* data = new QMimeData;
     data->setImageData(picture);
-    data->setText(QString::fromStdString(AnsiToUtf8(text)));
+    data->setText(QString::fromStdString(shownText));
     QGuiApplication::clipboard()->setMimeData(data);
+    say(QString::fromUtf8("Image copiée dans le presse-papiers."));
 }
 
-bool TForm1::runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn) {
-    if (!Formula) return false;
+TForm1::TOutcome TForm1::runCalculation(const std::function<bool(PNode)>& command,
+                                        std::string& abandonedOn) {
     std::string before;
-    if (!guarded([&] { before = FormulaText(Formula); })) return false;
+    if (!guarded([&] { before = FormulaText(Formula); })) return TOutcome::Abandoned;
     // Not again on the formula that it could not finish: the keys typed
     // next would be lost in its box once more.
-    if (before == abandonedOn) return false;
+    if (before == abandonedOn) {
+        say(QString::fromUtf8("Calcul déjà abandonné sur cette formule : modifiez-la."));
+        return TOutcome::Abandoned;
+    }
     bool changed = false;
     PNode formula = Formula;
     const std::string abandoned = attempt([&] { changed = command(formula); }, TStack::LargeBusy);
     if (!abandoned.empty()) {
         abandonedOn = before;
         ShowCommandError(this, abandoned);
-        return false;
+        return TOutcome::Abandoned;
     }
-    if (!changed) return false;
+    if (!changed) return TOutcome::Unchanged;
     ++changes;
     ShowFormula();
-    return true;
+    return TOutcome::Changed;
+}
+
+// With the preview off, the calculations work on the formula shown, which
+// the line may no longer hold: the status line says so.
+QString TForm1::calculatedNote() const {
+    if (preview) return {};
+    QString line = Edit1->text();
+    if (line.endsWith('=')) line.chop(1);
+    if (line.isEmpty() || line.toStdString() == shownLine) return {};
+    return QString::fromUtf8("Calcul de la formule affichée : Entrée lit la ligne.");
 }
 
 // The steps are recorded at each exact calculation, and shown at once when
 // the window "Étapes du calcul" is open.
 void TForm1::CalcButtonClick() {
+    if (!Formula) return say(NoFormula);
+    if (Formula->Kind == nkEqual || Formula->Kind == nkApprox)
+        return say(QString::fromUtf8("La formule affichée est déjà un résultat ou une égalité : "
+                                     "le calcul exact ne s'y applique pas."));
     TCalculationSteps steps;
-    const bool changed = runCalculation(
+    const TOutcome outcome = runCalculation(
         [&](PNode formula) { return CalculateFormulaWithSteps(formula, steps); }, exactAbandonedOn);
+    if (outcome != TOutcome::Changed) return;
     showValue();
-    if (!changed) return;
+    say(calculatedNote());
+    recordShown();
     lastSteps = std::move(steps);
-    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps);
+    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps, zoom);
 }
 
 void TForm1::EnvButtonClick() {
-    runCalculation(ApproximateFormula, approximateAbandonedOn);
-    ValueLine->clear();
+    if (!Formula) return say(NoFormula);
+    if (Formula->Kind == nkApprox)
+        return say(QString::fromUtf8("La valeur approchée est déjà affichée."));
+    const TOutcome outcome = runCalculation(ApproximateFormula, approximateAbandonedOn);
+    if (outcome == TOutcome::Abandoned) return;
+    if (outcome == TOutcome::Unchanged) {
+        if (!ValueLine->text().isEmpty())
+            return say(QString::fromUtf8("La valeur approchée du résultat est affichée sous "
+                                         "l'image."));
+        return say(Formula->Kind == nkEqual
+                       ? QString::fromUtf8("Pas de valeur approchée pour une égalité.")
+                       : QString::fromUtf8("Pas de valeur approchée : la formule a un nom sans "
+                                           "valeur ou une opération impossible."));
+    }
+    setValue("");
+    say(calculatedNote());
+    recordShown();
 }
 
 // After the exact calculation, the decimal value of its result, when it has
 // one and is not an integer already: "≈ 0.83333333".
 void TForm1::showValue() {
-    ValueLine->clear();
-    if (!Formula || Formula->Kind != nkEqual || Formula->Child[1]->Kind == nkInteger) return;
     std::string value;
-    attempt(
-        [&] {
-            TReal real = 0;
-            if (!EvaluateReal(Formula->Child[1], real)) return;
-            PNode node = NewReal(real);
-            value = node->Text.str();
-            FreeNode(node);
-        },
-        TStack::Large);
-    if (!value.empty()) ValueLine->setText(QString::fromUtf8("≈ ") + QString::fromStdString(value));
-    placeControls();
+    if (Formula && Formula->Kind == nkEqual && Formula->Child[1]->Kind != nkInteger)
+        attempt(
+            [&] {
+                TReal real = 0;
+                if (!EvaluateReal(Formula->Child[1], real)) return;
+                PNode node = NewReal(real);
+                value = node->Text.str();
+                FreeNode(node);
+            },
+            TStack::Large);
+    setValue(value.empty() ? QString() : QString::fromUtf8("≈ ") + QString::fromStdString(value));
 }
 
 void TForm1::HelpButtonClick() {

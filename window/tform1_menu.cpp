@@ -5,20 +5,21 @@
 // steps, the zoom and the live preview.
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
-#include <QStandardPaths>
 
-#include "display/formula_text.h"
 #include "display/latex_writer.h"
 #include "display/mathml_writer.h"
-#include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "window/message_boxes.h"
 #include "window/picture_files.h"
 #include "window/qt_canvas.h"
+#include "window/save_dialog.h"
 #include "window/steps_window.h"
 #include "window/tform1.h"
+#include "window/window_settings.h"
 
 namespace vorn {
 namespace {
@@ -28,40 +29,41 @@ constexpr int ZoomLevels[] = {100, 125, 150, 200, 250, 300, 400};
 
 } // namespace
 
-void TForm1::copyText(const std::string& text, const char* mimeType) {
+void TForm1::copyText(const std::string& text, const char* mimeType, const char* said) {
     auto* data = new QMimeData;
     const QString shown = QString::fromStdString(text);
     data->setText(shown);
     if (mimeType) data->setData(mimeType, shown.toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
+    say(QString::fromUtf8(said));
 }
 
 void TForm1::CopyTextClick() {
-    std::string text;
-    if (Formula && guarded([&] { text = AnsiToUtf8(FormulaText(Formula)); })) copyText(text);
+    if (!Formula) return say(NothingToCopy);
+    copyText(shownText, nullptr, "Texte copié dans le presse-papiers.");
 }
 
 void TForm1::CopyLatexClick() {
     std::string text;
-    if (Formula && guarded([&] { text = FormulaLatex(Formula); })) copyText(text);
+    if (!Formula) return say(NothingToCopy);
+    if (guarded([&] { text = FormulaLatex(Formula); }))
+        copyText(text, nullptr, "LaTeX copié dans le presse-papiers.");
 }
 
 void TForm1::CopyMathmlClick() {
     std::string text;
-    if (Formula && guarded([&] { text = FormulaMathml(Formula); }))
-        copyText(text, "application/mathml+xml");
+    if (!Formula) return say(NothingToCopy);
+    if (guarded([&] { text = FormulaMathml(Formula); }))
+        copyText(text, "application/mathml+xml", "MathML copié dans le presse-papiers.");
 }
 
-// The file dialog asks before writing over a file.
+// The file dialog asks before writing over a file; it opens in the folder
+// last saved to.
 void TForm1::SaveImageClick() {
-    if (!Formula || picture.isNull()) return;
-    QString type;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Enregistrer l'image"),
-                                                folder + "/formule.png",
-                                                "Image PNG (*.png);;Image SVG (*.svg)", &type);
+    if (!Formula || picture.isNull()) return say(QString::fromUtf8("Aucune image à enregistrer."));
+    const QString path = AskPicturePath(this, LoadPictureFolder());
     if (path.isEmpty()) return;
-    if (!path.contains('.')) path += type.contains("svg") ? ".svg" : ".png";
+    SavePictureFolder(QFileInfo(path).absolutePath());
     SavePicture(path);
 }
 
@@ -71,13 +73,19 @@ bool TForm1::SavePicture(const QString& path) {
     bool saved = false;
     if (!guarded([&] { saved = SavePictureFile(Formula, picture, zoom, path, error); }))
         return false;
-    if (!saved) ShowCommandError(this, error);
-    return saved;
+    if (!saved) {
+        ShowCommandError(this, error);
+        return false;
+    }
+    say(QString::fromUtf8("Image enregistrée : ") + QDir::toNativeSeparators(path));
+    return true;
 }
 
 void TForm1::StepsClick() {
+    const bool opening = !stepsWindow || !stepsWindow->isVisible();
     if (!stepsWindow) stepsWindow = new TStepsWindow(this);
-    stepsWindow->ShowSteps(lastSteps);
+    stepsWindow->ShowSteps(lastSteps, zoom);
+    if (opening) stepsWindow->PlaceBeside(this);
 }
 
 void TForm1::SetZoom(int percent) {
@@ -86,6 +94,8 @@ void TForm1::SetZoom(int percent) {
     zoom = percent;
     saveSettings();
     ShowFormula();
+    showZoom();
+    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps, zoom);
 }
 
 void TForm1::ZoomIn() {
@@ -111,6 +121,16 @@ void TForm1::SetPreview(bool on) {
     preview = on;
     saveSettings();
     if (on) Edit1Change();
+}
+
+} // namespace vorn
+
+namespace vorn {
+
+// The zoom, at the right of the status lines, when it is not 100 %.
+void TForm1::showZoom() {
+    ZoomLine->setText(zoom == MinZoom ? QString() : QString("Zoom %1 %").arg(zoom));
+    placeControls();
 }
 
 } // namespace vorn

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/window_settings.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -9,12 +11,13 @@
 
 namespace vorn {
 TWindowSettings LoadWindowSettings() {
-    QSettings stored(QStringLiteral("Vorn"), QStringLiteral("Vorn"));
-    TWindowSettings settings;
-    settings.Zoom = std::clamp(stored.value("picture/zoom", MinZoom).toInt(), MinZoom, MaxZoom);
-    settings.Preview = stored.value("picture/preview", true).toBool();
-    settings.Geometry = stored.value("window/geometry").toByteArray();
-    return settings;
+    const QSettings settings(QStringLiteral("Vorn"), QStringLiteral("Vorn"));
+    TWindowSettings read;
+    read.Zoom = std::clamp(settings.value("picture/zoom", MinZoom).toInt(), MinZoom, MaxZoom);
+    read.Preview = settings.value("picture/preview", true).toBool();
+    read.Geometry = settings.value("window/geometry").toByteArray();
+    read.State = settings.value("window/state").toByteArray();
+    return read;
 }
 
 void SaveWindowSettings(const TWindowSettings& settings) {
@@ -22,6 +25,20 @@ void SaveWindowSettings(const TWindowSettings& settings) {
     stored.setValue("picture/zoom", settings.Zoom);
     stored.setValue("picture/preview", settings.Preview);
     stored.setValue("window/geometry", settings.Geometry);
+    stored.setValue("window/state", settings.State);
+}
+
+QString LoadPictureFolder() {
+    const QSettings settings(QStringLiteral("Vorn"), QStringLiteral("Vorn"));
+    QString folder = settings.value("picture/folder").toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists()) folder = QDir::homePath();
+    return folder;
+}
+
+void SavePictureFolder(const QString& folder) {
+    QSettings(QStringLiteral("Vorn"), QStringLiteral("Vorn")).setValue("picture/folder", folder);
 }
 
 } // namespace vorn

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window remembers between sessions (organisation and application
-// "Vorn"): the zoom of the picture, the live preview and the window's
-// geometry. The formula history stays in memory.
+// "Vorn"): the zoom of the picture, the live preview, the window's geometry
+// and the panels open beside the picture, and the folder that pictures were
+// last saved to. The history has its own file (history_file.h).
 #include <QByteArray>
+#include <QString>
 
 namespace vorn {
 
@@ -11,9 +13,14 @@ struct TWindowSettings {
     int Zoom = 100;
     bool Preview = true;
     QByteArray Geometry;
+    QByteArray State; // the panels: which are open, and where
 };
 
 TWindowSettings LoadWindowSettings();
 void SaveWindowSettings(const TWindowSettings& settings);
+
+// The folder of the last picture saved; the pictures folder at first.
+QString LoadPictureFolder();
+void SavePictureFolder(const QString& folder);
 
 } // namespace vorn

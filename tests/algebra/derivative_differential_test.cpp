@@ -42,12 +42,26 @@ class RandomFormulasInX {
         return leaves[pick(9)];
     }
     std::string call(int depth) {
-        static const char* const names[] = {"rac",  "sin",  "cos", "tan", "acos", "asin",
-                                            "atan", "cosh", "sinh", "tanh", "ln",  "log",
-                                            "abs",  "rad",  "e^",   "2^"};
+        static const char* const names[] = {"rac",
+                                            "sin",
+                                            "cos",
+                                            "tan",
+                                            "acos",
+                                            "asin",
+                                            "atan",
+                                            "cosh",
+                                            "sinh",
+                                            "tanh",
+                                            "ln",
+                                            "log",
+                                            "abs",
+                                            "rad",
+                                            "e^",
+                                            "2^"};
         const std::string name = names[pick(16)];
         const std::string argument = next(depth);
-        return name.back() == '^' ? "(" + name + "(" + argument + "))" : name + "(" + argument + ")";
+        return name.back() == '^' ? "(" + name + "(" + argument + "))"
+                                  : name + "(" + argument + ")";
     }
     std::string exponent(int depth) {
         static const char* const exponents[] = {"2", "3", "(-1)", "(1/2)", "x"};
@@ -59,14 +73,12 @@ class RandomFormulasInX {
     std::mt19937 random_;
 };
 
-template <class Real>
-std::optional<Real> finite(Real r) {
+template <class Real> std::optional<Real> finite(Real r) {
     if (!std::isfinite(r) || std::fabs(r) > Real(1e12)) return std::nullopt;
     return r;
 }
 
-template <class Real>
-std::optional<Real> operation(TNodeKind kind, Real a, Real b) {
+template <class Real> std::optional<Real> operation(TNodeKind kind, Real a, Real b) {
     switch (kind) {
     case nkPlus:
         return finite(a + b);
@@ -83,8 +95,7 @@ std::optional<Real> operation(TNodeKind kind, Real a, Real b) {
     }
 }
 
-template <class Real>
-std::optional<Real> function(std::string_view f, Real a) {
+template <class Real> std::optional<Real> function(std::string_view f, Real a) {
     if (f == "rac") return a < 0 ? std::nullopt : finite(std::sqrt(a));
     if (f == "sin") return finite(std::sin(a));
     if (f == "cos") return finite(std::cos(a));
@@ -105,8 +116,7 @@ std::optional<Real> function(std::string_view f, Real a) {
 
 // The value of a tree at x, by the standard library alone (not the
 // approximate calculation); nothing where it has none.
-template <class Real>
-std::optional<Real> valueAt(const TNode* n, Real x) {
+template <class Real> std::optional<Real> valueAt(const TNode* n, Real x) {
     auto child = [&](int i) { return valueAt<Real>(n->Child[i], x); };
     switch (n->Kind) {
     case nkInteger:
@@ -140,8 +150,7 @@ std::optional<Real> valueAt(const TNode* n, Real x) {
 
 // (f(x+h) - f(x-h)) / 2h, and in long double its Richardson extrapolation
 // from h and h/2; nothing where f has no value nearby.
-template <class Real>
-std::optional<Real> numericalDerivative(const TNode* f, Real x, Real h) {
+template <class Real> std::optional<Real> numericalDerivative(const TNode* f, Real x, Real h) {
     auto central = [&](Real step) -> std::optional<Real> {
         const std::optional<Real> above = valueAt<Real>(f, x + step);
         const std::optional<Real> below = valueAt<Real>(f, x - step);

@@ -48,5 +48,12 @@ const UnknownCase unknownCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, ChooseUnknownTest, testing::ValuesIn(unknownCases));
 
+TEST(UnknownCandidates, AreTheNamesButPiEAndIInByteOrder) {
+    PNode formula = ReadFormula("t*a+pi*e*i=max(b,a)");
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(UnknownCandidates(formula), (std::vector<std::string>{"a", "b", "t"}));
+    FreeTree(formula);
+}
+
 } // namespace
 } // namespace vorn

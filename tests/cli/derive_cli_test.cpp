@@ -32,6 +32,7 @@ const DeriveCliCase cases[] = {
      0},
     {"--derive 'sin(x)' -- -x", "d/dx(sin(x)) = cos(x)\nd/dx((-1)*x) = (-1)\n", 0},
     {"--derive=t 'a*t^2' 'x'", "d/dt(a*t^2) = 2*a*t\nd/dt(x) = 0\n", 0},
+    {"--derive=é 'é^2'", "d/dé(é^2) = 2*é\n", 0},
     {"-d x=1 'a*t' 'max(x,1)+f(x)' 'x^2'",
      "Pas de dérivée d'une égalité.\nPrécisez l'inconnue : --derive=NOM.\n"
      "Fonction sans dérivée connue : max.\nd/dx(x^2) = 2*x\n",
@@ -55,6 +56,9 @@ const DeriveCliCase cases[] = {
      "  Dérivée d'une fonction usuelle : e^x+x*e^x\n"
      "  Facteurs rangés : e^x+e^x*x\n"
      "d/dx(7) = 0\n",
+     0},
+    {"-d --steps 'x+1/0'",
+     "d/dx(x+1/0) = ERREUR\n  Erreur de calcul (division par zéro) : ERREUR\n",
      0},
     {"--derive= x", "", 2},
     {"--derive=pi x", "", 2},

@@ -61,14 +61,12 @@ const FactorCliCase factorCases[] = {
     {"-f 1+", "Erreur 7 : Expression attendue.\n", "", 1},
     {"-fx 1",
      "",
-     "vorn : l'option --factor (-f) ne va ni avec --exact (-x), ni avec --approx (-a), ni "
-     "avec --derive (-d)\n"
+     "vorn : l'option --factor (-f) ne va avec aucun autre calcul (-x, -a, -d, -s)\n"
      "Usage : vorn [OPTIONS] FORMULE...  (vorn --help)\n",
      2},
     {"-f -a 1",
      "",
-     "vorn : l'option --factor (-f) ne va ni avec --exact (-x), ni avec --approx (-a), ni "
-     "avec --derive (-d)\n"
+     "vorn : l'option --factor (-f) ne va avec aucun autre calcul (-x, -a, -d, -s)\n"
      "Usage : vorn [OPTIONS] FORMULE...  (vorn --help)\n",
      2},
 };

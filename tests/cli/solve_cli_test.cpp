@@ -55,6 +55,10 @@ const SolveCliCase cases[] = {
      "1/(x-1)-1/(x-1) = 0 ⇔ tout nombre est solution sauf x = 1\nx = x ⇔ tout nombre est solution\n"
      "x = x+1 ⇔ aucune solution\n1/(x-x) = 1 ⇔ aucune solution\n",
      0},
+    // Real parts that round alike: the imaginary parts give the order.
+    {"-s 'i*x^2+x+i=0'",
+     "i*x^2+x+i = 0 ⇔ x ≈ 0.00000000-0.61803399*i ou x ≈ 0.00000000+1.61803399*i\n",
+     0},
     {"-s '(x^2+1)/(x-i)=0' 'i*x=1' '(1+i)*x=2'",
      "(x^2+1)/(x-i) = 0 ⇔ x = -i\ni*x = 1 ⇔ x = -i\n(1+i)*x = 2 ⇔ x = 1-i\n",
      0},

@@ -15,6 +15,7 @@
 #include "reader/reader.h"
 #include "temporary_settings.h"
 #include "window/about_box.h"
+#include "window/french_keys.h"
 #include "window/help_window.h"
 #include "window/tform1.h"
 
@@ -82,8 +83,7 @@ class HelpAboutTest : public QObject {
         for (QAction* action : form.Menu->actions()) {
             if (action->isSeparator()) continue;
             QVERIFY2(text.contains(action->text()), qPrintable(action->text()));
-            QString keys = action->shortcut().toString(QKeySequence::PortableText);
-            keys.replace("Shift", "Maj");
+            const QString keys = FrenchKeyName(action->shortcut());
             QVERIFY2(text.contains(keys), qPrintable(keys));
         }
         for (const char* trap : {"le point", "-2^2", "Aperçu en direct", "Zoom"})
@@ -102,7 +102,7 @@ class HelpAboutTest : public QObject {
         form.AboutButtonClick();
         QVERIFY(wasModal);
         QCOMPARE(about->result(), int(QDialog::Accepted));
-        QCOMPARE(about->windowTitle(), QString("A propos"));
+        QCOMPARE(about->windowTitle(), QString::fromUtf8("À propos"));
         const struct {
             const char* name;
             const char* text;

@@ -13,6 +13,7 @@
 
 #include "box_catcher.h"
 #include "exact/step_recorder.h"
+#include "open_window.h"
 #include "reader/reader.h"
 #include "temporary_settings.h"
 #include "tree/node_store.h"
@@ -26,10 +27,7 @@ class MenuTest : public QObject {
     std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 
-    void enter(const QString& line) {
-        form->Edit1->setText(line);
-        QTest::keyClick(form->Edit1, Qt::Key_Return);
-    }
+    void enter(const QString& line) { EnterLine(*form, line); }
     void trigger(const char* action) { form->findChild<QAction*>(action)->trigger(); }
     // The step pictures of a formula, as a steps window of its own shows them.
     static std::vector<QImage> picturesOf(const char* text) {
@@ -46,10 +44,7 @@ class MenuTest : public QObject {
   private slots:
     void init() {
         UseTemporarySettings();
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = OpenWindow();
     }
     void cleanup() { form.reset(); }
 
@@ -60,12 +55,14 @@ class MenuTest : public QObject {
                                  "Copier en MathML",
                                  "Enregistrer l'image…",
                                  "Étapes du calcul",
+                                 "Historique",
+                                 "Effacer l'historique",
                                  "Zoom avant",
                                  "Zoom arrière",
                                  "Taille réelle",
                                  "Aperçu en direct",
                                  "Aide",
-                                 "À propos",
+                                 "À propos…",
                                  "Quitter"};
         QStringList shown;
         for (QAction* action : form->Menu->actions()) {

@@ -69,8 +69,8 @@ class WindowTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { UseTemporarySettings(); }
     void init() {
+        UseTemporarySettings();
         form = std::make_unique<TForm1>();
         show(*form);
     }
@@ -338,12 +338,12 @@ class WindowTest : public QObject {
         const struct {
             const char* name;
             const char* hint;
-        } buttons[] = {{"InsButton", "Editer une formule (Inser)"},
+        } buttons[] = {{"InsButton", "Éditer une formule (Inser)"},
                        {"CopyButton", "Copier dans Presse-Papiers (Ctrl+Maj+C)"},
                        {"CalcButton", "Calcul exact (=)"},
                        {"EnvButton", "Calcul approché (Ctrl+=)"},
                        {"HelpButton", "Aide (F1)"},
-                       {"AboutButton", "A propos... (Ctrl+I)"},
+                       {"AboutButton", "À propos… (Ctrl+I)"},
                        {"ExitButton", "Quitter (Ctrl+Q)"},
                        {"MenuButton", "Menu"}};
         for (const auto& row : buttons) {

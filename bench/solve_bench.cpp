@@ -1,0 +1,42 @@
+// Solving equations: a quadratic with rational roots, with irrational roots,
+// with complex roots, and polynomials of degree 10 and 20 with no rational
+// root (certified decimals), from the formula to the statement.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "algebra/solve_equation.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+#include "tree/work_limit.h"
+
+namespace {
+
+using namespace vorn;
+
+// Reads once; each iteration solves and frees the statement.
+void solveOf(benchmark::State& state, const std::string& text) {
+    PNode formula = ReadFormula(text);
+    if (formula == nullptr) {
+        state.SkipWithError("unreadable formula");
+        return;
+    }
+    for (auto _ : state) {
+        WorkDone = 0;
+        TSolveResult result = SolveEquation(formula, "");
+        if (result.Statement == nullptr) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(result.Statement);
+        if (result.Statement != nullptr) FreeTree(result.Statement);
+    }
+    FreeTree(formula);
+}
+
+BENCHMARK_CAPTURE(solveOf, quadratic_rational, std::string("x^2-5*x+6=0"));
+BENCHMARK_CAPTURE(solveOf, quadratic_irrational, std::string("x^2=8"));
+BENCHMARK_CAPTURE(solveOf, quadratic_complex, std::string("x^2+x+1=0"));
+BENCHMARK_CAPTURE(solveOf, linear_parameters, std::string("a*x+b=c"));
+BENCHMARK_CAPTURE(solveOf, quintic, std::string("x^5-x-1=0"));
+BENCHMARK_CAPTURE(solveOf, degree10_no_rational_root, std::string("x^10-3*x^7+2*x^5-x^3+7*x-5=0"));
+BENCHMARK_CAPTURE(solveOf, degree20_no_rational_root, std::string("x^20+x^13-4*x^7+x-3=0"));
+
+} // namespace

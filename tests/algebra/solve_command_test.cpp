@@ -1,0 +1,60 @@
+// The solving command on the formula shown: the root rewritten in place, a
+// refusal that leaves it as it was, and the steps the window draws.
+#include <gtest/gtest.h>
+
+#include "algebra/solve_command.h"
+#include "display/formula_text.h"
+#include "reader/reader.h"
+#include "tree/node_store.h"
+
+namespace vorn {
+namespace {
+
+TEST(SolveFormula, TurnsTheRootIntoTheStatementAtTheSameAddress) {
+    PNode formula = ReadFormula("x^2=4");
+    PNode root = formula;
+    const TSolveOutcome outcome = SolveFormula(formula);
+    EXPECT_TRUE(outcome.Solved);
+    EXPECT_EQ(outcome.Unknown, "x");
+    EXPECT_EQ(formula, root);
+    EXPECT_EQ(FormulaText(formula), "x^2 = 4 \xE2\x87\x94 x = -2 ou x = 2");
+    FreeTree(formula);
+}
+
+TEST(SolveFormula, ARefusalLeavesTheFormulaAndSaysWhy) {
+    PNode formula = ReadFormula("sin(t)=1");
+    const TSolveOutcome outcome = SolveFormula(formula, "t");
+    EXPECT_FALSE(outcome.Solved);
+    EXPECT_EQ(outcome.Refusal, TSolveRefusal::NotPolynomial);
+    EXPECT_EQ(outcome.Message, "\xC3\x89quation non polynomiale en t.");
+    EXPECT_EQ(FormulaText(formula), "sin(t) = 1");
+    FreeTree(formula);
+}
+
+TEST(SolveFormula, TheAmbiguousUnknownIsNamedForTheWindow) {
+    PNode formula = ReadFormula("a*t=1");
+    const TSolveOutcome outcome = SolveFormula(formula);
+    EXPECT_EQ(outcome.Refusal, TSolveRefusal::AmbiguousUnknown);
+    EXPECT_EQ(outcome.Message,
+              "Pr\xC3\xA9"
+              "cisez l'inconnue.");
+    FreeTree(formula);
+}
+
+// Guards the steps window: the free text of a statement was drawn empty.
+TEST(SolveFormula, TheLastStepRebuildsTheStatementWithItsTexts) {
+    PNode formula = ReadFormula("1/x=0");
+    TCalculationSteps steps;
+    ASSERT_TRUE(SolveFormula(formula, "", &steps).Solved);
+    ASSERT_GE(steps.Steps.size(), 2u);
+    EXPECT_EQ(steps.Steps.front().Name, FormulaStepName);
+    EXPECT_EQ(steps.Steps.back().Name, RootsStepName);
+    PNode last = StepTree(steps.Steps.back());
+    EXPECT_EQ(FormulaText(last), FormulaText(formula));
+    EXPECT_EQ(FormulaText(last), "1/x = 0 \xE2\x87\x94 aucune solution");
+    FreeTree(last);
+    FreeTree(formula);
+}
+
+} // namespace
+} // namespace vorn
