@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "algebra/derivative_rules.h"
 #include "algebra/derive_formula.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
@@ -63,6 +64,11 @@ double bestTime(PNode formula) {
     return best;
 }
 
+double median(std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
 void BM_DeriveCorpus(benchmark::State& state) {
     CorpusTrees corpus(state);
     WorkLimit = 5'000'000;
@@ -72,15 +78,16 @@ void BM_DeriveCorpus(benchmark::State& state) {
     for (auto _ : state)
         for (PNode f : formulas)
             derive(f);
-    std::vector<double> best;
-    for (PNode f : formulas)
+    std::vector<double> best, withX; // withX: the formulas that hold x
+    for (PNode f : formulas) {
         best.push_back(bestTime(f));
+        if (HoldsName(f, "x")) withX.push_back(best.back());
+    }
     WorkLimit = UINT64_MAX;
     if (best.empty()) return;
-    std::vector<double> sorted = best;
-    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    state.counters["median_ns"] = sorted[sorted.size() / 2];
+    state.counters["median_ns"] = median(best);
     state.counters["max_ns"] = *std::max_element(best.begin(), best.end());
+    if (!withX.empty()) state.counters["median_with_x_ns"] = median(withX);
     state.counters["formulas"] = static_cast<double>(formulas.size());
     state.SetItemsProcessed(state.iterations() * formulas.size());
 }

@@ -56,6 +56,31 @@ QIcon ButtonPicture(const char* picture, const QString& badge) {
     return icon;
 }
 
+QIcon TextPicture(const QString& sign) {
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QImage image(Side * scale, Side * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF tile(1.5 * scale, 1.5 * scale, 17 * scale, 17 * scale);
+            painter.setPen(QPen(QColor(0x30, 0x30, 0x30), scale));
+            painter.setBrush(QColor(0xFF, 0xF0, 0xA0));
+            painter.drawRoundedRect(tile, 3 * scale, 3 * scale);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize((sign.size() > 2 ? 8 : 11) * scale);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(tile, Qt::AlignCenter, sign);
+        }
+        image.setDevicePixelRatio(scale);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 QIcon MenuPicture() {
     QIcon icon;
     for (int scale : {1, 2}) {

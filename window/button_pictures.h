@@ -10,6 +10,9 @@ namespace vorn {
 // when given, is drawn in its lower right corner ("=" and "≈" tell the two
 // calculations apart).
 QIcon ButtonPicture(const char* picture, const QString& badge = QString());
+// A sign drawn on a light tile: the picture of a command that has no
+// drawing of its own ("( )" for Factoriser).
+QIcon TextPicture(const QString& sign);
 // Three bars: the picture of the menu button.
 QIcon MenuPicture();
 

@@ -22,9 +22,11 @@ bool FormulaHistory::record(const THistoryEntry& entry) {
         THistoryEntry& newest = list.back();
         if (!entry.Exact.empty()) newest.Exact = fitted(entry.Exact);
         if (!entry.Value.empty()) newest.Value = fitted(entry.Value);
+        if (!entry.Command.empty()) newest.Command = entry.Command;
     } else {
         if (list.size() == MaxEntries) list.erase(list.begin());
-        list.push_back({fitted(entry.Line), fitted(entry.Exact), fitted(entry.Value)});
+        list.push_back(
+            {fitted(entry.Line), fitted(entry.Exact), fitted(entry.Value), fitted(entry.Command)});
     }
     restartWalk();
     return !same;

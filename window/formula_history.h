@@ -13,6 +13,9 @@ struct THistoryEntry {
     std::string Line;  // the formula as it was read, UTF-8
     std::string Exact; // the exact line shown, "1/2+1/3 = 5/6", or ""
     std::string Value; // the approximate line shown, "≈ 0.83333333", or ""
+    // The object name of the command's action that gave the results
+    // ("CalcAction"), run again when the entry is; "" for a formula entered.
+    std::string Command;
     bool operator==(const THistoryEntry&) const = default;
 };
 

@@ -21,17 +21,17 @@ bool isClean(const QString& field) {
     return true;
 }
 
-// One entry a line: three fields, a formula that is there, nothing a line of
+// One entry a line: four fields, a formula that is there, nothing a line of
 // the window would not hold.
 bool readEntry(const QString& line, THistoryEntry& entry) {
     const QStringList fields = line.split('\t');
-    if (fields.size() != 3 || fields[0].isEmpty()) return false;
+    if (fields.size() != 4 || fields[0].isEmpty()) return false;
     for (const QString& field : fields)
-        if (!isClean(field)) return false;
-    entry = {fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString()};
-    return entry.Line.size() <= FormulaHistory::MaxFieldBytes &&
-           entry.Exact.size() <= FormulaHistory::MaxFieldBytes &&
-           entry.Value.size() <= FormulaHistory::MaxFieldBytes;
+        if (!isClean(field) || field.toUtf8().size() > qsizetype(FormulaHistory::MaxFieldBytes))
+            return false;
+    entry = {fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString(),
+             fields[3].toStdString()};
+    return true;
 }
 
 bool readWhole(const QByteArray& bytes, std::vector<THistoryEntry>& entries) {
@@ -87,8 +87,8 @@ bool SaveHistory(const std::vector<THistoryEntry>& entries, QString& error, cons
     }
     QByteArray bytes = QByteArray(Heading) + '\n';
     for (const THistoryEntry& entry : entries)
-        bytes +=
-            QByteArray::fromStdString(entry.Line + '\t' + entry.Exact + '\t' + entry.Value + '\n');
+        bytes += QByteArray::fromStdString(entry.Line + '\t' + entry.Exact + '\t' + entry.Value +
+                                           '\t' + entry.Command + '\n');
     file.write(bytes);
     if (file.commit()) return true;
     error = file.errorString();

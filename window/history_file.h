@@ -1,7 +1,7 @@
 #pragma once
 // The history kept across restarts: the file "historique.txt" in the settings
 // folder, UTF-8, a heading line then one entry a line (the formula, the exact
-// line and the approximate line, separated by tabs). It is written whole or
+// line, the approximate line and the command, separated by tabs). It is written whole or
 // not at all; a file that does not read as a whole is set aside, never half
 // read.
 #include <QString>

@@ -174,7 +174,7 @@ void TForm1::placeControls() {
     const int panelHeight = Panel1->height();
     Panel1->setGeometry(0, 0, width, panelHeight);
     Edit1->setGeometry(8, 64, std::max(40, width - 13), 24);
-    MenuButton->move(std::max(264, width - 33), 8);
+    MenuButton->move(std::max(368, width - 33), 8);
     const int status = std::max(StatusHeight, fontMetrics().height() + 4);
     const int pictureHeight = std::max(0, Client->height() - panelHeight - status);
     PictureArea->setGeometry(0, panelHeight, width, pictureHeight);

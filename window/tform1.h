@@ -4,9 +4,12 @@
 // a menu button, the picture of the formula shown with two status lines under
 // it. It owns the tree of that formula. Each command is one action, serving
 // its button, its menu entry and its keys.
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "exact/calculation_steps.h"
@@ -47,6 +50,9 @@ class TForm1 : public QMainWindow {
     QToolButton* CopyButton;
     QToolButton* CalcButton;
     QToolButton* EnvButton;
+    QToolButton* FactorButton;
+    QToolButton* SolveButton;
+    QToolButton* DeriveButton;
     QToolButton* HelpButton;
     QToolButton* AboutButton;
     QToolButton* ExitButton;
@@ -95,6 +101,12 @@ class TForm1 : public QMainWindow {
     // as PNG; false after an error box.
     bool SavePicture(const QString& path);
     void StepsClick();
+    void FactorClick();
+    void SolveClick();
+    void DeriveClick();
+    // The unknown that Résoudre and Dériver use for a formula of several
+    // names: a small choice, proposed first; "" when it was cancelled.
+    virtual QString ChooseUnknown(const QStringList& names, const QString& proposed);
     void HistoryClick();
     void ClearHistoryClick();
     // Shift+F10 or the menu key: the context menu of the control that has
@@ -141,9 +153,17 @@ class TForm1 : public QMainWindow {
     // The picture shown belongs to an older formula than the line's.
     void markPictureStale();
     // The formula shown enters the history with what it shows.
-    void recordShown();
+    void recordShown(const char* command = "");
+    struct TAlgebraRun {
+        bool Changed = false;
+        std::string Message; // UTF-8, or "" to say nothing of its own
+    };
+    void runAlgebra(const char* action,
+                    const std::function<TAlgebraRun(PNode, TCalculationSteps&)>& command);
+    bool unknownFor(std::string& unknown);
     void createHistory();
-    void reuseEntry(const THistoryEntry& entry, bool calculate);
+    // A copy: reading the formula again changes the history.
+    void reuseEntry(THistoryEntry entry, bool calculate);
     // Puts the text on the clipboard and says so.
     void copyText(const std::string& text, const char* mimeType, const char* said);
     void showZoom();
@@ -173,6 +193,9 @@ class TForm1 : public QMainWindow {
     QAction* historyAction = nullptr;
     // The formula texts on which each calculation was abandoned.
     std::string exactAbandonedOn, approximateAbandonedOn;
+    std::map<std::string, std::string> algebraAbandonedOn;
+    // The unknown chosen for each formula line of several names.
+    QHash<QString, QString> chosenUnknowns;
     // Counts the changes of the formula, so that the box of a picture too
     // large opens once for each formula and zoom.
     unsigned changes = 0;

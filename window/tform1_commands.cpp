@@ -18,7 +18,8 @@ namespace vorn {
 struct TButtonRow {
     QToolButton* TForm1::*Member = nullptr;
     const char* Name = "";
-    const char* Picture = "";
+    const char* Picture = ""; // "" for a picture of the badge alone
+    const char* Badge = "";
     int X = 0;
 };
 
@@ -35,8 +36,8 @@ struct TCommandRow {
 
 namespace {
 
-// In the order of the menu, and of the buttons from left to right (the
-// order of the focus). "=" and Shift with the key that types "=" on layouts
+// In the order of the menu; the focus goes through the buttons from left to
+// right. "=" and Shift with the key that types "=" on layouts
 // that need it: the entry line types the character and runs the command too.
 // Ctrl and that key runs the approximate calculation, so the zoom takes the
 // key that types "+" and the keypad's. F1 and Insert act with Shift held too
@@ -47,29 +48,48 @@ const TCommandRow Commands[] = {
      "Éditer une formule",
      "Ins; Shift+Ins",
      &TForm1::InsButtonClick,
-     {&TForm1::InsButton, "InsButton", "pencil", 8}},
+     {&TForm1::InsButton, "InsButton", "pencil", "", 8}},
     {"CopyImageAction",
      "Copier l'image",
      "Copier dans Presse-Papiers",
      "Ctrl+Shift+C",
      &TForm1::CopyButtonClick,
-     {&TForm1::CopyButton, "CopyButton", "sheets", 40}},
+     {&TForm1::CopyButton, "CopyButton", "sheets", "", 40}},
     {"CalcAction",
      "",
      "Calcul exact",
      "=; Shift+=",
      &TForm1::CalcButtonClick,
-     {&TForm1::CalcButton, "CalcButton", "calculator", 80}},
+     {&TForm1::CalcButton, "CalcButton", "calculator", "=", 80}},
     {"EnvAction",
      "",
      "Calcul approché",
      "Ctrl+=; Ctrl+Shift+=",
      &TForm1::EnvButtonClick,
-     {&TForm1::EnvButton, "EnvButton", "calculator_sheet", 112}},
+     {&TForm1::EnvButton, "EnvButton", "calculator_sheet", "≈", 112}},
     {"CopyTextAction", "Copier le texte", "", "Ctrl+Shift+T", &TForm1::CopyTextClick},
     {"CopyLatexAction", "Copier en LaTeX", "", "Ctrl+Shift+L", &TForm1::CopyLatexClick},
     {"CopyMathmlAction", "Copier en MathML", "", "Ctrl+Shift+M", &TForm1::CopyMathmlClick},
     {"SaveImageAction", "Enregistrer l'image…", "", "Ctrl+S", &TForm1::SaveImageClick},
+    {"FactorAction",
+     "Factoriser",
+     "",
+     "Ctrl+F",
+     &TForm1::FactorClick,
+     {&TForm1::FactorButton, "FactorButton", "", "( )", 144},
+     true},
+    {"SolveAction",
+     "Résoudre",
+     "",
+     "Ctrl+R",
+     &TForm1::SolveClick,
+     {&TForm1::SolveButton, "SolveButton", "", "x=?", 176}},
+    {"DeriveAction",
+     "Dériver",
+     "",
+     "Ctrl+D",
+     &TForm1::DeriveClick,
+     {&TForm1::DeriveButton, "DeriveButton", "", "f′", 208}},
     {"StepsAction", "Étapes du calcul", "", "Ctrl+E", &TForm1::StepsClick, {}, true},
     {"HistoryAction", "Historique", "", "Ctrl+H", &TForm1::HistoryClick, {}, false, true},
     {"ClearHistoryAction", "Effacer l'historique", "", "Ctrl+Shift+Del",
@@ -83,29 +103,28 @@ const TCommandRow Commands[] = {
      "",
      "F1; Shift+F1",
      &TForm1::HelpButtonClick,
-     {&TForm1::HelpButton, "HelpButton", "question_mark", 152},
+     {&TForm1::HelpButton, "HelpButton", "question_mark", "", 248},
      true},
     {"AboutAction",
      "À propos…",
      "",
      "Ctrl+I",
      &TForm1::AboutButtonClick,
-     {&TForm1::AboutButton, "AboutButton", "letter_i", 184}},
+     {&TForm1::AboutButton, "AboutButton", "letter_i", "", 280}},
     {"QuitAction",
      "Quitter",
      "",
      "Ctrl+Q",
      &TForm1::ExitButtonClick,
-     {&TForm1::ExitButton, "ExitButton", "open_door", 232}},
+     {&TForm1::ExitButton, "ExitButton", "open_door", "", 328}},
     {"ContextMenuAction", "", "Menu contextuel", "Shift+F10; Menu", &TForm1::ContextMenuClick},
 };
 
-// The badges that tell the two calculations apart.
+// The badges tell the two calculations apart; the algebra commands are
+// pictures of their signs.
 QIcon buttonPicture(const TButtonRow& place) {
-    const QString name = place.Name;
-    if (name == "CalcButton") return ButtonPicture(place.Picture, "=");
-    if (name == "EnvButton") return ButtonPicture(place.Picture, QString::fromUtf8("≈"));
-    return ButtonPicture(place.Picture);
+    const QString badge = QString::fromUtf8(place.Badge);
+    return *place.Picture ? ButtonPicture(place.Picture, badge) : TextPicture(badge);
 }
 
 } // namespace
@@ -116,6 +135,11 @@ void TForm1::createCommands() {
     Menu->setObjectName("Menu");
     for (const TCommandRow& row : Commands)
         addCommand(row);
+    QList<QToolButton*> buttons = Panel1->findChildren<QToolButton*>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QToolButton* a, const QToolButton* b) { return a->x() < b->x(); });
+    for (qsizetype k = 1; k < buttons.size(); ++k)
+        setTabOrder(buttons[k - 1], buttons[k]);
     historyAction = findChild<QAction*>("HistoryAction");
     previewAction = findChild<QAction*>("PreviewAction");
     connect(previewAction, &QAction::toggled, this, &TForm1::SetPreview);

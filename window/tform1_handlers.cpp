@@ -213,7 +213,7 @@ void TForm1::showPicture(bool boxes) {
         }
     }
     picture = made;
-    shownText = AnsiToUtf8(text);
+    shownText = text; // the writers write UTF-8
     Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->adjustSize();
     if (Image1->isEnabled()) Image1->setAccessibleName(QString::fromStdString(shownText));
@@ -281,7 +281,7 @@ void TForm1::CalcButtonClick() {
     if (outcome != TOutcome::Changed) return;
     showValue();
     say(calculatedNote());
-    recordShown();
+    recordShown("CalcAction");
     lastSteps = std::move(steps);
     if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps, zoom);
 }
@@ -303,7 +303,7 @@ void TForm1::EnvButtonClick() {
     }
     setValue("");
     say(calculatedNote());
-    recordShown();
+    recordShown("EnvAction");
 }
 
 // After the exact calculation, the decimal value of its result, when it has

@@ -38,28 +38,27 @@ void TForm1::ContextMenuClick() {
     Menu->popup(PictureArea->mapToGlobal(PictureArea->rect().topLeft() + QPoint(8, 8)));
 }
 
-void TForm1::recordShown() {
+// The result shown is kept as its text, with the command that made it.
+void TForm1::recordShown(const char* command) {
     if (!Formula || shownLine.empty()) return;
-    THistoryEntry entry{shownLine, "", ""};
-    if (Formula->Kind == nkEqual) {
+    THistoryEntry entry{shownLine, "", "", command};
+    if (Formula->Kind == nkApprox)
+        entry.Value = QString::fromUtf8("≈ ").toStdString() + Formula->Child[1]->Text.str();
+    else if (*command) {
         entry.Exact = shownText;
         entry.Value = ValueLine->text().toStdString();
-    } else if (Formula->Kind == nkApprox) {
-        entry.Value = QString::fromUtf8("≈ ").toStdString() + Formula->Child[1]->Text.str();
     }
     History->Record(entry);
 }
 
 // The formula goes back in the line, shown; calculated again as it was.
-void TForm1::reuseEntry(const THistoryEntry& entry, bool calculate) {
+void TForm1::reuseEntry(THistoryEntry entry, bool calculate) {
     Edit1->setText(QString::fromStdString(entry.Line));
     Edit1->setFocus();
     if (!calculate) return;
     Edit1KeyPress();
-    if (!entry.Exact.empty())
-        CalcButtonClick();
-    else if (!entry.Value.empty())
-        EnvButtonClick();
+    if (QAction* command = findChild<QAction*>(QString::fromStdString(entry.Command)))
+        command->trigger();
 }
 
 } // namespace vorn

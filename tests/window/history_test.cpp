@@ -54,9 +54,9 @@ class HistoryTest : public QObject {
         form->Edit1->setText("2+3");
         QTest::keyClick(form->Edit1, Qt::Key_Equal);
         const std::vector<THistoryEntry> expected = {
-            {"1/2+1/3", "1/2+1/3 = 5/6", "≈ 0.83333333"},
-            {"pi", "", "≈ 3.14159265"},
-            {"2+3", "2+3 = 5", ""},
+            {"1/2+1/3", "1/2+1/3 = 5/6", "≈ 0.83333333", "CalcAction"},
+            {"pi", "", "≈ 3.14159265", "EnvAction"},
+            {"2+3", "2+3 = 5", "", "CalcAction"},
         };
         QCOMPARE(entries(), expected);
         const QImage newest = form->History->Model->Picture(2);
@@ -111,11 +111,11 @@ class HistoryTest : public QObject {
 
     void aDamagedFileIsSetAsideWithAMessage_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("another heading") << QByteArray("Historique\n1+2\t\t\n");
-        QTest::newRow("a field missing") << QByteArray("Vorn historique 1\n1+2\t\n");
-        QTest::newRow("not UTF-8") << QByteArray("Vorn historique 1\n\xff\xfe\t\t\n");
-        QTest::newRow("a control character") << QByteArray("Vorn historique 1\n1\x01\t\t\n");
-        QTest::newRow("no formula") << QByteArray("Vorn historique 1\n\t1\t\n");
+        QTest::newRow("another heading") << QByteArray("Historique\n1+2\t\t\t\n");
+        QTest::newRow("a field missing") << QByteArray("Vorn historique 1\n1+2\t\t\n");
+        QTest::newRow("not UTF-8") << QByteArray("Vorn historique 1\n\xff\xfe\t\t\t\n");
+        QTest::newRow("a control character") << QByteArray("Vorn historique 1\n1\x01\t\t\t\n");
+        QTest::newRow("no formula") << QByteArray("Vorn historique 1\n\t1\t\t\n");
     }
     void aDamagedFileIsSetAsideWithAMessage() {
         QFETCH(QByteArray, bytes);
@@ -138,7 +138,7 @@ class HistoryTest : public QObject {
     void theNewestFiveHundredAreKept() {
         std::vector<THistoryEntry> many;
         for (int k = 0; k < 501; ++k)
-            many.push_back({std::to_string(k), "", ""});
+            many.push_back({std::to_string(k), "", "", ""});
         QString error;
         QVERIFY(SaveHistory(many, error));
         form.reset();
