@@ -48,44 +48,32 @@ std::string mathEscaped(std::string_view ansi) {
     return out;
 }
 
+// The ASCII characters that text mode writes otherwise.
+constexpr TEscape TextEscapes[] = {
+    {'#', "\\#"},
+    {'$', "\\$"},
+    {'%', "\\%"},
+    {'&', "\\&"},
+    {'_', "\\_"},
+    {'{', "\\{"},
+    {'}', "\\}"},
+    {'\\', "\\textbackslash{}"},
+    {'~', "\\textasciitilde{}"},
+    {'^', "\\textasciicircum{}"},
+    {'<', "\\textless{}"},
+    {'>', "\\textgreater{}"},
+    {'|', "\\textbar{}"},
+};
+
 // One ASCII character for text mode.
 void appendTextCharacter(std::string& out, unsigned char c) {
-    if (isEscapedByBackslash(c)) out += '\\';
-    switch (c) {
-    case '\\':
-        out += "\\textbackslash{}";
-        break;
-    case '~':
-        out += "\\textasciitilde{}";
-        break;
-    case '^':
-        out += "\\textasciicircum{}";
-        break;
-    case '<':
-        out += "\\textless{}";
-        break;
-    case '>':
-        out += "\\textgreater{}";
-        break;
-    case '|':
-        out += "\\textbar{}";
-        break;
-    default:
-        out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
-    }
+    AppendEscapedAscii(out, c, TextEscapes);
 }
 
 // Windows-1252 text for text mode, as UTF-8.
 std::string textEscaped(std::string_view ansi) {
     std::string out;
-    for (unsigned char c : ansi) {
-        if (c < 0x80)
-            appendTextCharacter(out, c);
-        else if (IsUnprintableAnsi(c))
-            out += '?';
-        else
-            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-    }
+    AppendEscapedAnsi(out, ansi, appendTextCharacter);
     return out;
 }
 
@@ -340,12 +328,7 @@ std::string FormulaLatex(const TNode* root, TWriting writing) {
 
 std::string MessageLatex(std::string_view utf8) {
     std::string out = "\\text{";
-    for (unsigned char c : utf8) {
-        if (c < 0x80)
-            appendTextCharacter(out, c);
-        else
-            out += static_cast<char>(c);
-    }
+    AppendEscapedUtf8(out, utf8, appendTextCharacter);
     return out + '}';
 }
 

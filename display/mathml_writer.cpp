@@ -14,39 +14,19 @@ namespace vorn {
 
 namespace {
 
+// XML's five predefined entities.
+constexpr TEscape XmlEscapes[] = {
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"},
+};
+
 // Appends one ASCII character as character data.
 void appendEscapedCharacter(std::string& out, unsigned char c) {
-    switch (c) {
-    case '&':
-        out += "&amp;";
-        break;
-    case '<':
-        out += "&lt;";
-        break;
-    case '>':
-        out += "&gt;";
-        break;
-    case '"':
-        out += "&quot;";
-        break;
-    case '\'':
-        out += "&apos;";
-        break;
-    default:
-        out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
-    }
+    AppendEscapedAscii(out, c, XmlEscapes);
 }
 
 // Appends Windows-1252 text as escaped UTF-8 character data.
 void appendEscaped(std::string& out, std::string_view ansi) {
-    for (unsigned char c : ansi) {
-        if (c < 0x80)
-            appendEscapedCharacter(out, c);
-        else if (IsUnprintableAnsi(c))
-            out += '?';
-        else
-            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-    }
+    AppendEscapedAnsi(out, ansi, appendEscapedCharacter);
 }
 
 constexpr std::string_view MathOpen = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
@@ -282,12 +262,7 @@ std::string FormulaMathml(const TNode* root, TWriting writing) {
 std::string MessageMathml(std::string_view utf8) {
     std::string out(MathOpen);
     out += "<merror><mtext>";
-    for (unsigned char c : utf8) {
-        if (c < 0x80)
-            appendEscapedCharacter(out, c);
-        else
-            out += static_cast<char>(c);
-    }
+    AppendEscapedUtf8(out, utf8, appendEscapedCharacter);
     return out + "</mtext></merror></math>";
 }
 

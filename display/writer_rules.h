@@ -2,6 +2,10 @@
 #pragma once
 // What the formula writers (LaTeX, MathML) share: where a child is fenced,
 // which calls are drawn specially, which bytes have no character to show.
+#include <string>
+#include <string_view>
+
+#include "tree/ansi.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -24,5 +28,49 @@ TChildPlace PlaceChild(const TNode* parent, int index, bool parentLeading);
 // A byte of a node's text that has no character to show (a control code, DEL,
 // a byte that Windows-1252 leaves undefined); the writers put "?" for it.
 bool IsUnprintableAnsi(unsigned char c);
+
+// An ASCII character and the text a writer puts in its place.
+struct TEscape {
+    unsigned char character;
+    const char* text;
+};
+
+// One ASCII character: its text in the table, "?" when it has no character to
+// show, else itself.
+template <std::size_t N>
+void AppendEscapedAscii(std::string& out, unsigned char c, const TEscape (&table)[N]) {
+    for (const TEscape& e : table) {
+        if (e.character == c) {
+            out += e.text;
+            return;
+        }
+    }
+    out += IsUnprintableAnsi(c) ? '?' : static_cast<char>(c);
+}
+
+// Windows-1252 text appended as UTF-8, each ASCII byte through
+// escapeAscii(out, c) and "?" for a byte with no character to show.
+template <class EscapeAscii>
+void AppendEscapedAnsi(std::string& out, std::string_view ansi, const EscapeAscii& escapeAscii) {
+    for (unsigned char c : ansi) {
+        if (c < 0x80)
+            escapeAscii(out, c);
+        else if (IsUnprintableAnsi(c))
+            out += '?';
+        else
+            out += AnsiToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
+    }
+}
+
+// UTF-8 text appended with each ASCII byte through escapeAscii(out, c).
+template <class EscapeAscii>
+void AppendEscapedUtf8(std::string& out, std::string_view utf8, const EscapeAscii& escapeAscii) {
+    for (unsigned char c : utf8) {
+        if (c < 0x80)
+            escapeAscii(out, c);
+        else
+            out += static_cast<char>(c);
+    }
+}
 
 } // namespace vorn

@@ -169,6 +169,18 @@ TEST(FormulaWriters, AValueWithAnExponentIsAPowerOfTenInLatex) {
     }
 }
 
+// A message in place of a formula: LaTeX that compiles, MathML that parses,
+// its UTF-8 kept and its special characters escaped.
+TEST(FormulaWriters, AMessageIsTextInBothWriters) {
+    EXPECT_EQ(MessageLatex("Erreur 5 : Opération attendue."),
+              "\\text{Erreur 5 : Opération attendue.}");
+    EXPECT_EQ(MessageLatex("« √ » {a_b} 50% ^"),
+              "\\text{« √ » \\{a\\_b\\} 50\\% \\textasciicircum{}}");
+    EXPECT_EQ(MessageMathml("a<b & « c »"),
+              "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><merror><mtext>a&lt;b "
+              "&amp; « c »</mtext></merror></math>");
+}
+
 TEST(FormulaWriters, ANilTreeGivesNothing) {
     EXPECT_EQ(FormulaLatex(nullptr), "");
     EXPECT_EQ(FormulaMathml(nullptr), "");
