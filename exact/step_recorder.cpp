@@ -125,19 +125,15 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
 
 // True when the tree after the pass would surely be dropped, told without its
 // display form: a sort only reorders, the steps of a taught expansion are
-// shown already, and a tree seen before whose step read as the last one kept.
+// shown already, and a tree of the last step's order-free shape only reorders
+// it.
 bool TStepRecorder::showsNothingNew(const TNode* root, TSchedulePass pass) {
     if (isSortPass(pass)) {
         reorderName_ = StepName(pass);
         return true;
     }
     if (expanding_ && expansionPass(pass)) return true;
-    const TKept& last = kept_.back();
-    if (shaper_(root) == last.shape) return true; // the last step's terms reordered
-    pendingHash_ = TreeHash(root);
-    const auto seen = displayed_.find(pendingHash_);
-    return seen != displayed_.end() &&
-           (seen->second.textHash == last.textHash || seen->second.shape == last.shape);
+    return shaper_(root) == kept_.back().shape;
 }
 
 // True once the tree holds no error leaf although the calculation made one.
@@ -181,7 +177,6 @@ void TStepRecorder::flush() {
         return;
     }
     expanding_ = expansion;
-    displayed_[pendingHash_] = {textHash(step.step.Text), step.shape, false};
     for (TShown& t : taught)
         add(std::move(t), true);
     if (!expansion && !step.step.Tree.empty()) add(std::move(step), !taught.empty());

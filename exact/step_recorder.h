@@ -22,7 +22,6 @@
 // and bytes, counts not against the command's node cap and holds no nodes
 // while the calculation runs.
 #include <cstdint>
-#include <unordered_map>
 
 #include "exact/calculation_steps.h"
 #include "exact/step_shape.h"
@@ -79,10 +78,6 @@ class TStepRecorder final : public TCalculationObserver {
     std::uint64_t workLeft_;
     std::vector<TStepNode> pending_; // the tree after the last call, not yet shown
     TSchedulePass pendingPass_ = TSchedulePass::FoldNumbers;
-    std::uint64_t pendingHash_ = 0; // TreeHash of the tree after the last call
-    // What the trees shown so far (by TreeHash) read as, so that a tree that
-    // comes back needs no display form to be dropped.
-    std::unordered_map<std::uint64_t, TKept> displayed_;
     OrderFreeShaper shaper_;
     bool stopped_ = false;   // a budget ran out: the rest is only counted
     bool expanding_ = false; // the taught expansion covers the passes' steps

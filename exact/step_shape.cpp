@@ -100,14 +100,6 @@ std::uint64_t OrderFreeShaper::operator()(const TNode* root) {
     return mix(s.hash, s.negative);
 }
 
-std::uint64_t TreeHash(const TNode* root) {
-    std::uint64_t h = mix(leafHash(root), root->Count);
-    if (root->Kind == nkInteger) h = mix(h, static_cast<std::uint32_t>(root->Value));
-    for (int i = 0; i < root->Count; ++i)
-        h = mix(h, TreeHash(root->Child[i]));
-    return h;
-}
-
 std::uint64_t OrderFreeShape(const TNode* root) {
     return OrderFreeShaper()(root);
 }

@@ -34,7 +34,4 @@ class OrderFreeShaper {
     std::vector<std::uint64_t> parts_;
 };
 
-// The tree read as it stands, for telling cheaply that a tree came back.
-std::uint64_t TreeHash(const TNode* root);
-
 } // namespace vorn
