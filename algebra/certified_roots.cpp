@@ -4,7 +4,11 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
 
+#include "tree/work_limit.h"
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -138,16 +142,31 @@ bool splitRoots(acb_srcptr roots, slong degree, const Splitter& s, slong prec,
     return true;
 }
 
+// The iterations of the root finder at one precision, and their cost counted
+// as work of the command before they run (a step being about 10 ns, an
+// iteration costing degree^2 products of numbers of prec bits), so that a
+// polynomial whose roots want more precision than a second gives stops with
+// "Calcul trop long." instead of freezing the program.
+slong countedIterations(slong degree, slong prec) {
+    const slong iterations = 4 * degree + 20;
+    const double limbs = static_cast<double>((prec + 63) / 64);
+    const double steps = 2.0 * static_cast<double>(iterations) *
+                         static_cast<double>(degree * degree) * std::pow(limbs, 1.6);
+    CountWork(static_cast<std::uint64_t>(std::min(steps, 1e15)));
+    return iterations;
+}
+
 // One attempt at a precision: every root isolated, the real ones proved real,
 // every part rounded surely, every splitter's zeros known.
 bool attempt(const IntegerPoly& f, const std::vector<std::unique_ptr<Splitter>>& splitters,
              slong prec, std::vector<TApproximateRoot>& roots) {
     const slong degree = fmpz_poly_degree(f.p);
+    const slong iterations = countedIterations(degree, prec);
     acb_poly_t p;
     acb_poly_init(p);
     acb_poly_set_fmpz_poly(p, f.p, prec);
     BallVector found(degree);
-    bool ok = acb_poly_find_roots(found.items, p, nullptr, 0, prec) == degree &&
+    bool ok = acb_poly_find_roots(found.items, p, nullptr, iterations, prec) == degree &&
               acb_poly_validate_real_roots(found.items, p, prec);
     acb_poly_clear(p);
     roots.assign(ok ? degree : 0, TApproximateRoot());

@@ -1,6 +1,7 @@
 // Solving equations: a quadratic with rational roots, with irrational roots,
-// with complex roots, and polynomials of degree 10 and 20 with no rational
-// root (certified decimals), from the formula to the statement.
+// with complex roots, a polynomial of degree 10 with no rational root and one
+// of degree 20 with one (certified decimals), from the formula to the
+// statement.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -37,6 +38,6 @@ BENCHMARK_CAPTURE(solveOf, quadratic_complex, std::string("x^2+x+1=0"));
 BENCHMARK_CAPTURE(solveOf, linear_parameters, std::string("a*x+b=c"));
 BENCHMARK_CAPTURE(solveOf, quintic, std::string("x^5-x-1=0"));
 BENCHMARK_CAPTURE(solveOf, degree10_no_rational_root, std::string("x^10-3*x^7+2*x^5-x^3+7*x-5=0"));
-BENCHMARK_CAPTURE(solveOf, degree20_no_rational_root, std::string("x^20+x^13-4*x^7+x-3=0"));
+BENCHMARK_CAPTURE(solveOf, degree20_one_rational_root, std::string("x^20+x^13-4*x^7+x-3=0"));
 
 } // namespace

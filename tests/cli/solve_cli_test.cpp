@@ -114,6 +114,9 @@ const SolveCliCase cases[] = {
      "  Produit nul : x = 0 ou x-2 = 0\n"
      "  Racines : x^2 = 2*x ⇔ x = 0 ou x = 2\n",
      0},
+    // Roots that would want more precision than the command's budget: the
+    // limit's message, never a freeze.
+    {"-s '(x^2+1000000000*x+7)^25=3' 'x=1'", "Calcul trop long.\nx = 1 ⇔ x = 1\n", 3},
     {"-s -t x", "", 2},
     {"-t --solve x", "", 2},
     {"-s -x x", "", 2},
