@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "display/formula_text.h"
 #include "display/latex_writer.h"
 #include "reader/reader.h"
 #include "tree/ansi.h"
@@ -31,10 +32,15 @@ PNode readStored(const std::string& utf8) {
 }
 
 // The tree of what was shown: the exact line, else the formula; then its
-// approximate value: 1/2+1/3 = 5/6 ≈ 0.83333333.
+// approximate value: 1/2+1/3 = 5/6 ≈ 0.83333333. Nil when the exact line
+// does not read back as itself (the signs ⇔ and d/dx): the entry is then
+// shown as its text.
 PNode entryTree(const THistoryEntry& entry) {
-    PNode tree = entry.Exact.empty() ? nullptr : readStored(entry.Exact);
-    if (!tree) tree = readStored(entry.Line);
+    PNode tree = readStored(entry.Exact.empty() ? entry.Line : entry.Exact);
+    if (tree && !entry.Exact.empty() && FormulaText(tree) != entry.Exact) {
+        FreeTree(tree);
+        return nullptr;
+    }
     if (!tree || entry.Value.empty()) return tree;
     bool number = false;
     const double value =

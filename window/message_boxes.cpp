@@ -28,7 +28,7 @@ void ShowCommandError(QWidget* parent, const std::string& message) {
 
 void ShowReaderError(QWidget* parent, const std::string& message) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Erreur"), QString::fromStdString(message),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

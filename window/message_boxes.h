@@ -16,7 +16,8 @@ std::string CommandErrorText(std::exception_ptr error);
 // The box "Vorn" with a stop icon, the error's text and an OK button.
 void ShowCommandError(QWidget* parent, const std::string& message);
 
-// The box "Erreur" with the reader's message, OK and Cancel and no icon.
+// The box "Erreur" with the reader's message and its hint, one OK button and
+// no icon.
 void ShowReaderError(QWidget* parent, const std::string& message);
 
 } // namespace vorn

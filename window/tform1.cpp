@@ -56,6 +56,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setAutoFillBackground(true);
     Client = new TClientArea(this);
     Client->setObjectName("Client");
+    // Room for every button of the panel, the history open beside it.
+    Client->setMinimumWidth(401);
     createPanel();
     createPicture();
     setCentralWidget(Client);
@@ -64,6 +66,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const TWindowSettings settings = LoadWindowSettings();
     zoom = settings.Zoom;
     SetPreview(settings.Preview);
+    SetRelaxed(settings.Relaxed);
     resize(StartWidth, StartHeight);
     if (!settings.Geometry.isEmpty()) restoreGeometry(settings.Geometry);
     if (!settings.State.isEmpty()) restoreState(settings.State);
@@ -152,7 +155,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::saveSettings() {
-    SaveWindowSettings({zoom, preview, saveGeometry(), saveState()});
+    SaveWindowSettings({zoom, preview, relaxed, saveGeometry(), saveState()});
 }
 
 bool TForm1::event(QEvent* event) {

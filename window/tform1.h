@@ -120,6 +120,10 @@ class TForm1 : public QMainWindow {
     void ActualSize();
     bool Preview() const { return preview; }
     void SetPreview(bool on);
+    // The saisie souple: the line rewritten as a student means it (2x, 1,5,
+    // x², √2) before it is read.
+    bool Relaxed() const { return relaxed; }
+    void SetRelaxed(bool on);
 
     // What the status line says of a command that has no formula to work on.
     static const QString NoFormula;
@@ -185,10 +189,14 @@ class TForm1 : public QMainWindow {
     TCalculationSteps lastSteps;
     // The line of the formula shown, as it was read (UTF-8).
     std::string shownLine;
+    // The line as it was typed that the formula shown was read from.
+    QString readFrom;
     // The text of the picture shown, "1/2+1/3 = 5/6" (UTF-8).
     std::string shownText;
     int zoom = 100;
     bool preview = true;
+    bool relaxed = true;
+    QAction* relaxedAction = nullptr;
     QAction* previewAction = nullptr;
     QAction* historyAction = nullptr;
     // The formula texts on which each calculation was abandoned.

@@ -98,6 +98,7 @@ const TCommandRow Commands[] = {
     {"ZoomOutAction", "Zoom arrière", "", "Ctrl+-", &TForm1::ZoomOut},
     {"ActualSizeAction", "Taille réelle", "", "Ctrl+0", &TForm1::ActualSize},
     {"PreviewAction", "Aperçu en direct", "", "Ctrl+Shift+A", nullptr, {}, false, true},
+    {"RelaxedAction", "Saisie souple", "", "Ctrl+Shift+S", nullptr, {}, false, true},
     {"HelpAction",
      "Aide",
      "",
@@ -143,6 +144,8 @@ void TForm1::createCommands() {
     historyAction = findChild<QAction*>("HistoryAction");
     previewAction = findChild<QAction*>("PreviewAction");
     connect(previewAction, &QAction::toggled, this, &TForm1::SetPreview);
+    relaxedAction = findChild<QAction*>("RelaxedAction");
+    connect(relaxedAction, &QAction::toggled, this, &TForm1::SetRelaxed);
 }
 
 void TForm1::addCommand(const TCommandRow& row) {

@@ -10,10 +10,13 @@
 
 #include "approx/approx_command.h"
 #include "approx/evaluate_real.h"
+#include "cli/cli_messages.h"
 #include "display/formula_picture.h"
 #include "display/formula_text.h"
 #include "exact/step_recorder.h"
 #include "reader/reader.h"
+#include "reader/reader_hints.h"
+#include "reader/relaxed_input.h"
 #include "tree/ansi.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
@@ -53,31 +56,62 @@ struct TLineRead {
     std::string Text;      // the line as the reader took it
     std::string Abandoned; // the message of an abandoned reading
     std::string Message;   // the reader's message for the box "Erreur"
-    std::string Status;    // the same with its number and place, for the status line
+    std::string Status;    // the same with its place, for the status line
+    std::string Note;      // what the saisie souple read: "Lu comme : 2*x"
 };
 
-TLineRead readLine(const QString& line) {
-    TLineRead read;
-    char32_t refused = 0;
-    if (!FormulaToAnsi(line.toStdString(), read.Text, refused)) {
-        // A character the language cannot hold (√2) is named, never read as "?".
-        read.Message = RefusedCharacterMessage(refused);
-        read.Status = read.Message;
-        return read;
+// The reader's message, then on a line of its own what the formula probably
+// needs.
+std::string withHint(std::string message, const std::string& hint) {
+    return hint.empty() ? message : message + "\n" + hint;
+}
+
+// The line as the reader takes it: with the saisie souple, rewritten first
+// (and never cut: a line too long after it is refused), else its first 255
+// characters as they stand.
+bool lineToRead(const QString& line, bool relaxed, TLineRead& read) {
+    std::string utf8 = line.toStdString();
+    if (relaxed) {
+        const TRelaxedLine rewritten = RelaxFormulaLine(utf8);
+        utf8 = rewritten.Text;
+        if (rewritten.Changed) read.Note = "Lu comme : " + utf8;
+        if (rewritten.CommaSeparator)
+            read.Note += std::string(read.Note.empty() ? "" : " ; ") +
+                         "une virgule entre deux chiffres sépare ici des arguments";
     }
-    if (read.Text.size() > MaxLineBytes) read.Text.resize(MaxLineBytes);
+    char32_t refused = 0;
+    if (!FormulaToAnsi(utf8, read.Text, refused)) {
+        // A character the language cannot hold is named, never read as "?".
+        read.Message = withHint(RefusedCharacterMessage(refused), RefusedCharacterHint(refused));
+        read.Status = read.Message;
+        return false;
+    }
+    if (read.Text.size() <= MaxLineBytes) return true;
+    if (!relaxed) {
+        read.Text.resize(MaxLineBytes);
+        return true;
+    }
+    read.Message = CliText(CliMessage::FormulaTooLong);
+    read.Status = read.Message;
+    return false;
+}
+
+TLineRead readLine(const QString& line, bool relaxed) {
+    TLineRead read;
+    if (!lineToRead(line, relaxed, read)) return read;
     read.Abandoned = attempt([&] { read.Tree = ReadFormula(read.Text); }, TStack::Caller);
     if (!read.Abandoned.empty() || ErrorCode == ReadError::None) return read;
-    read.Message = ErrorMessage();
-    read.Status = "Erreur " + std::to_string(ErrorCode) + " : " + read.Message + " (caractère " +
-                  std::to_string(ErrorPosition) + ")";
+    const std::string hint = ReaderHint(read.Text, ErrorCode, ErrorPosition);
+    read.Message = withHint(ErrorMessage(), hint);
+    read.Status = ErrorMessage() + " (caractère " + std::to_string(ErrorPosition) + ")" +
+                  (hint.empty() ? "" : " " + hint);
     return read;
 }
 
 // A line that ends with "=" after a formula that reads: the formula.
-TLineRead readBeforeEqual(const QString& line) {
+TLineRead readBeforeEqual(const QString& line, bool relaxed) {
     if (!line.endsWith('=')) return {};
-    return readLine(line.chopped(1));
+    return readLine(line.chopped(1), relaxed);
 }
 
 } // namespace
@@ -110,13 +144,14 @@ void TForm1::FormDestroy() {
 
 void TForm1::Edit1KeyPress() {
     const QString line = Edit1->text();
-    TLineRead read = readLine(line);
+    TLineRead read = readLine(line, relaxed);
     if (!read.Abandoned.empty()) return ShowCommandError(this, read.Abandoned);
     if (!read.Tree && preview) {
         // A newcomer's "1+2=" then Enter: the exact calculation of 1+2.
-        TLineRead before = readBeforeEqual(line);
+        TLineRead before = readBeforeEqual(line, relaxed);
         if (before.Tree) {
             replaceFormula(before.Tree, before.Text);
+            readFrom = line.chopped(1);
             ShowFormula();
             recordShown();
             return CalcButtonClick();
@@ -127,7 +162,9 @@ void TForm1::Edit1KeyPress() {
         return ShowReaderError(this, read.Message);
     }
     replaceFormula(read.Tree, read.Text);
+    readFrom = line;
     ShowFormula();
+    say(QString::fromStdString(read.Note));
     recordShown();
 }
 
@@ -138,20 +175,22 @@ void TForm1::Edit1KeyPress() {
 void TForm1::Edit1Change() {
     if (!preview) return;
     const QString line = Edit1->text();
-    TLineRead read = readLine(line);
+    TLineRead read = readLine(line, relaxed);
     StatusLine->setText(QString::fromStdString(read.Abandoned));
     if (!read.Abandoned.empty()) return;
     if (!read.Tree) {
-        TLineRead before = readBeforeEqual(line);
+        TLineRead before = readBeforeEqual(line, relaxed);
         if (!before.Tree) return StatusLine->setText(QString::fromStdString(read.Status));
-        if (before.Text == shownLine) {
+        if (AnsiToUtf8(before.Text) == shownLine) {
             guarded([&] { FreeTree(before.Tree); });
             return StatusLine->clear();
         }
         read = before;
     }
     replaceFormula(read.Tree, read.Text);
+    readFrom = line;
     showPicture(false);
+    say(QString::fromStdString(read.Note));
 }
 
 void TForm1::replaceFormula(PNode read, const std::string& line) {
@@ -264,7 +303,7 @@ QString TForm1::calculatedNote() const {
     if (preview) return {};
     QString line = Edit1->text();
     if (line.endsWith('=')) line.chop(1);
-    if (line.isEmpty() || line.toStdString() == shownLine) return {};
+    if (line.isEmpty() || line == readFrom) return {};
     return QString::fromUtf8("Calcul de la formule affichée : Entrée lit la ligne.");
 }
 

@@ -114,6 +114,15 @@ void TForm1::ActualSize() {
     SetZoom(MinZoom);
 }
 
+// The line is read again as the new setting reads it.
+void TForm1::SetRelaxed(bool on) {
+    relaxedAction->setChecked(on);
+    if (on == relaxed) return;
+    relaxed = on;
+    saveSettings();
+    if (!Edit1->text().isEmpty()) Edit1Change();
+}
+
 // Turned on, the preview shows the line at once.
 void TForm1::SetPreview(bool on) {
     previewAction->setChecked(on);

@@ -15,6 +15,7 @@ TWindowSettings LoadWindowSettings() {
     TWindowSettings read;
     read.Zoom = std::clamp(settings.value("picture/zoom", MinZoom).toInt(), MinZoom, MaxZoom);
     read.Preview = settings.value("picture/preview", true).toBool();
+    read.Relaxed = settings.value("input/relaxed", true).toBool();
     read.Geometry = settings.value("window/geometry").toByteArray();
     read.State = settings.value("window/state").toByteArray();
     return read;
@@ -24,6 +25,7 @@ void SaveWindowSettings(const TWindowSettings& settings) {
     QSettings stored(QStringLiteral("Vorn"), QStringLiteral("Vorn"));
     stored.setValue("picture/zoom", settings.Zoom);
     stored.setValue("picture/preview", settings.Preview);
+    stored.setValue("input/relaxed", settings.Relaxed);
     stored.setValue("window/geometry", settings.Geometry);
     stored.setValue("window/state", settings.State);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window remembers between sessions (organisation and application
-// "Vorn"): the zoom of the picture, the live preview, the window's geometry
+// "Vorn"): the zoom of the picture, the live preview, the saisie souple, the window's geometry
 // and the panels open beside the picture, and the folder that pictures were
 // last saved to. The history has its own file (history_file.h).
 #include <QByteArray>
@@ -12,6 +12,7 @@ namespace vorn {
 struct TWindowSettings {
     int Zoom = 100;
     bool Preview = true;
+    bool Relaxed = true; // the saisie souple
     QByteArray Geometry;
     QByteArray State; // the panels: which are open, and where
 };

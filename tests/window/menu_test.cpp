@@ -64,6 +64,7 @@ class MenuTest : public QObject {
                                  "Zoom arrière",
                                  "Taille réelle",
                                  "Aperçu en direct",
+                                 "Saisie souple",
                                  "Aide",
                                  "À propos…",
                                  "Quitter"};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing in the entry line: the live picture, the "=" key and Enter.
+#include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QtTest>
@@ -69,6 +70,7 @@ class PreviewTest : public QObject {
     }
 
     void unreadableLineKeepsPictureAndSaysWhereReadingStopped() {
+        form->SetRelaxed(false);
         QTest::keyClicks(form->Edit1, "1+2");
         const QImage picture = form->Picture();
         BoxCatcher catcher;
@@ -76,8 +78,8 @@ class PreviewTest : public QObject {
         QCOMPARE(shown(), std::string("+(1, 2)"));
         QCOMPARE(form->Picture(), picture);
         QCOMPARE(form->StatusLine->text(),
-                 QString::fromUtf8("Erreur 5 : Opération attendue. "
-                                   "(caractère 4)"));
+                 QString::fromUtf8("Opération attendue. (caractère 4) "
+                                   "Pour un produit, écrivez 1+2*x."));
         QVERIFY(catcher.boxes.empty());
         const QPalette colours = form->StatusLine->palette();
         QVERIFY(colours.color(QPalette::WindowText) != QColor(Qt::black)); // muted
@@ -117,7 +119,7 @@ class PreviewTest : public QObject {
         BoxCatcher catcher;
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         QCOMPARE(catcher.boxes.size(), std::size_t{1});
-        QCOMPARE(catcher.boxes[0].text, QString("Expression attendue."));
+        QVERIFY(catcher.boxes[0].text.startsWith("Expression attendue.\n"));
         form->Edit1->setText("1+2");
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         QCOMPARE(shown(), std::string("+(1, 2)"));
@@ -142,6 +144,7 @@ class PreviewTest : public QObject {
     // Signs with one meaning are read as the language writes them; any other
     // character outside Windows-1252 is named in the box "Erreur".
     void foreignCharactersAreConvertedOrNamed() {
+        form->SetRelaxed(false);
         form->Edit1->setText(QString::fromUtf8("2×π−1"));
         QCOMPARE(shown(), std::string("-(*(2, pi), 1)"));
         BoxCatcher catcher;
@@ -160,6 +163,37 @@ class PreviewTest : public QObject {
         form->Edit1->paste();
         QCOMPARE(form->Edit1->text(), QString("1/2+1/3=5/6"));
         QCOMPARE(shown(), std::string("=(+(/(1, 2), /(1, 3)), /(5, 6))"));
+    }
+
+    // The saisie souple reads the line as a student means it, and says how.
+    void relaxedReadingSaysHowItReadTheLine_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("product") << "2x+1,5"
+                                 << "+(*(2, x), 1.50000000)";
+        QTest::newRow("square") << QString::fromUtf8("x²") << "^(x, 2)";
+        QTest::newRow("root") << QString::fromUtf8("√2") << "rac(2)";
+    }
+    void relaxedReadingSaysHowItReadTheLine() {
+        QFETCH(QString, typed);
+        QFETCH(QString, tree);
+        QVERIFY(form->Relaxed());
+        form->Edit1->setText(typed);
+        QCOMPARE(QString::fromStdString(shown()), tree);
+        QVERIFY2(form->StatusLine->text().startsWith("Lu comme : "),
+                 qPrintable(form->StatusLine->text()));
+        form->findChild<QAction*>("RelaxedAction")->trigger();
+        QVERIFY(!form->Relaxed());
+        QVERIFY(!form->StatusLine->text().startsWith("Lu comme"));
+    }
+
+    void aLineTooLongAfterRewritingIsRefusedNotCut() {
+        BoxCatcher catcher;
+        form->Edit1->setText(QString("2x+").repeated(70) + "1");
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCOMPARE(catcher.boxes.size(), std::size_t{1});
+        QCOMPARE(catcher.boxes[0].text,
+                 QString::fromUtf8("Formule trop longue : 255 caractères au plus."));
     }
 
     void pictureIsNamedByItsFormula() {

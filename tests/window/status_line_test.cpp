@@ -42,7 +42,7 @@ class StatusLineTest : public QObject {
         QVERIFY(said().contains(QString::fromUtf8("sous l'image")));
         QCOMPARE(form->StatusLine->x(), form->ValueLine->geometry().right() + 1);
         form->Edit1->setText("1+");
-        QVERIFY(said().startsWith("Erreur"));
+        QVERIFY(said().startsWith("Expression attendue."));
         QCOMPARE(form->StatusLine->x(), form->ValueLine->geometry().right() + 1);
         form->Edit1->setText("1+2");
         QVERIFY(form->ValueLine->text().isEmpty());

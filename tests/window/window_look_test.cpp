@@ -126,14 +126,12 @@ class WindowLookTest : public QObject {
 
     void qtTextsAreFrench() {
         QVERIFY(InstallFrenchTranslations(*qApp));
-        BoxCatcher catcher;
-        QString cancel;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box) cancel = box->button(QMessageBox::Cancel)->text();
-        });
-        ShowReaderError(form.get(), "Expression attendue.");
-        QCOMPARE(cancel, QString("Annuler"));
+        QMessageBox box(QMessageBox::NoIcon, "Erreur", "", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Annuler"));
+        // The file dialog's types too, which Qt's own French leaves out.
+        QCOMPARE(QCoreApplication::translate(
+                     "QAbstractFileIconProvider", "Folder", "All other platforms"),
+                 QString("Dossier"));
     }
 
     void aboutBoxFitsItsTexts() {

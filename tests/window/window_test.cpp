@@ -89,6 +89,7 @@ class WindowTest : public QObject {
     void unreadableLineShowsReaderBoxAndKeepsFormula() {
         QFETCH(QString, line);
         QFETCH(QString, message);
+        form->SetRelaxed(false); // the design's reading
         enter("1+2");
         const PNode shown = form->Formula;
         const QImage picture = form->Picture();
@@ -97,9 +98,10 @@ class WindowTest : public QObject {
         QCOMPARE(catcher.boxes.size(), std::size_t{1});
         const SeenBox& box = catcher.boxes[0];
         QCOMPARE(box.title, QString("Erreur"));
-        QCOMPARE(box.text, message);
+        // The message, then on a line of its own a hint.
+        QVERIFY2(box.text.startsWith(message + "\n"), qPrintable(box.text));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(form->Formula, shown);
         QCOMPARE(TreeLine(form->Formula), std::string("+(1, 2)"));
         QCOMPARE(form->Picture(), picture);
