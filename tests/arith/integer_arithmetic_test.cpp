@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 using namespace vorn;
@@ -106,6 +107,50 @@ std::int32_t slowSmallestPrimeFactor(std::int32_t n) {
 TEST(SmallestPrimeFactor, AgreesWithTrialDivisionByEveryInteger) {
     for (std::int32_t n = -3; n < 5000; ++n)
         ASSERT_EQ(SmallestPrimeFactor(n), slowSmallestPrimeFactor(n)) << n;
+}
+
+bool slowIsPrime(std::uint32_t n) {
+    if (n < 2) return false;
+    for (std::uint64_t d = 2; d * d <= n; ++d)
+        if (n % d == 0) return false;
+    return true;
+}
+
+TEST(IsPrime, AgreesWithTrialDivisionOnSmallAndRandomNumbers) {
+    for (std::uint32_t n = 0; n < 20000; ++n)
+        ASSERT_EQ(IsPrime(n), slowIsPrime(n)) << n;
+    std::mt19937 random(23);
+    for (int k = 0; k < 3000; ++k) {
+        const std::uint32_t n = random() | 1;
+        ASSERT_EQ(IsPrime(n), slowIsPrime(n)) << n;
+    }
+}
+
+TEST(IsPrime, RefusesPseudoprimesOfSomeBasesAndAcceptsTheLargestPrimes) {
+    struct Row {
+        std::uint32_t n;
+        bool prime;
+    };
+    const Row rows[] = {
+        {2047, false},       // strong pseudoprime to base 2
+        {1373653, false},    // to bases 2 and 3
+        {25326001, false},   // to bases 2, 3 and 5
+        {3215031751, false}, // to bases 2, 3, 5 and 7
+        {561, false},        // Carmichael numbers
+        {41041, false},
+        {321197185, false},
+        {4294836225, false}, // 65535 squared
+        {4294967295, false},
+        {2147117569, false}, // 46337 squared
+        {999999937, true},
+        {2147483647, true},
+        {4294967291, true}, // the largest 32-bit prime
+        {61, true},
+        {67, true},
+        {4489, false}, // 67 squared, the first composite without a factor below 64
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(IsPrime(row.n), row.prime) << row.n;
 }
 
 struct StartCase {
