@@ -23,7 +23,7 @@ constexpr TMessageRow Messages[] = {
     {CliMessage::StepsWithoutExact,
      "l'option --steps ne va qu'avec --exact (-x), --factor (-f), --derive (-d) ou --solve (-s)"},
     {CliMessage::DeriveAlone,
-     "l'option --derive (-d) ne va ni avec --exact (-x) ni avec --approx (-a)"},
+     "l'option --derive (-d) ne va avec aucun autre calcul (-x, -a, -f, -s)"},
     {CliMessage::NotAnUnknown,
      "l'option --derive= attend un nom d'inconnue, comme --derive=t : « %1 » n'en est pas un"},
     {CliMessage::SolveAlone,
