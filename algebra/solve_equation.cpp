@@ -46,6 +46,17 @@ void collectDivisors(PNode n, std::vector<PNode>& divisors) {
         collectDivisors(n->Child[k], divisors);
 }
 
+// A copy of the tree with value put for each occurrence of the name.
+PNode substituted(const TNode* tree, const std::string& name, const TNode* value) {
+    if (tree->Kind == nkName && tree->Text == name) return CopyTree(const_cast<PNode>(value));
+    PNode copy = NewNode();
+    OverwriteNode(copy, tree);
+    copy->Count = 0;
+    for (; copy->Count < tree->Count; ++copy->Count)
+        copy->Child[copy->Count] = substituted(tree->Child[copy->Count], name, value);
+    return copy;
+}
+
 int atomIndex(const TRationalFunction& f, std::string_view text) {
     for (std::size_t k = 0; k < f.Atoms.size(); ++k)
         if (f.Atoms[k].Text == text) return static_cast<int>(k);
@@ -100,8 +111,10 @@ class Solver {
     TSolveRefusal linear(PNode& solutions);
     bool divisorPolynomials(std::vector<TGaussianCoefficients>& out) const;
     TSolveRefusal excludedRoots(std::vector<TSolutionRoot>& roots) const;
-    IntegerPolynomial coefficient(std::uint64_t power) const;
-    std::vector<PNode> conditions(const IntegerPolynomial& a) const;
+    IntegerPolynomial coefficient(const TRationalFunction& f, std::uint64_t power) const;
+    PNode linearRoot(const TRationalFunction& f) const;
+    bool divisorConditions(const TNode* root, std::vector<PNode>& trees) const;
+    PNode everyNumber() const;
     void addConditions(const IntegerPolynomial& p, const std::vector<TAtom>& atoms,
                        std::vector<PNode>& trees) const;
 
@@ -181,24 +194,32 @@ TSolveRefusal Solver::numeric(const TGaussianCoefficients& p, PNode& solutions) 
     return TSolveRefusal::None;
 }
 
-// The part of the numerator with the unknown to the power given, without it.
-IntegerPolynomial Solver::coefficient(std::uint64_t power) const {
-    const int x = atomIndex(f_, unknown_);
-    const IntegerPolynomial& n = f_.Numerator;
-    IntegerPolynomial c(f_.Ring);
+// The part of f's numerator with the unknown to the power given, without it.
+IntegerPolynomial Solver::coefficient(const TRationalFunction& f, std::uint64_t power) const {
+    const int x = atomIndex(f, unknown_);
+    const IntegerPolynomial& n = f.Numerator;
+    IntegerPolynomial c(f.Ring);
     for (std::size_t t = 0; t < n.TermCount(); ++t) {
         Exponents e = n.TermExponents(t);
         if ((x >= 0 ? e[x] : 0) != power) continue;
-        IntegerPolynomial term = IntegerPolynomial::FromDecimal(f_.Ring, n.Coefficient(t));
+        IntegerPolynomial term = IntegerPolynomial::FromDecimal(f.Ring, n.Coefficient(t));
         for (std::size_t v = 0; v < e.size(); ++v)
             if (static_cast<int>(v) != x && e[v] > 0)
-                term = term * IntegerPolynomial::Variable(f_.Ring, v).Power(e[v]);
+                term = term * IntegerPolynomial::Variable(f.Ring, v).Power(e[v]);
         c = c + term;
     }
     return c;
 }
 
-// The factors of the unknown's coefficient that hold a parameter, as trees.
+// The value of the unknown that makes A·x + B zero, -B/A, its denominator
+// freed of i and the square roots; nil when a number passes IntegerLimit.
+PNode Solver::linearRoot(const TRationalFunction& f) const {
+    TRationalFunction value{f.Atoms, f.Ring, -coefficient(f, 0), coefficient(f, 1)};
+    freeSquareAtoms(value);
+    ReduceRationalFunction(value);
+    return RationalTree(value);
+}
+
 // Adds to trees the factors of p (over the function's atoms) that hold a
 // parameter, each once.
 void Solver::addConditions(const IntegerPolynomial& p, const std::vector<TAtom>& atoms,
@@ -221,38 +242,66 @@ void Solver::addConditions(const IntegerPolynomial& p, const std::vector<TAtom>&
     }
 }
 
-// The factors holding a parameter of the unknown's coefficient, then of the
-// divisors without the unknown (x/a = 1 needs a ≠ 0).
-std::vector<PNode> Solver::conditions(const IntegerPolynomial& a) const {
-    std::vector<PNode> trees;
-    addConditions(a, f_.Atoms, trees);
+// The conditions that the root leaves each divisor nonzero: the factors with
+// a parameter of the divisor with the root put for the unknown (x/a = 1 needs
+// a ≠ 0, x/(x-a) = 2 with x = 2*a too). False when a divisor is zero whatever
+// the parameters.
+bool Solver::divisorConditions(const TNode* root, std::vector<PNode>& trees) const {
+    for (PNode d : divisors_) {
+        PNode divisor = substituted(d, unknown_, root);
+        TRationalFunction g;
+        const TConversion conversion = ToRationalFunction(divisor, g);
+        FreeTree(divisor);
+        if (conversion == TConversion::DividesByZero) return false;
+        if (conversion != TConversion::Done) continue;
+        ReduceRationalFunction(g);
+        if (g.Numerator.IsZero()) return false;
+        addConditions(g.Numerator, g.Atoms, trees);
+    }
+    return true;
+}
+
+// The values of the divisors of the first degree in the unknown that make
+// them zero: every number is a solution but those.
+PNode Solver::everyNumber() const {
+    std::vector<TSolutionRoot> excluded;
     for (PNode d : divisors_) {
         TRationalFunction g;
         if (ToRationalFunction(d, g) != TConversion::Done) continue;
         ReduceRationalFunction(g);
-        if (atomIndex(g, unknown_) < 0) addConditions(g.Numerator, g.Atoms, trees);
+        const int x = atomIndex(g, unknown_);
+        if (x < 0 || g.Numerator.Degree(x) != 1) continue;
+        PNode root = linearRoot(g);
+        bool known = root == nullptr;
+        for (const TSolutionRoot& r : excluded)
+            known = known || FormulaText(r.Value) == FormulaText(root);
+        if (known && root != nullptr) FreeTree(root);
+        if (!known) excluded.push_back({root});
     }
-    return trees;
+    return EveryNumberStatement(unknown_, excluded);
 }
 
-// A·x + B = 0 with other names: x = -B/A, its denominator freed of i and the
-// square roots, on the condition that each factor of A holding a name is not 0.
+// A·x + B = 0 with other names: x = -B/A, on the conditions that each factor
+// of A holding a name is not 0 and that the root leaves the divisors nonzero.
 TSolveRefusal Solver::linear(PNode& solutions) {
-    TRationalFunction value{f_.Atoms, f_.Ring, -coefficient(0), coefficient(1)};
-    if (value.Denominator.IsZero()) {
-        solutions = TextNode(value.Numerator.IsZero() ? EveryNumberText : NoSolutionText);
+    const IntegerPolynomial a = coefficient(f_, 1);
+    if (a.IsZero()) {
+        solutions = f_.Numerator.IsZero() ? everyNumber() : TextNode(NoSolutionText);
         return TSolveRefusal::None;
     }
-    const std::vector<PNode> nonZero = conditions(value.Denominator);
-    freeSquareAtoms(value);
-    ReduceRationalFunction(value);
-    PNode tree = RationalTree(value);
-    if (tree == nullptr) {
+    std::vector<PNode> nonZero;
+    addConditions(a, f_.Atoms, nonZero);
+    PNode root = linearRoot(f_);
+    const bool defined = root != nullptr && divisorConditions(root, nonZero);
+    if (!defined) {
         for (PNode c : nonZero)
             FreeTree(c);
-        return TSolveRefusal::NumbersTooLarge;
+        if (root == nullptr) return TSolveRefusal::NumbersTooLarge;
+        FreeTree(root);
+        solutions = TextNode(NoSolutionText);
+        return TSolveRefusal::None;
     }
-    solutions = ConditionalStatement(JoinNodes(NewName(unknown_), nkEqual, tree), nonZero);
+    solutions = ConditionalStatement(JoinNodes(NewName(unknown_), nkEqual, root), nonZero);
     return TSolveRefusal::None;
 }
 

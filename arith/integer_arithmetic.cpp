@@ -37,7 +37,45 @@ std::int32_t nextCandidate(std::int32_t d) {
     return d % 6 == 1 ? d + 4 : d + 2;
 }
 
+// b^e mod m, for m < 2^32: every product fits 64 bits.
+std::uint64_t powerMod(std::uint64_t b, std::uint32_t e, std::uint32_t m) {
+    std::uint64_t r = 1;
+    for (b %= m; e != 0; e >>= 1) {
+        if (e & 1) r = r * b % m;
+        b = b * b % m;
+    }
+    return r;
+}
+
+// One round of Miller-Rabin for odd n > base: false when base proves n
+// composite. n - 1 = d * 2^s with d odd.
+bool strongProbablePrime(std::uint32_t n, std::uint32_t base, std::uint32_t d, int s) {
+    std::uint64_t x = powerMod(base, d, n);
+    if (x == 1 || x == n - 1) return true;
+    for (int k = 1; k < s; ++k) {
+        x = x * x % n;
+        if (x == n - 1) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool IsPrime(std::uint32_t n) {
+    static constexpr std::uint32_t SmallPrimes[] = {2,  3,  5,  7,  11, 13, 17, 19, 23,
+                                                    29, 31, 37, 41, 43, 47, 53, 59, 61};
+    if (n < 2) return false;
+    for (std::uint32_t p : SmallPrimes)
+        if (n % p == 0) return n == p;
+    if (n < 64 * 64) return true;
+    std::uint32_t d = n - 1;
+    int s = 0;
+    for (; d % 2 == 0; d /= 2)
+        ++s;
+    for (std::uint32_t base : {2u, 7u, 61u})
+        if (!strongProbablePrime(n, base, d, s)) return false;
+    return true;
+}
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {
     return gcdOf(a, b);
@@ -78,6 +116,8 @@ std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
     std::int64_t d = start < 2 ? 2 : start;
     if (n <= d) return n;
     if (n % d == 0) return static_cast<std::int32_t>(d);
+    const auto un = static_cast<std::uint32_t>(n);
+    if (un >= WorthAPrimalityTest && IsPrime(un)) return n; // no trial division to its root
     if (d == 2) {
         d = 3;
         if (n % 3 == 0) return 3;
@@ -88,7 +128,6 @@ std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
     // d and its square in 64 bits: both may pass 2^31 near the top of the
     // range. n > d > 0 here and d stays below 2^32, so the remainder can be
     // taken in 32 bits, which is much faster than in 64.
-    const auto un = static_cast<std::uint32_t>(n);
     std::uint64_t tried = 0;
     do {
         d += step;

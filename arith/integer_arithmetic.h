@@ -20,6 +20,13 @@ std::int32_t Lcm(std::int32_t a, std::int32_t b);
 // are 0). The value is kept; the denominator may end negative, (-6, 4) -> (3, -2).
 void ReduceFraction(std::int32_t& num, std::int32_t& den);
 
+// Whether N is prime: a deterministic Miller-Rabin test (bases 2, 7 and 61
+// decide every 32-bit N) after division by the primes below 64.
+bool IsPrime(std::uint32_t n);
+
+// Below this, trial division up to the root costs less than the test.
+inline constexpr std::uint32_t WorthAPrimalityTest = 1u << 20;
+
 // The smallest prime factor of N for N > 1; 1 for N <= 1.
 std::int32_t SmallestPrimeFactor(std::int32_t n);
 

@@ -10,11 +10,14 @@
 //   vorn_scaling --stepwise               the stepwise schedule, for any of these
 //   vorn_scaling --corpus-ratio           each corpus formula in both schedules,
 //                                         interleaved in one process
+//   vorn_scaling --formulas               each family at every n with a result
+//   vorn_scaling --times < FORMULAS       the best time of each formula, in ms
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,15 +80,19 @@ std::string product(int n) {
     return f;
 }
 
+using Family = std::pair<const char*, std::function<std::string(int)>>;
+
+const Family Families[] = {
+    {"(x+1)^n", [](int n) { return power("(x+1)", n); }},
+    {"(a+b)^n", [](int n) { return power("(a+b)", n); }},
+    {"(a+b+c)^n", [](int n) { return power("(a+b+c)", n); }},
+    {"(x+1)·…·(x+n)", product},
+    {"(a/b+c/d)^n", [](int n) { return power("(a/b+c/d)", n); }},
+    {"(1+i)^n", [](int n) { return power("(1+i)", n); }},
+};
+
 void growthTable() {
-    const std::pair<const char*, std::function<std::string(int)>> families[] = {
-        {"(x+1)^n", [](int n) { return power("(x+1)", n); }},
-        {"(a+b)^n", [](int n) { return power("(a+b)", n); }},
-        {"(a+b+c)^n", [](int n) { return power("(a+b+c)", n); }},
-        {"(x+1)·…·(x+n)", product},
-        {"(a/b+c/d)^n", [](int n) { return power("(a/b+c/d)", n); }},
-        {"(1+i)^n", [](int n) { return power("(1+i)", n); }},
-    };
+    const auto& families = Families;
     std::puts("| family | largest n within 1 s | ms at that n | steps | peak nodes | ms at n = "
               "10 | steps | peak nodes |");
     std::puts("|---|---|---|---|---|---|---|---|");
@@ -106,6 +113,36 @@ void growthTable() {
                     static_cast<unsigned long long>(last.steps), last.peak,
                     ten.finished ? tenMs : "abandoned", tenText(ten.steps).c_str(),
                     tenText(ten.peak).c_str());
+    }
+}
+
+// Each family at every n from 1 on while a command gives a result within a
+// second: "family<TAB>n<TAB>formula" lines, for bench/peers.sh.
+void familyFormulas() {
+    for (const auto& [name, formula] : Families) {
+        for (int n = 1; n <= 100; ++n) {
+            const Run r = runOnce(formula(n));
+            if (!r.finished || r.ms > 1000) break;
+            std::printf("%s\t%d\t%s\n", name, n, formula(n).c_str());
+        }
+    }
+}
+
+// Milliseconds per command of each formula of standard input, the best of
+// seven rounds, each of as many commands as take a millisecond at least.
+void formulaTimes() {
+    for (std::string line; std::getline(std::cin, line);) {
+        const double once = runOnce(line).ms;
+        const int repeats = once >= 1 ? 1 : static_cast<int>(1 / std::max(once, 1e-4));
+        double bestMs = 1e300;
+        for (int round = 0; round < 7; ++round) {
+            const auto start = Clock::now();
+            for (int rep = 0; rep < repeats; ++rep)
+                runOnce(line);
+            const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+            bestMs = std::min(bestMs, took.count() / repeats);
+        }
+        std::printf("%.4f\t%s\n", bestMs, line.c_str());
     }
 }
 
@@ -211,6 +248,10 @@ int main(int argc, char** argv) {
     vorn::RunOnLargeStack([&] {
         if (mode == "--corpus")
             corpusTimes();
+        else if (mode == "--formulas")
+            familyFormulas();
+        else if (mode == "--times")
+            formulaTimes();
         else if (mode == "--corpus-ratio")
             corpusRatio();
         else

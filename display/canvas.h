@@ -3,6 +3,7 @@
 // The drawing surface that layout and drawing work on: string metrics in the
 // current font, text output, pen lines and the few drawing states they set.
 // Texts are Windows-1252 bytes, as the tree holds them.
+#include <cstdint>
 #include <string_view>
 
 namespace vorn {
@@ -34,6 +35,14 @@ class TCanvas {
     virtual void SetPenStyle(TPenStyle style) = 0;
     virtual void SetPenMode(TPenMode mode) = 0;
     virtual void SetBackgroundMode(TBackgroundMode mode) = 0;
+
+    // The units of the picture being made, from "X" in the canvas font (set
+    // by MeasureHalfChar): half a character cell's width, and half the height
+    // of a one-line box. The drawing uses those of the layout before it.
+    std::int16_t HalfCharWidth = 0;
+    std::int16_t HalfCharHeight = 0;
+    // Set by LayoutNode when a measure did not fit the 16-bit layout fields.
+    bool layoutOverflowed = false;
 };
 
 } // namespace vorn

@@ -21,13 +21,13 @@ struct TBox {
     int bottom; // bottom of its box
 };
 
-TBox boxOf(const TNode* node, int y) {
+TBox boxOf(const TCanvas& canvas, const TNode* node, int y) {
     const int axis = y + node->BaseY;
-    return {axis - HalfCharHeight, axis - node->Ascent, axis + node->Descent};
+    return {axis - canvas.HalfCharHeight, axis - node->Ascent, axis + node->Descent};
 }
 
-bool isOneLine(const TNode* node) {
-    return node->Ascent == HalfCharHeight && node->Descent == HalfCharHeight;
+bool isOneLine(const TCanvas& canvas, const TNode* node) {
+    return node->Ascent == canvas.HalfCharHeight && node->Descent == canvas.HalfCharHeight;
 }
 
 void symbolText(TCanvas& canvas, int x, int y, std::string_view text) {
@@ -45,7 +45,7 @@ void drawChild(TCanvas& canvas, PNode child, int x, int y) {
 }
 
 void drawLeaf(TCanvas& canvas, const TNode* node, int x, int y) {
-    const int ty = boxOf(node, y).ty;
+    const int ty = boxOf(canvas, node, y).ty;
     if (node->Kind == nkName && node->Text == PiName)
         symbolText(canvas, x, ty, SymbolPi);
     else if (node->Kind == nkText)
@@ -57,8 +57,8 @@ void drawLeaf(TCanvas& canvas, const TNode* node, int x, int y) {
 // ⇔ in a cell of four half characters: two bars on the axis, an arrowhead
 // at each end.
 void drawEquivalentSign(TCanvas& canvas, int x, int axis) {
-    const int right = x + 4 * HalfCharWidth - 1;
-    const int head = HalfCharWidth;
+    const int right = x + 4 * canvas.HalfCharWidth - 1;
+    const int head = canvas.HalfCharWidth;
     for (int bar : {axis - 2, axis + 2}) {
         canvas.MoveTo(x + 2, bar);
         canvas.LineTo(right - 1, bar);
@@ -74,13 +74,13 @@ void drawEquivalentSign(TCanvas& canvas, int x, int axis) {
 // ≠: the equals sign crossed by a stroke.
 void drawNotEqualSign(TCanvas& canvas, int x, int ty, int axis) {
     canvas.TextOut(x, ty, "=");
-    canvas.MoveTo(x + 2 * HalfCharWidth - 2, axis - 5);
+    canvas.MoveTo(x + 2 * canvas.HalfCharWidth - 2, axis - 5);
     canvas.LineTo(x + 1, axis + 6);
 }
 
 // The sign of a binary node at x, in the cell of signWidth without its spaces.
 void drawSign(TCanvas& canvas, const TNode* node, int x, int y) {
-    const int ty = boxOf(node, y).ty;
+    const int ty = boxOf(canvas, node, y).ty;
     const int axis = y + node->BaseY;
     switch (node->Kind) {
     case nkApprox:
@@ -99,7 +99,7 @@ void drawSign(TCanvas& canvas, const TNode* node, int x, int y) {
 // Left operand, the sign (with a space of w on each side but for the product
 // and a joining word, which has its own blanks), right operand.
 void drawBinary(TCanvas& canvas, const TNode* node, int x, int y) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     const bool paren = IsParenthesised(node);
     const bool spaced = node->Kind != nkTimes && node->Kind != nkJoin;
     if (paren) {
@@ -116,7 +116,7 @@ void drawBinary(TCanvas& canvas, const TNode* node, int x, int y) {
 }
 
 void drawDivide(TCanvas& canvas, const TNode* node, int x, int y) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     const bool paren = IsParenthesised(node);
     int width = node->Width;
     if (paren) {
@@ -136,7 +136,7 @@ void drawPower(TCanvas& canvas, const TNode* node, int x, int y) {
     const bool paren = IsParenthesised(node);
     if (paren) {
         DrawOpenBracket(canvas, x, y, node);
-        x += 2 * HalfCharWidth;
+        x += 2 * canvas.HalfCharWidth;
     }
     drawChild(canvas, node->Child[0], x, y);
     x += node->Child[0]->Width;
@@ -147,16 +147,16 @@ void drawPower(TCanvas& canvas, const TNode* node, int x, int y) {
 // The radical sign: a short rise, the long stroke down and up, the top bar
 // over the argument.
 void drawRadical(TCanvas& canvas, const TNode* node, int x, int y) {
-    const TBox box = boxOf(node, y);
+    const TBox box = boxOf(canvas, node, y);
     canvas.MoveTo(x, y + node->BaseY - (node->Ascent / 3) * 2);
     canvas.LineTo(x + 3, box.bottom);
     canvas.LineTo(x + 8, box.top);
     canvas.LineTo(x + node->Width - 1, box.top);
-    drawChild(canvas, node->Child[0], x + 2 * HalfCharWidth, y);
+    drawChild(canvas, node->Child[0], x + 2 * canvas.HalfCharWidth, y);
 }
 
 void drawAbsolute(TCanvas& canvas, const TNode* node, int x, int y) {
-    const TBox box = boxOf(node, y);
+    const TBox box = boxOf(canvas, node, y);
     canvas.MoveTo(x, box.top);
     canvas.LineTo(x, box.bottom);
     x += 4;
@@ -168,8 +168,8 @@ void drawAbsolute(TCanvas& canvas, const TNode* node, int x, int y) {
 
 // The name, "(", the arguments separated by ",", and ")".
 void drawCall(TCanvas& canvas, const TNode* node, int x, int y) {
-    const int w = HalfCharWidth;
-    const int ty = boxOf(node, y).ty;
+    const int w = canvas.HalfCharWidth;
+    const int ty = boxOf(canvas, node, y).ty;
     canvas.TextOut(x, ty, node->Text);
     x += static_cast<int>(node->Text.size()) * 2 * w;
     DrawOpenBracket(canvas, x, y, node);
@@ -187,14 +187,15 @@ void drawCall(TCanvas& canvas, const TNode* node, int x, int y) {
 // d over d and the unknown, centred on the bar as a fraction's leaves are,
 // then the formula between parentheses of its own height.
 void drawDerivative(TCanvas& canvas, const TNode* node, int x, int y) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     const TNode* formula = node->Child[0];
     const int width = DerivativeBarWidth(canvas, node);
     const int axis = y + node->BaseY;
     canvas.MoveTo(x, axis + 2);
     canvas.LineTo(x + width, axis + 2);
     const std::string below = "d" + node->Text.str();
-    canvas.TextOut(x + 1 + (width - canvas.TextWidth("d")) / 2, axis - 2 * HalfCharHeight, "d");
+    canvas.TextOut(x + 1 + (width - canvas.TextWidth("d")) / 2, axis - 2 * canvas.HalfCharHeight,
+                   "d");
     canvas.TextOut(x + 1 + (width - canvas.TextWidth(below)) / 2, axis + 2, below);
     x += width;
     DrawOpenBracket(canvas, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), formula);
@@ -264,8 +265,8 @@ void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y) {
 }
 
 void DrawOpenBracket(TCanvas& canvas, std::int16_t x, std::int16_t y, const TNode* node) {
-    const TBox box = boxOf(node, y);
-    if (isOneLine(node)) {
+    const TBox box = boxOf(canvas, node, y);
+    if (isOneLine(canvas, node)) {
         canvas.TextOut(x, box.ty, "(");
         return;
     }
@@ -276,12 +277,12 @@ void DrawOpenBracket(TCanvas& canvas, std::int16_t x, std::int16_t y, const TNod
 }
 
 void DrawCloseBracket(TCanvas& canvas, std::int16_t x, std::int16_t y, const TNode* node) {
-    const TBox box = boxOf(node, y);
-    if (isOneLine(node)) {
+    const TBox box = boxOf(canvas, node, y);
+    if (isOneLine(canvas, node)) {
         canvas.TextOut(x, box.ty, ")");
         return;
     }
-    const int r = x + 2 * HalfCharWidth;
+    const int r = x + 2 * canvas.HalfCharWidth;
     canvas.MoveTo(r - 5, box.top);
     canvas.LineTo(r - 2, box.top);
     canvas.LineTo(r - 2, box.bottom);

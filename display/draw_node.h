@@ -11,8 +11,8 @@ namespace vorn {
 
 // Paints the subtree with the left edge of node's box at x and the formula's
 // reference line at y. The tree must have just been laid out on a canvas with
-// the same font (the drawing uses the layout's HalfCharWidth and
-// HalfCharHeight).
+// the same font (the drawing uses the HalfCharWidth and HalfCharHeight that
+// the layout measured on the canvas).
 void DrawNode(TCanvas& canvas, PNode node, std::int16_t x, std::int16_t y);
 // The opening and closing parenthesis of node's box, in the cell of
 // 2 * HalfCharWidth that begins at x: a character for a one-line box, three

@@ -12,7 +12,7 @@ bool LayoutPicture(TCanvas& canvas, PNode root, TPictureSize& size) {
     LayoutNode(canvas, root, 0);
     size.Width = root->Width + 2 * PictureMargin;
     size.Height = root->Ascent + root->Descent + 2 * PictureMargin;
-    if (LayoutOverflowed()) return false;
+    if (LayoutOverflowed(canvas)) return false;
     return size.Width > 0 && size.Height > 0 && size.Width <= MaxPictureSide &&
            size.Height <= MaxPictureSide;
 }

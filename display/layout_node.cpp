@@ -9,42 +9,37 @@
 
 namespace vorn {
 
-std::int16_t HalfCharWidth = 0;
-std::int16_t HalfCharHeight = 0;
-
 namespace {
 
-// Set when a measure does not fit the 16-bit fields; cleared by LayoutNode.
-bool overflowed = false;
-
-// Stores a measure in a 16-bit field, cut to 16 bits as the field holds it.
-void put(std::int16_t& field, int value) {
-    if (value < INT16_MIN || value > INT16_MAX) overflowed = true;
+// Stores a measure in a 16-bit field, cut to 16 bits as the field holds it;
+// the canvas's picture is then unusable.
+void put(TCanvas& canvas, std::int16_t& field, int value) {
+    if (value < INT16_MIN || value > INT16_MAX) canvas.layoutOverflowed = true;
     field = static_cast<std::int16_t>(value);
 }
 
 void layoutLocal(TCanvas& canvas, PNode node, std::uint8_t level);
 
 void layoutLeaf(TCanvas& canvas, PNode node) {
-    const int h = HalfCharHeight;
+    const int h = canvas.HalfCharHeight;
     if (node->Kind == nkInteger) IntegerText(node);
     if (node->Kind == nkError) node->Text = ErrorText;
     node->BaseY = node->Ascent = node->Descent = static_cast<std::int16_t>(h);
     if (node->Kind == nkName && node->Text == PiName)
-        put(node->Width, 2 * HalfCharWidth);
+        put(canvas, node->Width, 2 * canvas.HalfCharWidth);
     else
-        put(node->Width, canvas.TextWidth(node->Text));
+        put(canvas, node->Width, canvas.TextWidth(node->Text));
 }
 
 void layoutText(TCanvas& canvas, PNode node) {
-    node->BaseY = node->Ascent = node->Descent = HalfCharHeight;
-    put(node->Width, canvas.TextWidth(LongTextOf(node)));
+    node->BaseY = node->Ascent = node->Descent = canvas.HalfCharHeight;
+    put(canvas, node->Width, canvas.TextWidth(LongTextOf(node)));
 }
 
 } // namespace
 
 int SignWidth(TCanvas& canvas, const TNode* node) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     switch (node->Kind) {
     case nkTimes:
         return 2 * w;
@@ -61,7 +56,7 @@ namespace {
 
 // Both operands sit on the operator's axis, side by side with the sign between.
 void layoutBinary(TCanvas& canvas, PNode node) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     const std::uint8_t kp = KindPrecedence[node->Kind];
     if (node->Kind != nkJoin) node->Text = std::string_view(&KindChar[node->Kind], 1);
     int width = SignWidth(canvas, node);
@@ -73,48 +68,48 @@ void layoutBinary(TCanvas& canvas, PNode node) {
     node->BaseY = std::max(c0->BaseY, c1->BaseY);
     node->Ascent = std::max(c0->Ascent, c1->Ascent);
     node->Descent = std::max(c0->Descent, c1->Descent);
-    put(node->Width, width + c0->Width + c1->Width);
+    put(canvas, node->Width, width + c0->Width + c1->Width);
 }
 
 // The numerator keeps the fraction's reference line, the denominator goes
 // below the bar.
 void layoutDivide(TCanvas& canvas, PNode node) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     node->Text = "/";
     PNode c0 = node->Child[0];
     PNode c1 = node->Child[1];
     layoutLocal(canvas, c0, ChildLevel(nkDivide, 0));
     layoutLocal(canvas, c1, ChildLevel(nkDivide, 1));
-    put(node->BaseY, c0->Ascent + c0->Descent);
-    put(node->Ascent, c0->Ascent + c0->Descent + 2);
-    put(node->Descent, c1->Ascent + c1->Descent + 2);
+    put(canvas, node->BaseY, c0->Ascent + c0->Descent);
+    put(canvas, node->Ascent, c0->Ascent + c0->Descent + 2);
+    put(canvas, node->Descent, c1->Ascent + c1->Descent + 2);
     int width = std::max(c0->Width, c1->Width) + 2;
     if (KindPrecedence[nkDivide] < node->Level) width += 4 * w;
-    put(node->Width, width);
+    put(canvas, node->Width, width);
 }
 
 // The exponent keeps the power's reference line; the base goes below it.
 void layoutPower(TCanvas& canvas, PNode node) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     node->Text = "^";
     PNode c0 = node->Child[0];
     PNode c1 = node->Child[1];
     layoutLocal(canvas, c0, ChildLevel(nkPower, 0));
     layoutLocal(canvas, c1, ChildLevel(nkPower, 1));
     const int raise = c1->Ascent + c1->Descent;
-    put(node->BaseY, c0->BaseY + raise);
+    put(canvas, node->BaseY, c0->BaseY + raise);
     node->Descent = c0->Descent;
-    put(node->Ascent, c0->Ascent + raise);
+    put(canvas, node->Ascent, c0->Ascent + raise);
     int width = c0->Width + c1->Width;
     if (KindPrecedence[nkPower] < node->Level) width += 4 * w;
-    put(node->Width, width);
+    put(canvas, node->Width, width);
 }
 
 void layoutFunction(TCanvas& canvas, PNode node) {
-    const int w = HalfCharWidth;
+    const int w = canvas.HalfCharWidth;
     const bool radical = node->Text == RootName;
     int width = radical || node->Text == AbsName ? 0 : canvas.TextWidth(node->Text) + 2 * w;
-    node->BaseY = node->Ascent = node->Descent = HalfCharHeight;
+    node->BaseY = node->Ascent = node->Descent = canvas.HalfCharHeight;
     for (int i = 0; i < node->Count; ++i) {
         PNode arg = node->Child[i];
         layoutLocal(canvas, arg, ChildLevel(nkFunction, i));
@@ -124,24 +119,24 @@ void layoutFunction(TCanvas& canvas, PNode node) {
         width += 2 * w + arg->Width;
     }
     if (radical) {
-        put(node->BaseY, node->BaseY + 4);
-        put(node->Ascent, node->Ascent + 4);
+        put(canvas, node->BaseY, node->BaseY + 4);
+        put(canvas, node->Ascent, node->Ascent + 4);
     }
-    put(node->Width, width);
+    put(canvas, node->Width, width);
 }
 
 // d/dx(formula): d over d and the unknown's name, built up like a fraction of
 // two leaves with its bar 2 pixels below the axis, then the formula between
 // parentheses of its own height.
 void layoutDerivative(TCanvas& canvas, PNode node) {
-    const int w = HalfCharWidth;
-    const int h = HalfCharHeight;
+    const int w = canvas.HalfCharWidth;
+    const int h = canvas.HalfCharHeight;
     PNode formula = node->Child[0];
     layoutLocal(canvas, formula, ChildLevel(nkDerivative, 0));
     node->BaseY = std::max<std::int16_t>(static_cast<std::int16_t>(2 * h), formula->BaseY);
     node->Ascent = std::max<std::int16_t>(static_cast<std::int16_t>(2 * h + 2), formula->Ascent);
     node->Descent = std::max<std::int16_t>(static_cast<std::int16_t>(2 * h + 2), formula->Descent);
-    put(node->Width, DerivativeBarWidth(canvas, node) + 4 * w + formula->Width);
+    put(canvas, node->Width, DerivativeBarWidth(canvas, node) + 4 * w + formula->Width);
 }
 
 // Lays out a subtree with every child's axis still measured from the child's
@@ -223,24 +218,25 @@ int childShift(const TNode* node, int i) {
 
 // Adds to every BaseY of the subtree the shifts that its ancestors (delta)
 // and its own layout give it, reading each node's own value before moving it.
-void placeSubtree(PNode node, int delta) {
+void placeSubtree(TCanvas& canvas, PNode node, int delta) {
     for (int i = 0; i < node->Count; ++i)
-        placeSubtree(node->Child[i], static_cast<std::int16_t>(delta + childShift(node, i)));
-    put(node->BaseY, node->BaseY + static_cast<std::int16_t>(delta));
+        placeSubtree(canvas, node->Child[i],
+                     static_cast<std::int16_t>(delta + childShift(node, i)));
+    put(canvas, node->BaseY, node->BaseY + static_cast<std::int16_t>(delta));
 }
 
 } // namespace
 
 void LayoutNode(TCanvas& canvas, PNode node, std::uint8_t level) {
     if (!node) return;
-    overflowed = false;
+    canvas.layoutOverflowed = false;
     layoutLocal(canvas, node, level);
-    placeSubtree(node, 0);
+    placeSubtree(canvas, node, 0);
 }
 
 void MeasureHalfChar(TCanvas& canvas) {
-    HalfCharWidth = static_cast<std::int16_t>(canvas.TextWidth("X") / 2);
-    HalfCharHeight = static_cast<std::int16_t>(canvas.TextHeight("X") / 2 - 2);
+    canvas.HalfCharWidth = static_cast<std::int16_t>(canvas.TextWidth("X") / 2);
+    canvas.HalfCharHeight = static_cast<std::int16_t>(canvas.TextHeight("X") / 2 - 2);
 }
 
 void ShiftBaseY(PNode node, std::int16_t delta) {
@@ -254,8 +250,8 @@ int DerivativeBarWidth(TCanvas& canvas, const TNode* node) {
     return std::max(canvas.TextWidth("d"), canvas.TextWidth(below)) + 2;
 }
 
-bool LayoutOverflowed() {
-    return overflowed;
+bool LayoutOverflowed(const TCanvas& canvas) {
+    return canvas.layoutOverflowed;
 }
 
 std::uint8_t ChildLevel(TNodeKind parent, int index) {

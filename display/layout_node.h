@@ -10,14 +10,10 @@
 
 namespace vorn {
 
-// The display's units, from "X" in the canvas font: half a character cell's
-// width, and half the height of a one-line box. Set by MeasureHalfChar.
-extern std::int16_t HalfCharWidth;
-extern std::int16_t HalfCharHeight;
-
 // Lays out Node and its whole subtree in a context of precedence Level (the
 // root at 0). A nil Node is ignored.
 void LayoutNode(TCanvas& canvas, PNode node, std::uint8_t level);
+// Sets the canvas's HalfCharWidth and HalfCharHeight from its font.
 void MeasureHalfChar(TCanvas& canvas);
 // The width of a binary node's sign with the space around it: w on each side
 // but none around the product's dot, a joining word's own blanks, and a cell
@@ -28,9 +24,10 @@ void ShiftBaseY(PNode node, std::int16_t delta);
 // The width of the fraction bar of d/dx (nkDerivative): the wider of d and
 // dx, and 2 pixels.
 int DerivativeBarWidth(TCanvas& canvas, const TNode* node);
-// Whether the last LayoutNode met a measure too large for the 16-bit layout
-// fields (they then hold it cut to 16 bits, and the picture is not usable).
-bool LayoutOverflowed();
+// Whether the last LayoutNode on the canvas met a measure too large for the
+// 16-bit layout fields (they then hold it cut to 16 bits, and the picture is
+// not usable).
+bool LayoutOverflowed(const TCanvas& canvas);
 // Whether a laid-out node is shown between parentheses.
 bool IsParenthesised(const TNode* node);
 // The precedence level at which the layout lays out child index of a node of

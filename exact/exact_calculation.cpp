@@ -69,13 +69,28 @@ class Schedule {
                        TSchedulePass::MergeIntegerOperands);
     }
 
+    // The operand sort: the selection sort on every chain in the stepwise
+    // schedule.
+    static int (*sort())(PNode, TNodeKind) {
+        return stepwise ? SortOperandsBySelection : SortOperands;
+    }
+
     // The shortcuts of the default schedule, each taken only where its result
     // is the one the passes reach, and reported as a step of Distribute: a
-    // large polynomial multiplied out at once, and a formula that is a power
-    // of a Gaussian integer computed.
+    // large polynomial multiplied out at once, in the normal form (so that a
+    // whole tree only needs the display form), and a formula that is a power
+    // of a Gaussian integer computed. True when the whole tree was the
+    // polynomial.
     bool expandedLargePolynomial() {
         if (stepwise) return false;
-        return changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute);
+        if (changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute))
+            return true;
+        auto keepOriginal = [this] {
+            if (original_ == nullptr) original_ = CopyTree(root_);
+        };
+        changed(ExpandPolynomialSubtrees(root_, expansionThreshold, keepOriginal),
+                TSchedulePass::Distribute);
+        return false;
     }
     bool expandedGaussianPower() {
         return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
@@ -88,8 +103,11 @@ class Schedule {
     }
     void chainsMergedAndSorted();
 
+    void passes();
+
     PNode root_;
     TCalculationObserver* observer_;
+    PNode original_ = nullptr; // the tree before a polynomial inside it was multiplied out
 };
 
 // The chain normal form, with the integers of each chain merged and the
@@ -100,9 +118,9 @@ void Schedule::chainsMergedAndSorted() {
     toRest(ToSumsAndProducts, TSchedulePass::ToSumsAndProducts);
     reassociatedToRest();
     mergedToRest(nkTimes);
-    once(SortOperands, nkTimes, TSchedulePass::SortFactors);
+    once(sort(), nkTimes, TSchedulePass::SortFactors);
     mergedToRest(nkPlus);
-    once(SortOperands, nkPlus, TSchedulePass::SortOperands);
+    once(sort(), nkPlus, TSchedulePass::SortOperands);
 }
 
 void Schedule::normalize() {
@@ -120,8 +138,27 @@ void Schedule::restoreDisplayForm() {
     mergedToRest(nkTimes);
 }
 
+// Where the integer limit is passed, the order of the work decides which
+// terms become error leaves: when the last error leaf made after a
+// polynomial inside the formula was multiplied out at once is one of the
+// limit, the calculation starts again from the original without that
+// shortcut, so that the errors are the passes' own. (A division by zero, as
+// in 1/((1+i)^20+1024), is the same in both.)
 void Schedule::simplify() {
-    expandedLargePolynomial();
+    const std::uint64_t errorsBefore = ErrorLeavesMade();
+    if (expandedLargePolynomial()) return restoreDisplayForm();
+    passes();
+    if (original_ == nullptr) return;
+    PNode original = original_;
+    original_ = nullptr;
+    if (ErrorLeavesMade() == errorsBefore || LastErrorCause() != TErrorCause::IntegerLimit)
+        return FreeTree(original);
+    ReplaceNode(root_, original);
+    passes();
+}
+
+// Cycles A and C.
+void Schedule::passes() {
     normalize();
     bool distributed;
     do { // multiply out until Distribute finds nothing

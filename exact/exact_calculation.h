@@ -30,8 +30,8 @@ void NormalizeTree(PNode root, TCalculationObserver* observer = nullptr);
 void RestoreDisplayForm(PNode root, TCalculationObserver* observer = nullptr);
 
 // The stepwise schedule runs every pass walk by walk until it rests and takes
-// no shortcut; its results are those of the default schedule, which tests,
-// benchmarks and fuzz targets check by switching it on. Off by default.
+// no shortcut (sorting every chain by selection); its results are those of the default schedule,
+// which tests, benchmarks and fuzz targets check by switching it on. Off by default.
 void SetStepwiseSchedule(bool on);
 bool StepwiseSchedule();
 

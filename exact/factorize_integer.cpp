@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "arith/integer_arithmetic.h"
 #include "tree/node_store.h"
 #include "tree/work_limit.h"
 
@@ -36,12 +37,19 @@ void FactorizeInteger(PNode node) {
     if (m <= 1) return;
     PNode c = node;
     if (node->Value < 0) c = splitOff(c, NewInteger(-1), m);
-    for (std::int64_t p = 2; p * p <= m; p = nextCandidate(p)) {
+    // A prime that remains stays the last leaf: the loop would only try
+    // every candidate up to its root in vain.
+    auto knownPrime = [](std::int64_t rest) {
+        return rest >= WorthAPrimalityTest && IsPrime(static_cast<std::uint32_t>(rest));
+    };
+    bool restIsPrime = knownPrime(m);
+    for (std::int64_t p = 2; !restIsPrime && p * p <= m; p = nextCandidate(p)) {
         CountWork(); // a trial division
         int e = 0;
         while (m % p == 0)
             m /= p, ++e;
         if (e == 0) continue;
+        restIsPrime = knownPrime(m);
         const auto prime = static_cast<std::int32_t>(p);
         if (e == 1) {
             c = splitOff(c, NewInteger(prime), m);

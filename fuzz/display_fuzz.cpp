@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!tree) return 0;
     TRecordingCanvas canvas;
     LayoutNode(canvas, tree, 0);
-    if (LayoutOverflowed()) std::abort();
+    if (LayoutOverflowed(canvas)) std::abort();
     DrawNode(canvas, tree, 5, 7);
     checkDrawY(tree, 7);
     if (FormulaSvg(tree).empty()) std::abort();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Differential target: every formula that the stepwise schedule calculates
 // within a small budget must give, byte for byte, the same result in the
-// default schedule with its shortcuts taken on every expansion, however small.
+// default schedule with its shortcuts taken on every expansion and every
+// chain, however small.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "exact/exact_calculation.h"
+#include "rewrite/sort_operands.h"
 #include "tests/support/schedule_results.h"
 
 namespace {
@@ -23,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 255) size = 255;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     vorn::SetExpansionThreshold(0);
+    vorn::SetLongChain(2);
     // rand() starts from the same state in both.
     const std::string stepwise = vorn::testing::ExactResult(text, true, WorkBudget, NodeCap);
     if (!stepwise.empty()) {

@@ -2,14 +2,18 @@
 #include "rewrite/expand_polynomial.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/command_guard.h"
 #include "tree/node_store.h"
+#include "tree/shapes.h"
 #include "tree/work_limit.h"
 
 namespace vorn {
@@ -19,11 +23,9 @@ namespace {
 constexpr int LargestExponent = LargestUnfoldedExponent;
 constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
 
+// A name, e and pi as the others; i is one whose square is -1.
 bool isVariable(const TNode* n) {
-    if (n->Kind != nkName || n->LongText != nullptr) return false;
-    const TText& t = n->Text; // i, e and pi are no variables
-    if (t.size() == 1) return t[0] != 'i' && t[0] != 'e';
-    return !(t.size() == 2 && t[0] == 'p' && t[1] == 'i');
+    return n->Kind == nkName && n->LongText == nullptr;
 }
 
 bool isExpandablePower(const TNode* n) {
@@ -43,8 +45,11 @@ bool isExponent(const TNode* n) {
     return n->Kind == nkInteger && n->Value >= 2 && n->Value <= LargestExponent;
 }
 
+// A name or a power of a name, not of i (i^2 is a number, which the passes
+// fold before they multiply out).
 bool isMonomial(const TNode* n) {
-    if (n->Kind == nkPower) return isVariable(n->Child[0]) && isExponent(n->Child[1]);
+    if (n->Kind == nkPower)
+        return isVariable(n->Child[0]) && !isImaginaryUnit(n->Child[0]) && isExponent(n->Child[1]);
     return isVariable(n);
 }
 
@@ -164,15 +169,18 @@ void collectNames(const TNode* n, std::vector<std::string>& names) {
 class Expander {
   public:
     Expander(const std::vector<std::string>& names, bool allPositive)
-        : names_(names), allPositive_(allPositive) {}
+        : names_(names), allPositive_(allPositive) {
+        const auto i = std::find(names.begin(), names.end(), ImaginaryName);
+        if (i != names.end()) unit_ = {static_cast<int>(i - names.begin()), allPositive ? 1 : -1};
+    }
 
     std::optional<Polynomial> expand(const TNode* n) {
         CountWork();
         if (n->Kind == nkInteger) {
             const std::int64_t v = n->Value;
-            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v, names_.size());
+            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v, unit_);
         }
-        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), names_.size());
+        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), unit_);
         std::optional<Polynomial> l = expand(n->Child[0]);
         if (!l) return std::nullopt;
         bool ok;
@@ -200,46 +208,100 @@ class Expander {
 
     const std::vector<std::string>& names_;
     bool allPositive_;
+    TImaginaryUnit unit_;
 };
 
-// c · x^e · y^f ..., with a coefficient 1 left out and exponents 1 written
-// as the bare name.
-PNode termTree(const Monomial& m, std::int64_t c, const std::vector<std::string>& names) {
-    PNode product = nullptr;
-    for (std::size_t k = 0; k < m.size(); ++k) {
-        if (m[k] == 0) continue;
-        PNode factor = NewName(names[k]);
-        if (m[k] > 1) factor = JoinNodes(factor, nkPower, NewInteger(m[k]));
-        product = product == nullptr ? factor : JoinNodes(product, nkTimes, factor);
-    }
-    const auto coefficient = static_cast<std::int32_t>(c);
-    if (product == nullptr) return NewInteger(coefficient);
-    if (c == 1) return product;
-    return JoinNodes(NewInteger(coefficient), nkTimes, product);
+} // namespace
+
+namespace {
+
+// The shortcut on the subtree n.
+int expandAt(PNode n, std::uint64_t threshold,
+             const std::function<void()>& beforeReplacing = nullptr) {
+    int degree = 0;
+    if (childProducts(n, degree) <= threshold || degree > LargestExponent) return 0;
+    if (!isExpansionShape(n)) return 0;
+    std::vector<std::string> names;
+    collectNames(n, names);
+    if (names.size() > MonomialNames || !Expander(names, true).expand(n)) return 0;
+    std::optional<Polynomial> p = Expander(names, false).expand(n);
+    if (!p) return 0;
+    if (beforeReplacing) beforeReplacing();
+    ReplaceNode(n, NormalSumTree(*p, names));
+    return 1;
 }
 
-PNode sumTree(const Polynomial& p, const std::vector<std::string>& names) {
-    PNode sum = nullptr;
-    for (const auto& [m, c] : p.Terms()) {
-        PNode term = termTree(m, c, names);
-        sum = sum == nullptr ? term : JoinNodes(sum, nkPlus, term);
-    }
-    return sum == nullptr ? NewInteger(0) : sum;
+// Whether every name in n is i; any: whether there is one.
+bool holdsOnlyTheImaginaryUnit(const TNode* n, bool& any) {
+    if (n->Kind == nkName) return any = isImaginaryUnit(n);
+    for (int k = 0; k < n->Count; ++k)
+        if (!holdsOnlyTheImaginaryUnit(n->Child[k], any)) return false;
+    return true;
+}
+
+// A polynomial in i alone: a Gaussian constant, which the passes compute
+// themselves.
+bool isGaussianConstant(const TNode* n) {
+    bool any = false;
+    return holdsOnlyTheImaginaryUnit(n, any) && any;
+}
+
+// A power of a Gaussian integer whose expansion takes more products than a
+// command may have nodes: the passes, which leave such a power to the
+// folding at the root only and multiply it out everywhere else, cannot
+// finish it (within a formula their term order depends on what it leaves
+// beside its neighbours).
+bool isHopelessGaussianPower(const TNode* n) {
+    int degree = 0;
+    return n->Kind == nkPower && childProducts(n, degree) > CommandNodeLimit &&
+           isGaussianConstant(n);
+}
+
+// Whether n is a polynomial that the passes are to take whole.
+bool isWholePolynomial(const TNode* n) {
+    int degree = 0;
+    return childProducts(n, degree) != 0 && !isGaussianConstant(n);
+}
+
+// Whether any subtree of n can need more than `threshold` products: without
+// a power, a subtree with k sums and differences needs at most 2^k.
+bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive) {
+    if (n->Kind == nkPower && isInteger(n->Child[1]) && n->Child[1]->Value >= 2) return true;
+    if (n->Kind == nkPlus || n->Kind == nkMinus) ++additive;
+    if (additive >= 63 || (std::uint64_t(1) << additive) > threshold) return true;
+    for (int k = 0; k < n->Count; ++k)
+        if (mayNeedManyProducts(n->Child[k], threshold, additive)) return true;
+    return false;
 }
 
 } // namespace
 
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
-    int degree = 0;
-    if (childProducts(root, degree) <= threshold || degree > LargestExponent) return 0;
-    if (!isExpansionShape(root)) return 0;
-    std::vector<std::string> names;
-    collectNames(root, names);
-    if (!Expander(names, true).expand(root)) return 0;
-    std::optional<Polynomial> p = Expander(names, false).expand(root);
-    if (!p) return 0;
-    ReplaceNode(root, sumTree(*p, names));
-    return 1;
+    return isGaussianConstant(root) ? 0 : expandAt(root, threshold);
+}
+
+int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
+                             const std::function<void()>& beforeReplacing) {
+    int additive = 0;
+    if (!mayNeedManyProducts(n, threshold, additive)) return 0;
+    if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
+    // Under a power, a root or an absolute value the passes rewrite a
+    // polynomial before they multiply it out (powers of powers merge, the
+    // root of a product splits): left to them.
+    if (n->Kind == nkPower || isRoot(n) || isAbs(n)) return 0;
+    int count = 0;
+    const int children = n->Count;
+    for (int k = 0; k < children; ++k) {
+        PNode c = n->Child[k];
+        if (c->Count == 0) continue;
+        if (isWholePolynomial(c))
+            count += expandAt(c, threshold, beforeReplacing);
+        else if (isHopelessGaussianPower(c) && expandAt(c, threshold, beforeReplacing))
+            ++count;
+        else
+            count += ExpandPolynomialSubtrees(c, threshold, beforeReplacing);
+    }
+    return count;
 }
 
 } // namespace vorn

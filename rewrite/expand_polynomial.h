@@ -3,6 +3,7 @@
 // The shortcut for large expansions: a polynomial in names multiplied out at
 // once instead of product by product.
 #include <cstdint>
+#include <functional>
 
 #include "tree/node.h"
 
@@ -12,16 +13,27 @@ namespace vorn {
 // the small ones a student types, (a+b)^3 or (a+b+c)^2, keep their steps.
 inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 
-// When the whole tree is a polynomial in names (integers; names other than
-// i, e and pi; + - · and powers with integer exponents 2 to
+// When the whole tree is a polynomial in names (integers; names, i one whose
+// square is -1; + - · and powers with integer exponents 2 to
 // LargestUnfoldedExponent of non-integers, not of powers; total degree at most
-// the same), in the shape of a
-// sum of products of powers of sums of terms (see the .cpp), whose expansion
-// would take more than `threshold` products, and every coefficient of the
-// same polynomial with all signs made positive is at most 1,000,000,000 (so
-// no partial result of the passes could leave the integer limit): replaces
-// it in place, the root keeping its record, by the expanded sum, and returns
-// 1. Otherwise returns 0 and leaves the tree alone.
+// the same; at most MonomialNames names), in the shape of a sum of products
+// of powers of sums of terms (see the .cpp), whose expansion would take more
+// than `threshold` products, and every coefficient of the same polynomial with
+// all signs made positive is at most 1,000,000,000 (so no partial result of
+// the passes could leave the integer limit): replaces it in place, the root
+// keeping its record, by the expanded sum in the normal form the passes end
+// with (see NormalSumTree), which only the display form's passes still
+// change, and returns 1. Otherwise returns 0 and leaves the tree alone.
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold);
+
+// ExpandLargePolynomial on every largest subtree below n that it takes (a
+// polynomial times a root, in a quotient, a call, a sum...; of a polynomial
+// in i alone, only a power that the passes cannot multiply out within the
+// node cap; none below a power, a root or an absolute value),
+// which the passes then finish with the rest of the tree;
+// beforeReplacing, when given, is called before each replacement. Returns the
+// number expanded.
+int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold = DefaultExpansionThreshold,
+                             const std::function<void()>& beforeReplacing = nullptr);
 
 } // namespace vorn

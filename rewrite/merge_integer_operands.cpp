@@ -144,11 +144,10 @@ class ChainMerger {
 
     TNodeKind kind_;
     bool overflowed_ = false;
-    // Scratch of merge(), kept between calls so that a merge allocates nothing.
-    static thread_local std::vector<PNode> nodes_, operands_, others_;
+    // Scratch of merge(), kept from chain to chain of one walk so that a merge
+    // allocates only while the walk meets longer chains.
+    std::vector<PNode> nodes_, operands_, others_;
 };
-
-thread_local std::vector<PNode> ChainMerger::nodes_, ChainMerger::operands_, ChainMerger::others_;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/polynomial.h"
 
+#include <algorithm>
+
 #include "tree/work_limit.h"
 
 namespace vorn {
@@ -11,54 +13,76 @@ bool withinLimit(std::int64_t c) {
     return c <= Polynomial::CoefficientLimit && c >= -Polynomial::CoefficientLimit;
 }
 
+bool before(const TTerm& a, const TTerm& b) {
+    return a.Exponents < b.Exponents;
+}
+
 } // namespace
 
-Polynomial Polynomial::Constant(std::int64_t c, std::size_t names) {
+Polynomial Polynomial::Constant(std::int64_t c, TImaginaryUnit unit) {
     Polynomial p;
-    if (c != 0) p.terms_[Monomial(names, 0)] = c;
+    p.unit_ = unit;
+    if (c != 0) p.terms_.push_back({{0, 0}, c});
     return p;
 }
 
-Polynomial Polynomial::Name(std::size_t index, std::size_t names) {
+Polynomial Polynomial::Name(std::size_t index, TImaginaryUnit unit) {
     Polynomial p;
-    Monomial m(names, 0);
-    m[index] = 1;
-    p.terms_[m] = 1;
+    p.unit_ = unit;
+    Monomial m{0, 0};
+    m[index / 8] = std::uint64_t(1) << ExponentShift(index);
+    p.terms_.push_back({m, 1});
     return p;
 }
 
-// Adds c to the coefficient of m, dropping a coefficient that becomes 0.
-bool Polynomial::put(const Monomial& m, std::int64_t c) {
-    CountWork();
-    auto [it, added] = terms_.try_emplace(m, c);
-    if (!added) it->second += c;
-    if (!withinLimit(it->second)) return false;
-    if (it->second == 0) terms_.erase(it);
+// Sorts the terms, adds the coefficients of equal monomials and drops those
+// that become 0; the result becomes the polynomial. false when a coefficient
+// leaves the limit.
+bool Polynomial::collect(std::vector<TTerm>& terms) {
+    CountWork(terms.size());
+    std::sort(terms.begin(), terms.end(), before);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < terms.size();) {
+        TTerm sum = terms[k];
+        for (++k; k < terms.size() && terms[k].Exponents == sum.Exponents; ++k) {
+            sum.Coefficient += terms[k].Coefficient;
+            if (!withinLimit(sum.Coefficient)) return false;
+        }
+        if (sum.Coefficient != 0) terms[kept++] = sum;
+    }
+    terms.resize(kept);
+    terms_ = std::move(terms);
     return true;
 }
 
 bool Polynomial::Add(const Polynomial& p, int sign) {
-    for (const auto& [m, c] : p.terms_)
-        if (!put(m, sign * c)) return false;
-    return true;
+    std::vector<TTerm> sum = terms_;
+    for (const TTerm& t : p.terms_)
+        sum.push_back({t.Exponents, sign * t.Coefficient});
+    return collect(sum);
+}
+
+// a·b, both coefficients within the limit; i·i becomes the unit's square.
+TTerm Polynomial::product(const TTerm& a, const TTerm& b) const {
+    TTerm t{{a.Exponents[0] + b.Exponents[0], a.Exponents[1] + b.Exponents[1]},
+            a.Coefficient * b.Coefficient};
+    if (unit_.Index >= 0 && ExponentOf(t.Exponents, unit_.Index) == 2) {
+        t.Exponents[unit_.Index / 8] -= std::uint64_t(2) << ExponentShift(unit_.Index);
+        t.Coefficient *= unit_.Square;
+    }
+    return t;
 }
 
 bool Polynomial::Multiply(const Polynomial& p) {
-    Polynomial product;
-    for (const auto& [m1, c1] : terms_) {
-        for (const auto& [m2, c2] : p.terms_) {
-            const std::int64_t c = c1 * c2; // both within the limit: no overflow
-            if (!withinLimit(c)) return false;
-            Monomial m = m1;
-            for (std::size_t k = 0; k < m.size(); ++k) {
-                if (m[k] + m2[k] > 255) return false;
-                m[k] = static_cast<std::uint16_t>(m[k] + m2[k]);
-            }
-            if (!product.put(m, c)) return false;
+    std::vector<TTerm> products;
+    products.reserve(terms_.size() * p.terms_.size());
+    for (const TTerm& a : terms_) {
+        for (const TTerm& b : p.terms_) {
+            products.push_back(product(a, b));
+            if (!withinLimit(products.back().Coefficient)) return false;
         }
     }
-    terms_ = std::move(product.terms_);
-    return true;
+    return collect(products);
 }
 
 bool Polynomial::Power(int exponent) {

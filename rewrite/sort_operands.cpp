@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/sort_operands.h"
 
+#include <algorithm>
+#include <numeric>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "rewrite/compare_terms.h"
+#include "rewrite/monomial_terms.h"
 #include "tree/work_limit.h"
 
 namespace vorn {
 
 namespace {
+
+std::size_t longChain = DefaultLongChain;
 
 // The slot holding the greatest operand of the chain topped by t, the one
 // nearest the right end among equals.
@@ -24,34 +31,129 @@ PNode* greatestOperand(PNode t, TNodeKind kind) {
     return m;
 }
 
-// SortOperands of one operand or child: a leaf is counted here without a call.
-int sortBelow(PNode t, TNodeKind kind) {
-    if (t->Count != 0 || t->Kind == kind) return SortOperands(t, kind);
+int sortChains(PNode t, TNodeKind kind, bool gather);
+
+// The sort of one operand or child: a leaf is counted here without a call.
+int sortBelow(PNode t, TNodeKind kind, bool gather) {
+    if (t->Count != 0 || t->Kind == kind) return sortChains(t, kind, gather);
     CountWork();
     return 0;
 }
 
-} // namespace
-
-int SortOperands(PNode t, TNodeKind kind) {
-    CountWork();
+// The selection sort of the chain topped by t, filling it from the right.
+int selectionSort(PNode t, TNodeKind kind, bool gather) {
     int count = 0;
-    if (t->Kind != kind) {
-        const int children = t->Count;
-        for (int i = 0; i < children; ++i)
-            count += sortBelow(t->Child[i], kind);
-        return count;
-    }
     while (t->Kind == kind) {
         PNode* m = greatestOperand(t, kind);
         if (m != &t->Child[1]) {
             std::swap(*m, t->Child[1]);
             ++count;
         }
-        count += sortBelow(t->Child[1], kind);
+        count += sortBelow(t->Child[1], kind, gather);
         t = t->Child[0];
     }
-    return count + sortBelow(t, kind);
+    return count + sortBelow(t, kind, gather);
+}
+
+// The operand slots of the chain topped by t, from right to left.
+std::vector<PNode*> operandSlots(PNode t, TNodeKind kind) {
+    std::vector<PNode*> slots;
+    for (PNode p = t;; p = p->Child[0]) {
+        CountWork();
+        slots.push_back(&p->Child[1]);
+        if (p->Child[0]->Kind != kind) {
+            slots.push_back(&p->Child[0]);
+            return slots;
+        }
+    }
+}
+
+// The ranks of the operands in the term order, equal operands sharing one.
+std::vector<int> ranks(const std::vector<PNode>& operands) {
+    std::vector<int> order(operands.size()), rank(operands.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return CompareTerms(operands[a], operands[b]) < 0; });
+    rank[order[0]] = 0;
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const bool tie = CompareTerms(operands[order[k - 1]], operands[order[k]]) == 0;
+        rank[order[k]] = rank[order[k - 1]] + (tie ? 0 : 1);
+    }
+    return rank;
+}
+
+// The selection sort replayed on the ranks of the operands, position 0 the
+// right end: each step takes the greatest remaining operand nearest the right
+// end and exchanges it into place. Returns the exchanges.
+int replaySelection(std::vector<PNode>& operands, std::vector<int> rank) {
+    std::set<std::pair<int, int>> left; // (rank, distance from the left end)
+    const int n = static_cast<int>(operands.size());
+    for (int k = 0; k < n; ++k)
+        left.insert({rank[k], n - 1 - k});
+    int count = 0;
+    for (int place = 0; place < n - 1; ++place) {
+        auto greatest = std::prev(left.end());
+        const int from = n - 1 - greatest->second;
+        left.erase(greatest);
+        if (from == place) continue;
+        left.erase({rank[place], n - 1 - place});
+        left.insert({rank[place], n - 1 - from});
+        std::swap(operands[place], operands[from]);
+        std::swap(rank[place], rank[from]);
+        ++count;
+    }
+    return count;
+}
+
+// A long chain of monomial terms, on which the term order is total (see
+// monomial_terms.h): sorted with the selection sort's result, exchanges and
+// nodes, in n log n comparisons. Returns false for any other chain.
+bool sortedLongChain(PNode t, TNodeKind kind, int& count) {
+    std::size_t length = 1;
+    for (PNode p = t; p->Kind == kind && length < longChain; p = p->Child[0])
+        ++length;
+    if (length < longChain) return false;
+    std::vector<PNode*> slots = operandSlots(t, kind);
+    std::vector<PNode> operands(slots.size());
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        operands[k] = *slots[k];
+        if (operands[k]->Kind == kind || !IsMonomialTerm(operands[k])) return false;
+    }
+    count = replaySelection(operands, ranks(operands));
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        *slots[k] = operands[k];
+        count += sortBelow(operands[k], kind, true);
+    }
+    return true;
+}
+
+// The sort of every chain of the kind in t's subtree; gather: long chains of
+// monomial terms by gathering.
+int sortChains(PNode t, TNodeKind kind, bool gather) {
+    CountWork();
+    int count = 0;
+    if (t->Kind != kind) {
+        const int children = t->Count;
+        for (int i = 0; i < children; ++i)
+            count += sortBelow(t->Child[i], kind, gather);
+        return count;
+    }
+    if (gather && sortedLongChain(t, kind, count)) return count;
+    return selectionSort(t, kind, gather);
+}
+
+} // namespace
+
+void SetLongChain(std::size_t operands) {
+    longChain = operands < 2 ? 2 : operands;
+}
+
+int SortOperands(PNode t, TNodeKind kind) {
+    return sortChains(t, kind, true);
+}
+
+int SortOperandsBySelection(PNode t, TNodeKind kind) {
+    return sortChains(t, kind, false);
 }
 
 } // namespace vorn

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sorting the operands of sums or products into the term order.
+#include <cstddef>
+
 #include "tree/node.h"
 
 namespace vorn {
@@ -10,6 +12,20 @@ namespace vorn {
 // selection sort filling each chain from its right end; among equal greatest
 // operands the one nearest the right end is taken). Creates and frees no
 // nodes. Returns the number of exchanges made.
+// A chain of at least DefaultLongChain operands that are all integers or
+// monomial terms (see monomial_terms.h) is gathered and sorted in n log n
+// comparisons, with the same result and exchange count.
 int SortOperands(PNode t, TNodeKind kind);
+
+// Chains shorter than this are sorted by selection, in fewer comparisons.
+inline constexpr std::size_t DefaultLongChain = 16;
+
+// Tests lower the length (to 2 at least) to compare the two sorts on short
+// chains.
+void SetLongChain(std::size_t operands);
+
+// SortOperands with the selection sort on every chain, for the stepwise
+// schedule.
+int SortOperandsBySelection(PNode t, TNodeKind kind);
 
 } // namespace vorn

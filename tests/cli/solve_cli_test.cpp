@@ -66,6 +66,12 @@ const SolveCliCase cases[] = {
      "pi*x = 1 ⇔ x = 1/pi\nrac(2)*x = 1 ⇔ x = rac(2)/2\na*x+b = c ⇔ x = (c-b)/a, si a ≠ 0\n"
      "a*b*x = 1 ⇔ x = 1/(a*b), si a ≠ 0 et b ≠ 0\nx/a = 1 ⇔ x = a, si a ≠ 0\n",
      0},
+    // The root must leave every divisor nonzero, whatever holds the unknown.
+    {"-s 'x/(x-a)=2' 'a/x=1' '(x-a)/(x-a)=1' '1/(x-a)+1/(x-b)=0'",
+     "x/(x-a) = 2 ⇔ x = 2*a, si a ≠ 0\na/x = 1 ⇔ x = a, si a ≠ 0\n"
+     "(x-a)/(x-a) = 1 ⇔ tout nombre est solution sauf x = a\n"
+     "1/(x-a)+1/(x-b) = 0 ⇔ x = (a+b)/2, si a-b ≠ 0\n",
+     0},
     {"-s '2*x+4' '1+1=2'", "2*x+4 = 0 ⇔ x = -2\n1+1 = 2 ⇔ tout nombre est solution\n", 0},
     {"--solve=t 'a*t+b=0' 't^2=4'",
      "a*t+b = 0 ⇔ t = -b/a, si a ≠ 0\nt^2 = 4 ⇔ t = -2 ou t = 2\n",

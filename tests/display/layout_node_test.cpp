@@ -74,11 +74,11 @@ TEST(LayoutNodeTest, GivesEachBoxItsWidthAxisAndExtents) {
         EXPECT_EQ(node->BaseY, row.baseY);
         EXPECT_EQ(node->Ascent, row.ascent);
         EXPECT_EQ(node->Descent, row.descent);
-        EXPECT_FALSE(LayoutOverflowed());
+        EXPECT_FALSE(LayoutOverflowed(canvas));
         FreeTree(tree);
     }
-    EXPECT_EQ(HalfCharWidth, 4);
-    EXPECT_EQ(HalfCharHeight, 6);
+    EXPECT_EQ(canvas.HalfCharWidth, 4);
+    EXPECT_EQ(canvas.HalfCharHeight, 6);
 }
 
 TEST(LayoutNodeTest, HandsEachChildTheLevelOfItsContext) {
@@ -169,7 +169,7 @@ TEST(LayoutNodeTest, PlacesAVeryDeepTowerOfPowers) {
             tree = JoinNodes(tree, nkPower, NewInteger(2));
         TRecordingCanvas canvas;
         LayoutNode(canvas, tree, 0);
-        EXPECT_TRUE(LayoutOverflowed()); // 100000 exponents are taller than 16 bits hold
+        EXPECT_TRUE(LayoutOverflowed(canvas)); // 100000 exponents are taller than 16 bits hold
         PNode x = tree;
         while (x->Kind == nkPower)
             x = x->Child[0];
@@ -183,7 +183,7 @@ TEST(LayoutNodeTest, KeepsAnOrdinaryFormulaWithinTheFields) {
     TRecordingCanvas canvas;
     PNode tree = ReadFormula("x^2+1");
     LayoutNode(canvas, tree, 0);
-    EXPECT_FALSE(LayoutOverflowed());
+    EXPECT_FALSE(LayoutOverflowed(canvas));
     FreeTree(tree);
 }
 

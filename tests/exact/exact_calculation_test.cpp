@@ -46,59 +46,68 @@ class ExactTest : public ::testing::Test {
 struct Case {
     const char* formula;
     const char* expected;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.formula; }
 };
 
-TEST_F(ExactTest, SimplifiesWhatAStudentTypes) {
-    const Case cases[] = {
-        {"2+3", "5"},
-        {"1/0", "!"},
-        {"x", "x"},
-        {"1/2+1/3", "/(5, 6)"},
-        {"3/4*8/9", "/(2, 3)"},
-        {"2/3-5/6", "/(-1, 6)"},
-        {"(1/2)^3", "/(1, 8)"},
-        {"x+x", "*(2, x)"},
-        {"2*x+3*x-x", "*(4, x)"},
-        {"x*x*x", "^(x, 3)"},
-        {"x-x", "0"},
-        {"x/x", "1"},
-        {"a*b-b*a", "0"},
-        {"(2+i)*(2-i)", "5"},
-        {"i*i", "-1"},
-        {"(3+2*i)*(1-i)", "+(*(-1, i), 5)"},
-        {"1/65537+1/65536+1/3", "!"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(exact(c.formula), c.expected) << c.formula;
+class ExactCase : public ExactTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ExactCase, SimplifiesWhatAStudentTypes) {
+    EXPECT_EQ(exact(GetParam().formula), GetParam().expected);
 }
+
+const Case studentCases[] = {
+    {"2+3", "5"},
+    {"1/0", "!"},
+    {"x", "x"},
+    {"1/2+1/3", "/(5, 6)"},
+    {"3/4*8/9", "/(2, 3)"},
+    {"2/3-5/6", "/(-1, 6)"},
+    {"(1/2)^3", "/(1, 8)"},
+    {"x+x", "*(2, x)"},
+    {"2*x+3*x-x", "*(4, x)"},
+    {"x*x*x", "^(x, 3)"},
+    {"x-x", "0"},
+    {"x/x", "1"},
+    {"a*b-b*a", "0"},
+    {"(2+i)*(2-i)", "5"},
+    {"i*i", "-1"},
+    {"(3+2*i)*(1-i)", "+(*(-1, i), 5)"},
+    {"1/65537+1/65536+1/3", "!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Students, ExactCase, ::testing::ValuesIn(studentCases));
 
 // Two formulas with the same value written differently end as the same tree:
 // the expansions, collections and common denominators meet in one normal form.
-TEST_F(ExactTest, EqualFormulasMeetInOneNormalForm) {
-    const Case pairs[] = {
-        {"(a+b)^2", "a^2+2*a*b+b^2"},
-        {"(a-b)^2", "b^2-2*b*a+a^2"},
-        {"(x+1)^3", "x^3+3*x^2+3*x+1"},
-        {"(a+b)*(a-b)", "a^2-b^2"},
-        {"(x+2)*(x+3)", "x^2+5*x+6"},
-        {"1/x+1/y", "(x+y)/(x*y)"},
-        {"x/2+x/3", "5*x/6"},
-        {"a/b+c/b", "(a+c)/b"},
-        {"3*a+2*b-a+b", "3*b+2*a"},
-        {"x*y*x*y", "x^2*y^2"},
-        {"rac(2)*rac(8)", "4"},
-        {"rac(12)", "2*rac(3)"},
-        {"rac(12)+rac(27)", "5*rac(3)"},
-        {"1/rac(2)", "rac(2)/2"},
-        {"sin(pi/6)", "1/2"},
-        {"cos(pi/3)+sin(pi/6)", "1"},
-        {"(1+i)/(1-i)", "i"},
-        {"2^10", "1024"},
-        {"(a*b)^2", "a^2*b^2"},
-    };
-    for (const Case& p : pairs)
-        EXPECT_EQ(exact(p.formula), exact(p.expected)) << p.formula;
+class EqualFormulas : public ExactTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EqualFormulas, MeetInOneNormalForm) {
+    EXPECT_EQ(exact(GetParam().formula), exact(GetParam().expected));
 }
+
+const Case equalPairs[] = {
+    {"(a+b)^2", "a^2+2*a*b+b^2"},
+    {"(a-b)^2", "b^2-2*b*a+a^2"},
+    {"(x+1)^3", "x^3+3*x^2+3*x+1"},
+    {"(a+b)*(a-b)", "a^2-b^2"},
+    {"(x+2)*(x+3)", "x^2+5*x+6"},
+    {"1/x+1/y", "(x+y)/(x*y)"},
+    {"x/2+x/3", "5*x/6"},
+    {"a/b+c/b", "(a+c)/b"},
+    {"3*a+2*b-a+b", "3*b+2*a"},
+    {"x*y*x*y", "x^2*y^2"},
+    {"rac(2)*rac(8)", "4"},
+    {"rac(12)", "2*rac(3)"},
+    {"rac(12)+rac(27)", "5*rac(3)"},
+    {"1/rac(2)", "rac(2)/2"},
+    {"sin(pi/6)", "1/2"},
+    {"cos(pi/3)+sin(pi/6)", "1"},
+    {"(1+i)/(1-i)", "i"},
+    {"2^10", "1024"},
+    {"(a*b)^2", "a^2*b^2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pairs, EqualFormulas, ::testing::ValuesIn(equalPairs));
 
 TEST_F(ExactTest, ExpandsAndCollects) {
     // 2·a·b sorts before a^2: a product is placed by its first factor a.

@@ -35,6 +35,9 @@ TEST(FactorizeInteger, WritesPrimePowersAsARightLeaningChain) {
         {2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23,
          "*(2, *(3, *(5, *(7, *(11, *(13, *(17, *(19, 23))))))))"},
         {31607 * 31607, "^(31607, 2)"},
+        {31607 * 31627, "*(31607, 31627)"}, // two primes near the root
+        {2 * 499999993, "*(2, 499999993)"}, // a large prime left after a small one
+        {-999999937, "*(-1, 999999937)"},
         {25 * 49 * 121, "*(^(5, 2), *(^(7, 2), ^(11, 2)))"},
     };
     for (const Row& row : rows) {

@@ -12,6 +12,7 @@
 
 #include "exact/exact_calculation.h"
 #include "rewrite/expand_polynomial.h"
+#include "rewrite/sort_operands.h"
 #include "tests/support/random_formulas.h"
 #include "tests/support/schedule_results.h"
 #include "tree/node_store.h"
@@ -19,11 +20,18 @@
 namespace vorn::testing {
 namespace {
 
-// The shortcut taken on every polynomial, however small, while it lives.
+// The shortcuts taken on every polynomial and every chain, however small,
+// while it lives.
 class EveryExpansion {
   public:
-    EveryExpansion() { SetExpansionThreshold(0); }
-    ~EveryExpansion() { SetExpansionThreshold(DefaultExpansionThreshold); }
+    EveryExpansion() {
+        SetExpansionThreshold(0);
+        SetLongChain(2);
+    }
+    ~EveryExpansion() {
+        SetExpansionThreshold(DefaultExpansionThreshold);
+        SetLongChain(DefaultLongChain);
+    }
 };
 
 // Returns false once the stepwise schedule no longer finishes.
@@ -40,8 +48,8 @@ std::string anyPolynomial(std::mt19937& random, int depth) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     if (depth == 0 || pick(3) == 0) {
         static const char* const leaves[] = {
-            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1"};
-        return leaves[pick(10)];
+            "a", "b", "x", "y", "2", "3", "(-1)", "(-2)", "0", "1", "e", "pi", "i"};
+        return leaves[pick(13)];
     }
     static const char* const ops[] = {"+", "-", "*", "^"};
     const char* op = ops[pick(4)];
@@ -58,6 +66,33 @@ TEST(FastExpansion, RandomPolynomialsGiveThePassesResults) {
     std::mt19937 random(16);
     for (int k = 0; k < 500; ++k)
         expectSameResult(anyPolynomial(random, 4), 500'000);
+}
+
+TEST(FastExpansion, PolynomialsInsideOtherFormulasGiveThePassesResults) {
+    EveryExpansion every;
+    RandomFormulas formulas(23);
+    for (int k = 0; k < 1500; ++k)
+        expectSameResult(formulas.next(4), 500'000);
+    RandomExpansions expansions(23);
+    const char* const contexts[] = {"(%)/2",
+                                    "3*(%)/7",
+                                    "rac(2)*(%)",
+                                    "(%)/(x^2+1)",
+                                    "1/(%+1)",
+                                    "cos(%)+x",
+                                    "(%)*i-rac(3)",
+                                    "rac(%)",
+                                    "abs(%)",
+                                    "(%)^(1/2)",
+                                    "2^(%)",
+                                    "x/(%)^2",
+                                    "((%)^3)^(1/3)",
+                                    "(%)/rac(x)"};
+    for (int k = 0; k < 1400; ++k) {
+        std::string f = contexts[k % std::size(contexts)];
+        f.replace(f.find('%'), 1, expansions.next());
+        expectSameResult(f, 500'000);
+    }
 }
 
 TEST(FastExpansion, CorpusFormulasGiveThePassesResults) {
@@ -83,6 +118,11 @@ TEST(FastExpansion, FamiliesGiveThePassesResults) {
         [](int n) { return "(a+b)^" + std::to_string(n); },
         [](int n) { return "(a-2*b)^" + std::to_string(n); },
         [](int n) { return "(a+b+c)^" + std::to_string(n); },
+        [](int n) { return "(e+x)^" + std::to_string(n); },
+        [](int n) { return "(x+y-e)^" + std::to_string(n); },
+        [](int n) { return "(2*pi-x)^" + std::to_string(n); },
+        [](int n) { return "(x+i)^" + std::to_string(n); },
+        [](int n) { return "(2*i-a+b)^" + std::to_string(n); },
         [](int n) { return "(1+i)^" + std::to_string(n); },
         [](int n) { return "(3-2*i)^" + std::to_string(n); },
         [](int n) { return "x*(1+i)^" + std::to_string(n) + "+(2+i)^2"; },

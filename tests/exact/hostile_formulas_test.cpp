@@ -123,9 +123,10 @@ PNode sumOfOnes(int n) {
 }
 
 const CountedWork CountedWorks[] = {
-    // About 10,500 trial divisions for a root of the largest prime below 10^9.
-    {"trial divisions", [] { SquarePart(999999937); }, 5'000},
-    {"factorisation", [] { FactorizeInteger(NewInteger(999999937)); }, 5'000},
+    // About 10,500 trial divisions for the product of two primes near the
+    // root of 10^9 (a prime itself is known without them).
+    {"trial divisions", [] { SquarePart(31607 * 31627); }, 5'000},
+    {"factorisation", [] { FactorizeInteger(NewInteger(31607 * 31627)); }, 5'000},
     {"copies", [] { CopyTree(sumOfOnes(2'000)); }, 5'000},
     {"real operations",
      [] {

@@ -64,8 +64,8 @@ class RandomExpansions {
 
   private:
     std::string term() {
-        static const char* const names[] = {"a", "b", "x", "y"};
-        std::string n = names[pick(4)];
+        static const char* const names[] = {"a", "b", "x", "y", "e", "pi", "i"};
+        std::string n = names[pick(7)];
         if (pick(3) == 0) n += "^" + std::to_string(2 + pick(2));
         const int c = pick(4);
         if (pick(3) == 0) return "(-" + std::to_string(c + 1) + ")*" + n;

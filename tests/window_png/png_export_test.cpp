@@ -22,6 +22,14 @@
 namespace vorn {
 namespace {
 
+// The units that the layout measures on the window's canvas at a zoom.
+TQtCanvas measured(int zoom) {
+    static QImage image(1, 1, QImage::Format_Mono);
+    TQtCanvas canvas(image, zoom);
+    MeasureHalfChar(canvas);
+    return canvas;
+}
+
 class PngExportTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -45,7 +53,8 @@ TEST_F(PngExportTest, WritesAMonochromePictureOfTheFormulaWithItsMargin) {
     EXPECT_EQ(png.depth(), 1);
     EXPECT_EQ(png.width(), tree->Width + 10);
     EXPECT_EQ(png.height(), tree->Ascent + tree->Descent + 10);
-    EXPECT_EQ(HalfCharWidth, 4) << "Liberation Mono at 10 points advances 8 pixels";
+    EXPECT_EQ(measured(MinZoom).HalfCharWidth, 4)
+        << "Liberation Mono at 10 points advances 8 pixels";
     const PNode fraction = tree->Child[0];
     const int barY = 5 + fraction->BaseY + 2;
     for (int x = 5; x < 5 + fraction->Width; ++x)
@@ -154,7 +163,7 @@ TEST_F(PngExportTest, AtOneHundredPercentPngAndSvgHaveOneSize) {
         FreeTree(tree);
     }
     EXPECT_GT(compared, 100);
-    EXPECT_EQ(HalfCharHeight, 6);
+    EXPECT_EQ(measured(MinZoom).HalfCharHeight, 6);
 }
 
 // The letters of a numerator keep every pixel they have alone, descenders
@@ -166,7 +175,7 @@ TEST_F(PngExportTest, DescendersOverAFractionBarStayWhole) {
     const QImage picture = FormulaPicture(fraction);
     const PNode numerator = fraction->Child[0];
     const int barY = 5 + fraction->BaseY + 2;
-    ASSERT_EQ(numerator->DrawY + numerator->BaseY - HalfCharHeight, 5);
+    ASSERT_EQ(numerator->DrawY + numerator->BaseY - measured(MinZoom).HalfCharHeight, 5);
     // The letters' ink spans 13 rows under the top row of their cell.
     for (int y = 5; y < 5 + 14; ++y)
         for (int x = 0; x < alone->Width; ++x)
@@ -186,7 +195,7 @@ TEST_F(PngExportTest, ZoomedPictureIsLargerAndAntialiased) {
     const QImage triple = FormulaPicture(tree, 1.0, 300);
     EXPECT_EQ(triple.format(), QImage::Format_Grayscale8);
     EXPECT_NEAR(double(triple.width()) / normal.width(), 3.0, 0.3);
-    EXPECT_GT(HalfCharWidth, 3 * 4 - 1);
+    EXPECT_GT(measured(300).HalfCharWidth, 3 * 4 - 1);
     const QImage dense = FormulaPicture(tree, 2.0, 300);
     EXPECT_NEAR(double(dense.width()) / triple.width(), 2.0, 0.2);
     EXPECT_NEAR(dense.dotsPerMeterX(), 2 * 3780, 2);

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tree of an expanded polynomial.
+#include <string>
+#include <vector>
+
+#include "rewrite/polynomial.h"
+#include "tree/node.h"
+
+namespace vorn {
+
+// The sum as the normal form leaves it before the display form: each term a
+// product of its powers in the order of the names with the coefficient last
+// (left out when 1), the terms in the term order, chains leaning left. The
+// term order is total on such terms (see monomial_terms.h).
+PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names);
+
+} // namespace vorn
