@@ -63,6 +63,7 @@ constexpr TEscape TextEscapes[] = {
     {'<', "\\textless{}"},
     {'>', "\\textgreater{}"},
     {'|', "\\textbar{}"},
+    {'-', "-{}"}, // "--" would be a dash
 };
 
 // One ASCII character for text mode.

@@ -176,6 +176,7 @@ TEST(FormulaWriters, AMessageIsTextInBothWriters) {
               "\\text{Erreur 5 : Opération attendue.}");
     EXPECT_EQ(MessageLatex("« √ » {a_b} 50% ^"),
               "\\text{« √ » \\{a\\_b\\} 50\\% \\textasciicircum{}}");
+    EXPECT_EQ(MessageLatex("--solve=NOM"), "\\text{-{}-{}solve=NOM}");
     EXPECT_EQ(MessageMathml("a<b & « c »"),
               "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><merror><mtext>a&lt;b "
               "&amp; « c »</mtext></merror></math>");

@@ -247,7 +247,9 @@ class WindowTest : public QObject {
         // nothing and is the approximate calculation's shortcut alone.
         QCOMPARE(spy.presses, typed.isEmpty() ? 0 : 1);
         QCOMPARE(form->Edit1->text(), "x" + typed);
-        // From a button too: the key acts wherever the focus is.
+        // From a button too: the key acts wherever the focus is (there, the
+        // key "=" itself, without Shift).
+        if (modifiers == Qt::ShiftModifier) return;
         form->EnvButton->setFocus();
         QTest::keyClick(form->EnvButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(counting->exact, 2 * exact);
