@@ -116,7 +116,8 @@ std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
     std::int64_t d = start < 2 ? 2 : start;
     if (n <= d) return n;
     if (n % d == 0) return static_cast<std::int32_t>(d);
-    if (IsPrime(static_cast<std::uint32_t>(n))) return n; // no trial division to its root
+    const auto un = static_cast<std::uint32_t>(n);
+    if (un >= WorthAPrimalityTest && IsPrime(un)) return n; // no trial division to its root
     if (d == 2) {
         d = 3;
         if (n % 3 == 0) return 3;
@@ -127,7 +128,6 @@ std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
     // d and its square in 64 bits: both may pass 2^31 near the top of the
     // range. n > d > 0 here and d stays below 2^32, so the remainder can be
     // taken in 32 bits, which is much faster than in 64.
-    const auto un = static_cast<std::uint32_t>(n);
     std::uint64_t tried = 0;
     do {
         d += step;

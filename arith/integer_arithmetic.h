@@ -24,6 +24,9 @@ void ReduceFraction(std::int32_t& num, std::int32_t& den);
 // decide every 32-bit N) after division by the primes below 64.
 bool IsPrime(std::uint32_t n);
 
+// Below this, trial division up to the root costs less than the test.
+inline constexpr std::uint32_t WorthAPrimalityTest = 1u << 20;
+
 // The smallest prime factor of N for N > 1; 1 for N <= 1.
 std::int32_t SmallestPrimeFactor(std::int32_t n);
 

@@ -39,14 +39,17 @@ void FactorizeInteger(PNode node) {
     if (node->Value < 0) c = splitOff(c, NewInteger(-1), m);
     // A prime that remains stays the last leaf: the loop would only try
     // every candidate up to its root in vain.
-    bool restIsPrime = IsPrime(static_cast<std::uint32_t>(m));
+    auto knownPrime = [](std::int64_t rest) {
+        return rest >= WorthAPrimalityTest && IsPrime(static_cast<std::uint32_t>(rest));
+    };
+    bool restIsPrime = knownPrime(m);
     for (std::int64_t p = 2; !restIsPrime && p * p <= m; p = nextCandidate(p)) {
         CountWork(); // a trial division
         int e = 0;
         while (m % p == 0)
             m /= p, ++e;
         if (e == 0) continue;
-        restIsPrime = IsPrime(static_cast<std::uint32_t>(m));
+        restIsPrime = knownPrime(m);
         const auto prime = static_cast<std::int32_t>(p);
         if (e == 1) {
             c = splitOff(c, NewInteger(prime), m);

@@ -231,12 +231,19 @@ int expandAt(PNode n, std::uint64_t threshold,
     return 1;
 }
 
+// Whether every name in n is i; any: whether there is one.
+bool holdsOnlyTheImaginaryUnit(const TNode* n, bool& any) {
+    if (n->Kind == nkName) return any = isImaginaryUnit(n);
+    for (int k = 0; k < n->Count; ++k)
+        if (!holdsOnlyTheImaginaryUnit(n->Child[k], any)) return false;
+    return true;
+}
+
 // A polynomial in i alone: a Gaussian constant, which the passes compute
 // themselves.
 bool isGaussianConstant(const TNode* n) {
-    std::vector<std::string> names;
-    collectNames(n, names);
-    return names.size() == 1 && names[0] == ImaginaryName;
+    bool any = false;
+    return holdsOnlyTheImaginaryUnit(n, any) && any;
 }
 
 // A power of a Gaussian integer whose expansion takes more products than a
@@ -256,14 +263,27 @@ bool isWholePolynomial(const TNode* n) {
     return childProducts(n, degree) != 0 && !isGaussianConstant(n);
 }
 
+// Whether any subtree of n can need more than `threshold` products: without
+// a power, a subtree with k sums and differences needs at most 2^k.
+bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive) {
+    if (n->Kind == nkPower && isInteger(n->Child[1]) && n->Child[1]->Value >= 2) return true;
+    if (n->Kind == nkPlus || n->Kind == nkMinus) ++additive;
+    if (additive >= 63 || (std::uint64_t(1) << additive) > threshold) return true;
+    for (int k = 0; k < n->Count; ++k)
+        if (mayNeedManyProducts(n->Child[k], threshold, additive)) return true;
+    return false;
+}
+
 } // namespace
 
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
-    return expandAt(root, threshold);
+    return isGaussianConstant(root) ? 0 : expandAt(root, threshold);
 }
 
 int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
                              const std::function<void()>& beforeReplacing) {
+    int additive = 0;
+    if (!mayNeedManyProducts(n, threshold, additive)) return 0;
     if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
     // Under a power, a root or an absolute value the passes rewrite a
     // polynomial before they multiply it out (powers of powers merge, the
