@@ -76,8 +76,9 @@ bool lineToRead(const QString& line, bool relaxed, TLineRead& read) {
         utf8 = rewritten.Text;
         if (rewritten.Changed) read.Note = "Lu comme : " + utf8;
         if (rewritten.CommaSeparator)
-            read.Note += std::string(read.Note.empty() ? "" : " ; ") +
-                         "une virgule entre deux chiffres sépare ici des arguments";
+            read.Note += read.Note.empty()
+                             ? "Une virgule entre deux chiffres sépare ici des arguments"
+                             : " ; une virgule entre deux chiffres sépare ici des arguments";
     }
     char32_t refused = 0;
     if (!FormulaToAnsi(utf8, read.Text, refused)) {
