@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/certified_roots.h"
 
 #include <acb_poly.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every complex root of an irreducible integer polynomial, to 8 decimals that
 // are sure: Arb's certified root finder, its precision raised until each part

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact roots of a factor of degree 1 or 2 over the rationals, written as
 // vorn writes formulas: x = 3/2, x = 1-rac(2), x = (-1)/2+rac(3)/2*i.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Factoriser": the formula set against its factored form over the integers,
 // formula = result, as "Calcul exact" sets it against its exact result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The factored form of a formula's rational function.
 #include "algebra/rational_function.h"

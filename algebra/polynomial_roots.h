@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The distinct complex roots of a polynomial in one unknown with
 // Gaussian-integer coefficients: exact for its factors of degree 1 or 2 over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Products of powers of polynomials, the form in which a formula is read:
 // products and powers stay unmultiplied ((x+1)^1000 is one base and its

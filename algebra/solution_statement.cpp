@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/solution_statement.h"
 
 #include "tree/node_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statements the solving command shows: equation ⇔ solutions, the
 // solutions joined by "ou", "aucune solution", "tout nombre est solution

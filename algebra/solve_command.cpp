@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/solve_command.h"
 
 #include "tree/ansi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solving command ("Résoudre") on the formula shown, for the window and
 // the command line alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/solve_equation.h"
 
 #include "algebra/polynomial_roots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Solving an equation in one unknown: every complex solution of an equation
 // that is polynomial in the unknown once its denominators are cleared (exact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of a solution as a student writes them: everything brought to
 // the left side, the denominators cleared, the factorisation, the zero

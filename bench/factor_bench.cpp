@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Factoriser": the formulas of its targets, and the corpus with the median
 // and largest time of one formula.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving equations: a quadratic with rational roots, with irrational roots,
 // with complex roots, a polynomial of degree 10 with no rational root and one
 // of degree 20 with one (certified decimals), from the formula to the

@@ -155,6 +155,7 @@ bool TStepRecorder::snapshot(const TNode* root) {
         return false;
     }
     const std::uint64_t work = pending_.size();
+    CountWork(work); // the copy is the command's work too: the budget is shared
     if (work > workLeft_) pending_.clear();
     workLeft_ -= std::min(workLeft_, work);
     return !pending_.empty();

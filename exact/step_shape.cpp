@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tree/shapes.h"
+#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -39,6 +40,7 @@ bool isProduct(const TNode* n) {
 // Each chain's parts are gathered at the end of the one buffer, sorted there
 // and combined, and the buffer is cut back: no allocation once it has grown.
 OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
+    CountWork(); // a node visited, counted to the command the recording shares
     if (isSum(n) || isProduct(n)) {
         const std::size_t start = parts_.size();
         bool negative = false;

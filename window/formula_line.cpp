@@ -53,8 +53,10 @@ TFormulaLine::TFormulaLine(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TFormulaLine::countEdit);
 }
 
-QAction* TFormulaLine::windowCommand(const QKeyEvent* key) const {
-    const QKeySequence pressed(key->keyCombination());
+QAction* TFormulaLine::windowCommand(const QKeyEvent* key, bool anyKeypad) const {
+    Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (anyKeypad) modifiers &= ~Qt::KeypadModifier;
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));
     for (QAction* action : window()->actions())
         for (const QKeySequence& keys : action->shortcuts())
             if (keys.matches(pressed) == QKeySequence::ExactMatch) return action;
@@ -67,7 +69,7 @@ QAction* TFormulaLine::windowCommand(const QKeyEvent* key) const {
 bool TFormulaLine::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!typesCharacter(key) && windowCommand(key)) {
+        if (!typesCharacter(key) && windowCommand(key, true)) {
             key->ignore();
             return true;
         }
@@ -81,7 +83,9 @@ void TFormulaLine::keyPressEvent(QKeyEvent* key) {
         return emit HistoryKey(key->key() == Qt::Key_Up ? -1 : 1);
     QLineEdit::keyPressEvent(key);
     if (!typesCharacter(key)) return;
-    if (QAction* command = windowCommand(key)) command->trigger();
+    // The character typed is the key: "=" typed with Shift is "=".
+    QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier);
+    if (QAction* command = windowCommand(&typed, false)) command->trigger();
 }
 
 void TFormulaLine::countEdit(const QString& text) {

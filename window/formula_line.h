@@ -31,8 +31,9 @@ class TFormulaLine : public QLineEdit {
     void keyPressEvent(QKeyEvent* key) override;
 
   private:
-    // The window's command that the key is a shortcut of, if any.
-    QAction* windowCommand(const QKeyEvent* key) const;
+    // The window's command that the key is a shortcut of, if any; the
+    // keypad's keys as the main keyboard's when anyKeypad.
+    QAction* windowCommand(const QKeyEvent* key, bool anyKeypad) const;
     void countEdit(const QString& text);
     void restartUndo();
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history kept across restarts: the file "historique.txt" in the settings
 // folder, UTF-8, a heading line then one entry a line (the formula, the exact

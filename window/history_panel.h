@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel "Historique" beside the picture: every formula entered or
 // calculated, newest last, each as its small picture with the results shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of the program's windows: light whatever the theme, since the
 // formula pictures are black on white.

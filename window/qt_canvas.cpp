@@ -166,6 +166,9 @@ QImage FormulaPicture(PNode root, qreal devicePixelRatio, int zoom) {
         painter.translate(extra, extra);
         TQtCanvas canvas(image, zoom);
         canvas.SetPainter(&painter);
+        // The drawing uses the units the layout measured.
+        canvas.HalfCharWidth = measure.HalfCharWidth;
+        canvas.HalfCharHeight = measure.HalfCharHeight;
         DrawPicture(canvas, root);
     }
     QImage shown = zoom <= MinZoom ? image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)

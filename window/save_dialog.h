@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog "Enregistrer l'image": French throughout, its columns wide
 // enough for their texts, opened in the folder given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The algebra commands of the main window: Factoriser, Résoudre and Dériver,
 // each on the formula shown as Calcul exact is, with its steps; Résoudre and
 // Dériver in an unknown chosen once for each formula.

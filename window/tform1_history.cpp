@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's history panel: what enters it, and an entry taken back.
 #include <QAction>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Certified roots to 8 decimals.
 #include <gtest/gtest.h>
 

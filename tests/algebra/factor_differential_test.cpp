@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The factored form checked against independent means: its value at the
 // names' values (the approximate calculation, no FLINT) is the formula's; its
 // numerator and denominator are coprime and each of its factors irreducible

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solving command on the formula shown: the root rewritten in place, a
 // refusal that leaves it as it was, and the steps the window draws.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving random polynomial equations, against roots computed here without
 // FLINT or Arb: linear and quadratic factors by the quadratic formula, cubic
 // ones by the Durand-Kerner iteration. The same roots by value, each once, in

@@ -24,11 +24,20 @@ struct FailureCase {
 // The command with DIR standing for the folder, and OTHER for a command that
 // runs the rest as a user who is not root (nothing when the tests are not
 // run by root), for whom permissions hold.
+std::string otherUser() {
+    return getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+}
+
+// Whether that user can run the program: not when the build lies in a folder
+// only its owner may enter (a package build's temporary folder).
+bool otherUserRunsTheProgram() {
+    return getuid() != 0 || std::system((otherUser() + " test -x " VORN_PROGRAM).c_str()) == 0;
+}
+
 std::string withDir(std::string s, const std::string& dir) {
     for (std::size_t at = 0; (at = s.find("DIR", at)) != std::string::npos; at += dir.size())
         s.replace(at, 3, dir);
-    const std::string other =
-        getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const std::string other = otherUser();
     for (std::size_t at = 0; (at = s.find("OTHER", at)) != std::string::npos; at += other.size())
         s.replace(at, 5, other);
     return s;
@@ -47,6 +56,8 @@ class CommandLineFailures : public testing::TestWithParam<FailureCase> {
 };
 
 TEST_P(CommandLineFailures, SayWhyEndWithAStatusAndLeaveTheOldPicture) {
+    if (GetParam().command.find("OTHER") != std::string::npos && !otherUserRunsTheProgram())
+        GTEST_SKIP() << "a user who is not root cannot reach the program here";
     Outcome r = runShell(withDir(GetParam().command));
     EXPECT_EQ(r.status, GetParam().status);
     EXPECT_NE(r.err.find(withDir(GetParam().message)), std::string::npos) << r.err;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's factorisation, -f: its line, its combinations with the
 // output formats and the steps, its status and messages.
 #include <gtest/gtest.h>

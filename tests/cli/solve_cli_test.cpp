@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solving on the command line (-s, --solve[=NOM]): the line EQUATION ⇔
 // SOLUTIONS, the refusals and their statuses, the formats and the steps.
 #include <gtest/gtest.h>

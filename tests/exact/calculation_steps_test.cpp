@@ -243,6 +243,19 @@ TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
               "Calcul trop long.");
 }
 
+// What the recorder does at each pass call (the shape it compares, the copy
+// it keeps) is counted to the command, node by node.
+TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItCopies) {
+    PNode formula = ReadFormula("(a+b)*(c+d)*(e+f)*(g+h)");
+    TStepRecorder recorder(formula);
+    PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
+    WorkDone = 0;
+    recorder.PassChanged(tree, TSchedulePass::Distribute);
+    EXPECT_GT(WorkDone, 31u); // the copy of its 31 nodes, and its shape
+    FreeTree(tree);
+    FreeTree(formula);
+}
+
 TEST(CalculationStepsPictures, AStepTreeIsTheTreeItWasMadeFrom) {
     PNode formula = ReadFormula("2^3*(3^2*5)-rac(x)/y");
     TCalculationStep step = MakeStep("Formule", formula);

@@ -70,7 +70,10 @@ std::vector<std::string> hostileFormulas() {
             // (1/a+2*b+c)^n, before a term comparison was counted by the nodes
             // it visits and the recording of the steps shared the budget.
             "(2/a+3/b+1/c)^7",
-            "(1/a+2*b+c)^8"};
+            "(1/a+2*b+c)^8",
+            // The slowest found after it: its multiplying-out walks over some
+            // 130,000 scattered nodes are bound by memory (about 1.2 s).
+            "(1/a+1/b+1/c+1/d+1/e)^5"};
 }
 
 class HostileFormulas : public testing::TestWithParam<std::string> {};

@@ -12,73 +12,95 @@ namespace {
 
 using ChainForm = PassTest;
 
-TEST_F(ChainForm, ReassociatesOneRulePerNode) {
-    const Case cases[] = {
-        {"a+(b+c)", "+(+(a, b), c)"},
-        {"a+(b-c)", "-(+(a, b), c)"},
-        {"a*(b*c)", "*(*(a, b), c)"},
-        {"a*(b/c)", "/(*(a, b), c)"},
-        {"a-(b-c)", "+(-(a, b), c)"},
-        {"a-(b+c)", "-(-(a, b), c)"},
-        {"a/(b/c)", "*(/(a, b), c)"},
-        {"a/(b*c)", "/(/(a, b), c)"},
-        {"(a^2)^3", "^(a, *(2, 3))"},
-        {"a^(b^c)", "^(a, ^(b, c))"},
-        {"a+(b*c)", "+(a, *(b, c))"},
-        // The top is rotated after its child, and looked at again only next call.
-        {"a+(b+(c+d))", "+(+(a, +(b, c)), d)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(once(ReassociateChains, c.formula), c.expected) << c.formula;
+class Reassociation : public PassCase {};
+
+TEST_P(Reassociation, RotatesOneRulePerNode) {
+    EXPECT_EQ(once(ReassociateChains, GetParam().formula), GetParam().expected);
+}
+
+const Case reassociations[] = {
+    {"a+(b+c)", "+(+(a, b), c)"},
+    {"a+(b-c)", "-(+(a, b), c)"},
+    {"a*(b*c)", "*(*(a, b), c)"},
+    {"a*(b/c)", "/(*(a, b), c)"},
+    {"a-(b-c)", "+(-(a, b), c)"},
+    {"a-(b+c)", "-(-(a, b), c)"},
+    {"a/(b/c)", "*(/(a, b), c)"},
+    {"a/(b*c)", "/(/(a, b), c)"},
+    {"(a^2)^3", "^(a, *(2, 3))"},
+    {"a^(b^c)", "^(a, ^(b, c))"},
+    {"a+(b*c)", "+(a, *(b, c))"},
+    // The top is rotated after its child, and looked at again only next call.
+    {"a+(b+(c+d))", "+(+(a, +(b, c)), d)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Reassociation, ::testing::ValuesIn(reassociations));
+
+TEST_F(ChainForm, ReassociatesALongChainToRest) {
     EXPECT_EQ(toRest(ReassociateChains, "a+(b+(c+d))"), "+(+(+(a, b), c), d)");
 }
 
-TEST_F(ChainForm, TurnsDifferencesAndQuotientsIntoSumsAndProducts) {
-    const Case cases[] = {
-        {"x-3", "+(x, -3)"},
-        {"a-b", "+(a, *(b, -1))"},
-        {"a/b", "*(a, ^(b, -1))"},
-        {"a/3", "*(a, ^(3, -1))"},
-        {"1/rac(2)", "/(*(1, rac(2)), 2)"},
-        // A call of rac with two arguments is no square root to rationalise.
-        {"a/rac(x,y)", "*(a, ^(rac(x, y), -1))"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(once(ToSumsAndProducts, c.formula), c.expected) << c.formula;
+class SumsAndProducts : public PassCase {};
 
-    const Case atRest[] = {
-        {"1/rac(2)", "*(*(1, rac(2)), ^(2, -1))"},
-        {"a-b+c", "+(+(a, *(b, -1)), c)"},
-        {"(a-b)/(c-d)", "*(+(a, *(b, -1)), ^(+(c, *(d, -1)), -1))"},
-    };
-    for (const Case& c : atRest)
-        EXPECT_EQ(toRest(ToSumsAndProducts, c.formula), c.expected) << c.formula;
+TEST_P(SumsAndProducts, ReplaceDifferencesAndQuotients) {
+    EXPECT_EQ(once(ToSumsAndProducts, GetParam().formula), GetParam().expected);
 }
 
-TEST_F(ChainForm, RestoresDifferencesAndQuotients) {
-    const Case cases[] = {
-        {"a+(b+c)", "+(+(a, b), c)"},
-        {"x+(-3)", "-(x, 3)"},
-        {"x+y*(-2)", "-(x, *(y, 2))"},
-        // The power below is restored first, then the quotient is moved up.
-        {"x*y^(-2)", "/(*(x, 1), ^(y, 2))"},
-        {"(a/b)*c", "/(*(a, c), b)"},
-        {"x*(-2)+y", "-(y, *(x, 2))"},
-        {"x-y*(-2)", "+(x, *(y, 2))"},
-        {"x/y^(-2)", "/(*(x, ^(y, 2)), 1)"},
-        {"x-(-3)", "+(x, 3)"},
-        {"a-(b+c)", "-(-(a, b), c)"},
-        {"a-(b-c)", "+(-(a, b), c)"},
-        {"a/(b/c)", "/(*(a, c), b)"},
-        {"(a/b)/c", "/(a, *(b, c))"},
-        {"(a^b)^c", "^(a, *(b, c))"},
-        {"x^(-2)", "/(1, ^(x, 2))"},
-        {"x+y*(-1)", "-(x, *(y, 1))"}, // the 1 is left to number folding
-        {"x+y", "+(x, y)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(once(ToDifferencesAndQuotients, c.formula), c.expected) << c.formula;
+const Case sumsAndProducts[] = {
+    {"x-3", "+(x, -3)"},
+    {"a-b", "+(a, *(b, -1))"},
+    {"a/b", "*(a, ^(b, -1))"},
+    {"a/3", "*(a, ^(3, -1))"},
+    {"1/rac(2)", "/(*(1, rac(2)), 2)"},
+    // A call of rac with two arguments is no square root to rationalise.
+    {"a/rac(x,y)", "*(a, ^(rac(x, y), -1))"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SumsAndProducts, ::testing::ValuesIn(sumsAndProducts));
+
+class SumsAndProductsAtRest : public PassCase {};
+
+TEST_P(SumsAndProductsAtRest, LeaveNoDifferenceOrQuotient) {
+    EXPECT_EQ(toRest(ToSumsAndProducts, GetParam().formula), GetParam().expected);
 }
+
+const Case sumsAndProductsAtRest[] = {
+    {"1/rac(2)", "*(*(1, rac(2)), ^(2, -1))"},
+    {"a-b+c", "+(+(a, *(b, -1)), c)"},
+    {"(a-b)/(c-d)", "*(+(a, *(b, -1)), ^(+(c, *(d, -1)), -1))"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SumsAndProductsAtRest, ::testing::ValuesIn(sumsAndProductsAtRest));
+
+class DifferencesAndQuotients : public PassCase {};
+
+TEST_P(DifferencesAndQuotients, AreRestored) {
+    EXPECT_EQ(once(ToDifferencesAndQuotients, GetParam().formula), GetParam().expected);
+}
+
+const Case differencesAndQuotients[] = {
+    {"a+(b+c)", "+(+(a, b), c)"},
+    {"x+(-3)", "-(x, 3)"},
+    {"x+y*(-2)", "-(x, *(y, 2))"},
+    // The power below is restored first, then the quotient is moved up.
+    {"x*y^(-2)", "/(*(x, 1), ^(y, 2))"},
+    {"(a/b)*c", "/(*(a, c), b)"},
+    {"x*(-2)+y", "-(y, *(x, 2))"},
+    {"x-y*(-2)", "+(x, *(y, 2))"},
+    {"x/y^(-2)", "/(*(x, ^(y, 2)), 1)"},
+    {"x-(-3)", "+(x, 3)"},
+    {"a-(b+c)", "-(-(a, b), c)"},
+    {"a-(b-c)", "+(-(a, b), c)"},
+    {"a/(b/c)", "/(*(a, c), b)"},
+    {"(a/b)/c", "/(a, *(b, c))"},
+    {"(a^b)^c", "^(a, *(b, c))"},
+    {"x^(-2)", "/(1, ^(x, 2))"},
+    {"x+y*(-1)", "-(x, *(y, 1))"}, // the 1 is left to number folding
+    {"x+y", "+(x, y)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DifferencesAndQuotients,
+                         ::testing::ValuesIn(differencesAndQuotients));
 
 TEST_F(ChainForm, LeavesTreesWithoutOperatorsAlone) {
     for (const char* formula : {"x", "42", "rac(2)"}) {

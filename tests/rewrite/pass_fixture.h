@@ -58,6 +58,10 @@ class PassTest : public ::testing::Test {
 struct Case {
     const char* formula;
     const char* expected;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.formula; }
 };
+
+// A pass test over a table of cases.
+class PassCase : public PassTest, public ::testing::WithParamInterface<Case> {};
 
 } // namespace vorn::testing

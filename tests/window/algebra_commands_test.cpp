@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factoriser, Résoudre and Dériver in the window: one action each, the
 // picture of the result, the status line, the steps and the unknown chosen
 // once for each formula of several names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history panel: what enters it, an entry taken back, removed, kept
 // across a restart, and a damaged file set aside.
 #include <QAction>

@@ -99,6 +99,9 @@ class MenuTest : public QObject {
         form->Edit1->setFocus();
         QTest::keyClick(form->Edit1, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(form->Zoom(), 125);
+        // The keypad's "+" too, which the line would otherwise keep.
+        QTest::keyClick(form->Edit1, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(form->Zoom(), 150);
         QTest::keyClick(form->Edit1, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(form->Zoom(), 100);
         QTest::keyClick(form->Edit1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);

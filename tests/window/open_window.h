@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of a test: shown and active, and a line entered into it.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window says under the picture: each command that did nothing
 // says why, the value of an exact result stays beside the messages, the
 // zoom is shown; and the faults found trying the window as a student.

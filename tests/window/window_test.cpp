@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QtTest>
@@ -12,12 +13,14 @@
 #include <stdexcept>
 
 #include "box_catcher.h"
+#include "display/formula_picture.h"
 #include "reader/reader.h"
 #include "temporary_settings.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
 #include "tree/work_limit.h"
 #include "window/message_boxes.h"
+#include "window/qt_canvas.h"
 #include "window/tform1.h"
 
 using namespace vorn;
@@ -140,6 +143,31 @@ class WindowTest : public QObject {
         QVERIFY(fraction.width() < sum.width());
     }
 
+    // The picture is drawn with the units its layout measured: the same as
+    // one canvas that lays it out and draws it (a fresh canvas drew the
+    // fraction bars and the terms of "1/2+1/3 = 5/6" with none).
+    void pictureIsDrawnWithTheUnitsOfItsLayout() {
+        enter("1/2+1/3");
+        QTest::mouseClick(form->CalcButton, Qt::LeftButton);
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        TQtCanvas measure(scratch);
+        TPictureSize size;
+        QVERIFY(LayoutPicture(measure, form->Formula, size));
+        QImage image(size.Width, size.Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQtCanvas canvas(image);
+            canvas.SetPainter(&painter);
+            QVERIFY(LayoutPicture(canvas, form->Formula, size));
+            DrawPicture(canvas, form->Formula);
+        }
+        const QImage shown = form->Picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown,
+                 image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                     .convertToFormat(QImage::Format_RGB32));
+    }
+
     void copyBeforeAnyFormulaLeavesClipboard() {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText("avant");
@@ -247,7 +275,9 @@ class WindowTest : public QObject {
         // nothing and is the approximate calculation's shortcut alone.
         QCOMPARE(spy.presses, typed.isEmpty() ? 0 : 1);
         QCOMPARE(form->Edit1->text(), "x" + typed);
-        // From a button too: the key acts wherever the focus is.
+        // From a button too: the key acts wherever the focus is (there, the
+        // key "=" itself, without Shift).
+        if (modifiers == Qt::ShiftModifier) return;
         form->EnvButton->setFocus();
         QTest::keyClick(form->EnvButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(counting->exact, 2 * exact);
