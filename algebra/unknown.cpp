@@ -33,7 +33,7 @@ bool ChooseUnknown(const TNode* formula, const std::string& given, std::string& 
     std::set<std::string> names;
     if (formula != nullptr) collectNames(formula, names);
     if (names.empty() || names.count("x") > 0) {
-        unknown = "x";
+        unknown = std::string(1, 'x'); // not = "x", which GCC 12 misreads as overlapping copies
         return true;
     }
     if (names.size() > 1) return false;

@@ -86,7 +86,9 @@ TEST_P(UsualNumbers, KeepTheDigitsTheRealHolds) {
     TUsualNumber n = UsualNumber(GetParam().text, GetParam().isValue);
     EXPECT_EQ(n.Digits, GetParam().digits);
     EXPECT_EQ(n.Scientific, GetParam().exponent != 0);
-    if (n.Scientific) EXPECT_EQ(n.Exponent, GetParam().exponent);
+    if (n.Scientific) {
+        EXPECT_EQ(n.Exponent, GetParam().exponent);
+    }
     EXPECT_EQ(n.Negative, GetParam().negative);
 }
 
