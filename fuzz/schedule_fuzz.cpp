@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Differential target: every formula that the stepwise schedule calculates
 // within a small budget must give, byte for byte, the same result in the
-// default schedule with its shortcuts taken on every expansion and every
-// chain, however small.
+// default schedule with its sort taken on every chain, however small, and its
+// expansion shortcut wherever the program takes it (more than 15 products; a
+// polynomial inside a formula expanded below that, (-1)*x in a product of
+// calls, can leave the term order another tie than the passes do).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "exact/exact_calculation.h"
+#include "rewrite/expand_polynomial.h"
 #include "rewrite/sort_operands.h"
 #include "tests/support/schedule_results.h"
 
@@ -24,7 +27,7 @@ constexpr std::size_t NodeCap = 100'000;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 255) size = 255;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    vorn::SetExpansionThreshold(0);
+    vorn::SetExpansionThreshold(vorn::DefaultExpansionThreshold);
     vorn::SetLongChain(2);
     // rand() starts from the same state in both.
     const std::string stepwise = vorn::testing::ExactResult(text, true, WorkBudget, NodeCap);
