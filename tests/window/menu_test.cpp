@@ -160,6 +160,27 @@ class MenuTest : public QObject {
         QVERIFY(text.contains("<svg"));
     }
 
+    // A PDF page the size of the picture on the screen (3/4 of a point a
+    // pixel, rounded up), drawn with vectors and the font, no image in it.
+    void savesThePictureShownAsAVectorPdf() {
+        enter("rac(x)/2");
+        form->SetZoom(200);
+        const QString pdf = folder.filePath("formule.pdf");
+        QVERIFY(form->SavePicture(pdf));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QVERIFY(!bytes.contains("/Subtype /Image"));
+        QVERIFY(bytes.contains("/FontFile2"));
+        const QSizeF points = QSizeF(form->Picture().deviceIndependentSize()) * 0.75;
+        const QByteArray mediaBox = "/MediaBox [0 0 " +
+                                    QByteArray::number(std::ceil(points.width()), 'f', 6) + " " +
+                                    QByteArray::number(std::ceil(points.height()), 'f', 6) + "]";
+        QVERIFY2(bytes.contains(mediaBox), mediaBox.constData());
+    }
+
     void aFileThatCannotBeWrittenIsSaidInFrench() {
         enter("x");
         BoxCatcher catcher;
