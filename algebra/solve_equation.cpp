@@ -58,7 +58,8 @@ PNode substituted(const TNode* tree, const std::string& name, const TNode* value
     return copy;
 }
 
-int atomIndex(const TRationalFunction& f, std::string_view text) {
+int atomIndex(const TRationalFunction& f, std::string_view name) {
+    const std::string text = AnsiToUtf8(name); // atoms hold formula texts, in UTF-8
     for (std::size_t k = 0; k < f.Atoms.size(); ++k)
         if (f.Atoms[k].Text == text) return static_cast<int>(k);
     return -1;
