@@ -39,6 +39,14 @@ class MenuTest : public QObject {
         window.SetSteps(steps);
         return window.Pictures();
     }
+    // The bytes of the picture saved in the folder under name; empty when
+    // it was not saved.
+    QByteArray savedAs(const char* name) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!form->SavePicture(path) || !file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll();
+    }
     const QMimeData* clipboard() const { return QGuiApplication::clipboard()->mimeData(); }
 
   private slots:
@@ -151,11 +159,7 @@ class MenuTest : public QObject {
         const QImage saved(png);
         QCOMPARE(saved.size(), form->Picture().size());
         QCOMPARE(saved.dotsPerMeterX(), form->Picture().dotsPerMeterX());
-        const QString svg = folder.filePath("formule.SVG");
-        QVERIFY(form->SavePicture(svg));
-        QFile file(svg);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        const QByteArray text = savedAs("formule.SVG");
         QVERIFY(text.startsWith("<?xml"));
         QVERIFY(text.contains("<svg"));
     }
@@ -165,11 +169,7 @@ class MenuTest : public QObject {
     void savesThePictureShownAsAVectorPdf() {
         enter("rac(x)/2");
         form->SetZoom(200);
-        const QString pdf = folder.filePath("formule.pdf");
-        QVERIFY(form->SavePicture(pdf));
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = savedAs("formule.pdf");
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
         QVERIFY(!bytes.contains("/Subtype /Image"));
