@@ -2,8 +2,8 @@
 #pragma once
 // The picture shown, saved to a file in the writing shown: PNG (the picture
 // at its zoom and density, tagged with its resolution), SVG or PDF (the
-// picture as vectors, at its size on the screen). The file is written whole beside the target and then renamed
-// over it, so that a failed write leaves the old file as it was.
+// picture as vectors, at its size on the screen). The file is written whole beside the target and
+// then renamed over it, so that a failed write leaves the old file as it was.
 #include <QImage>
 #include <QString>
 #include <string>

@@ -28,8 +28,8 @@
 #include "window/message_boxes.h"
 #include "window/qt_canvas.h"
 #include "window/steps_window.h"
-#include "window/window_picture.h"
 #include "window/tform1.h"
+#include "window/window_picture.h"
 
 namespace vorn {
 namespace {

@@ -28,7 +28,7 @@ class TextbookTest : public QObject {
     QTemporaryDir folder;
 
     void enter(const QString& line) { EnterLine(*form, line); }
-    void trigger(const char* action) { form->findChild<QAction*>(action)->trigger(); }
+    void trigger(const char* action) { Trigger(*form, action); }
     void reopen() {
         form->close();
         form = OpenWindow();
@@ -78,7 +78,8 @@ class TextbookTest : public QObject {
         form->SetTextbook(false);
         for (int zoom : {100, 200, 400}) {
             form->SetZoom(zoom);
-            QCOMPARE(form->Picture(), FormulaPicture(form->Formula, form->devicePixelRatioF(), zoom));
+            QCOMPARE(form->Picture(),
+                     FormulaPicture(form->Formula, form->devicePixelRatioF(), zoom));
         }
         form->SetZoom(100);
         QCOMPARE(form->Picture().format(), QImage::Format_Mono);
