@@ -58,7 +58,8 @@ PNode substituted(const TNode* tree, const std::string& name, const TNode* value
     return copy;
 }
 
-int atomIndex(const TRationalFunction& f, std::string_view text) {
+int atomIndex(const TRationalFunction& f, std::string_view name) {
+    const std::string text = AnsiToUtf8(name); // atoms hold formula texts, in UTF-8
     for (std::size_t k = 0; k < f.Atoms.size(); ++k)
         if (f.Atoms[k].Text == text) return static_cast<int>(k);
     return -1;
@@ -81,22 +82,14 @@ bool gaussianCoefficients(const TRationalFunction& f, const std::string& unknown
     return true;
 }
 
-// Every power of i and of the rac(k) that squares to a number brought down
-// to 0 or 1.
-IntegerPolynomial reducedSquares(IntegerPolynomial p, const std::vector<TAtom>& atoms) {
-    for (std::size_t v = 0; v < atoms.size(); ++v)
-        if (IsSquareAtom(atoms[v])) p = p.Reduced(v, atoms[v].Square);
-    return p;
-}
-
 // The denominator times its conjugate over each of i and the rac(k) no longer
 // holds it: 1/(2*i) = (-i)/2, 1/rac(2) = rac(2)/2.
 void freeSquareAtoms(TRationalFunction& f) {
     for (std::size_t v = 0; v < f.Atoms.size(); ++v) {
         if (!IsSquareAtom(f.Atoms[v]) || f.Denominator.Degree(v) == 0) continue;
         const IntegerPolynomial conjugate = f.Denominator.Negated(v);
-        f.Numerator = reducedSquares(f.Numerator * conjugate, f.Atoms);
-        f.Denominator = reducedSquares(f.Denominator * conjugate, f.Atoms);
+        f.Numerator = ReduceSquares(f.Numerator * conjugate, f.Atoms);
+        f.Denominator = ReduceSquares(f.Denominator * conjugate, f.Atoms);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "algebra/rational_function.h"
 #include "algebra/solution_statement.h"
 #include "display/formula_text.h"
+#include "tree/ansi.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 
@@ -20,7 +21,7 @@ std::vector<TAtom> stepAtoms(const std::string& unknown) {
     const std::string_view names[] = {unknown, ImaginaryName};
     for (int k = 0; k < 2; ++k) {
         PNode name = NewName(names[k]);
-        atoms[k].Text = std::string(names[k]);
+        atoms[k].Text = AnsiToUtf8(names[k]);
         FlattenTree(name, atoms[k].Tree);
         FreeTree(name);
     }

@@ -22,6 +22,19 @@ TEST(SolveFormula, TurnsTheRootIntoTheStatementAtTheSameAddress) {
     FreeTree(formula);
 }
 
+// Guards the accented names: the unknown (held in the tree's Windows-1252)
+// was compared with the atoms' UTF-8 texts, so é^2=4 was refused.
+TEST(SolveFormula, AnAccentedUnknownIsSolvedAsAnyOther) {
+    PNode formula = ReadFormula("\xE9^2-3*\xE9+2=0");
+    TCalculationSteps steps;
+    const TSolveOutcome outcome = SolveFormula(formula, "", &steps);
+    EXPECT_TRUE(outcome.Solved);
+    EXPECT_EQ(outcome.Unknown, "\xE9");
+    EXPECT_EQ(FormulaText(formula),
+              "\xC3\xA9^2-3*\xC3\xA9+2 = 0 \xE2\x87\x94 \xC3\xA9 = 1 ou \xC3\xA9 = 2");
+    FreeTree(formula);
+}
+
 TEST(SolveFormula, ARefusalLeavesTheFormulaAndSaysWhy) {
     PNode formula = ReadFormula("sin(t)=1");
     const TSolveOutcome outcome = SolveFormula(formula, "t");
