@@ -92,18 +92,19 @@ class Session {
         if (!FormulaToAnsi(utf8, ansi, refused)) return refuse(RefusedCharacterMessage(refused));
         if (ansi.size() > MaxFormulaLength) return refuse(CliText(CliMessage::FormulaTooLong));
         PNode root = nullptr;
+        TReaderError readError;
         std::string text, refusal;
         TCalculationSteps steps;
         std::string abandoned = GuardCommand([&] {
-            root = ReadFormula(ansi);
+            root = ReadFormula(ansi, readError);
             if (root == nullptr) return;
             refusal = calculate(root, steps);
             if (refusal.empty()) text = formatted(lineTree(root), options_);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)
-            return refuse(
-                CliText(CliMessage::ReaderError, std::to_string(ErrorCode), ErrorMessage()));
+            return refuse(CliText(CliMessage::ReaderError, std::to_string(readError.ErrorCode),
+                                  ErrorMessage(readError.ErrorCode)));
         if (!refusal.empty()) {
             FreeTree(root);
             notDerived_ = true;

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t live = LiveNodeCount();
     std::string_view text(reinterpret_cast<const char*>(data), size);
     checkCharacters(text);
-    PNode root = ReadFormula(text);
-    if ((root == nullptr) != (ErrorCode != 0)) std::abort();
+    TReaderError error;
+    PNode root = ReadFormula(text, error);
+    if ((root == nullptr) != (error.ErrorCode != 0)) std::abort();
     if (root != nullptr) {
         TreeLine(root);
         FormulaText(root);

@@ -51,10 +51,11 @@ bool readLine(std::string_view utf8) {
         return false;
     }
     if (ansi.size() > MaxLineBytes) return false;
-    PNode root = ReadFormula(ansi);
+    TReaderError error;
+    PNode root = ReadFormula(ansi, error);
     if (root == nullptr) {
-        if (ErrorCode == 0) std::abort();
-        ReaderHint(ansi, ErrorCode, ErrorPosition);
+        if (error.ErrorCode == 0) std::abort();
+        ReaderHint(ansi, error.ErrorCode, error.ErrorPosition);
         return false;
     }
     FreeTree(root);

@@ -8,9 +8,6 @@
 
 namespace vorn {
 
-std::int16_t ErrorCode = ReadError::None;
-int ErrorPosition = 0;
-
 namespace {
 
 constexpr int OperandClass = 8;
@@ -21,54 +18,32 @@ void PushNode(PNode node, PNode& stack) {
     stack = node;
 }
 
-PNode PopNode(PNode& stack) {
-    if (stack == nullptr) {
-        ErrorCode = ReadError::MissingElement;
-        return nullptr;
-    }
-    PNode top = stack;
-    stack = top->Next;
-    return top;
-}
-
 void FreeStack(PNode& stack) {
-    while (stack != nullptr)
-        FreeTree(PopNode(stack));
-}
-
-// An operator (or a call met by "=" or left open) takes its two operands.
-void reduce(PNode op, PNode& operands) {
-    op->Count = 2;
-    op->Child[1] = PopNode(operands);
-    op->Child[0] = PopNode(operands);
-    PushNode(op, operands);
-}
-
-// The ")" of a call: its arguments come off the operand stack, last first.
-void closeCall(PNode call, PNode& operands) {
-    if (call->Count > MaxChildren) call->Count = MaxChildren;
-    for (int i = call->Count - 1; i >= 0; --i)
-        call->Child[i] = PopNode(operands);
-    PushNode(call, operands);
+    while (stack != nullptr) {
+        PNode top = stack;
+        stack = top->Next;
+        FreeTree(top);
+    }
 }
 
 class Parser {
   public:
-    explicit Parser(std::string_view text) : scan_(text) {}
+    Parser(std::string_view text, TReaderError& error)
+        : scan_(text, error.ErrorCode), error_(error) {}
 
     PNode run() {
         PNode token = scan_.readToken(expectOperator_, operands_);
-        while (token != nullptr && ErrorCode == 0) {
+        while (token != nullptr && error_.ErrorCode == 0) {
             if (!handle(token)) continue; // handled again after a reduction
             token = nullptr;              // pushed or freed
-            if (ErrorCode != 0) break;
+            if (error_.ErrorCode != 0) break;
             scan_.advance();
             token = scan_.readToken(expectOperator_, operands_);
         }
         if (token != nullptr) FreeTree(token); // the token an error left in hand
-        if (ErrorCode == 0) finishOperators();
-        if (ErrorCode == 0) return result();
-        ErrorPosition = scan_.position() + 1;
+        if (error_.ErrorCode == 0) finishOperators();
+        if (error_.ErrorCode == 0) return result();
+        error_.ErrorPosition = scan_.position() + 1;
         FreeStack(operands_);
         FreeStack(operators_);
         return nullptr;
@@ -95,7 +70,7 @@ class Parser {
         PNode top = operators_;
         if (top != nullptr && ReadPrecedence[token->Kind] <= ReadPrecedence[top->Kind] &&
             token->Kind != nkPower) {
-            PopNode(operators_);
+            popNode(operators_);
             if (IsReaderOperator(top->Kind))
                 reduce(top, operands_);
             else
@@ -110,15 +85,15 @@ class Parser {
             FreeNode(token);
             expectOperator_ = false;
         } else if (call && token->Kind == nkCloseParen) {
-            closeCall(PopNode(operators_), operands_);
+            closeCall(popNode(operators_), operands_);
             FreeNode(token);
             expectOperator_ = true;
         } else if (top != nullptr && top->Kind == nkOpenParen && token->Kind == nkCloseParen) {
-            FreeNode(PopNode(operators_));
+            FreeNode(popNode(operators_));
             FreeNode(token);
             expectOperator_ = true;
         } else if (token->Kind == nkCloseParen || token->Kind == nkComma) {
-            ErrorCode = ReadError::Syntax;
+            error_.ErrorCode = ReadError::Syntax;
             FreeNode(token);
         } else {
             PushNode(token, operators_);
@@ -128,12 +103,13 @@ class Parser {
     }
 
     void finishOperators() {
-        while (ErrorCode == 0 && operators_ != nullptr) {
-            PNode top = PopNode(operators_);
+        while (error_.ErrorCode == 0 && operators_ != nullptr) {
+            PNode top = popNode(operators_);
             if (IsReaderOperator(top->Kind)) {
                 reduce(top, operands_);
             } else {
-                ErrorCode = top->Kind == nkOpenParen ? ReadError::Parenthesis : ReadError::Syntax;
+                error_.ErrorCode =
+                    top->Kind == nkOpenParen ? ReadError::Parenthesis : ReadError::Syntax;
                 FreeTree(top);
             }
         }
@@ -142,12 +118,39 @@ class Parser {
     // The tree on top of the operands; arguments beyond a call's fifth may
     // remain below it, and are freed since they are not part of the result.
     PNode result() {
-        PNode root = PopNode(operands_);
+        PNode root = popNode(operands_);
         FreeStack(operands_);
         return root;
     }
 
+    PNode popNode(PNode& stack) {
+        if (stack == nullptr) {
+            error_.ErrorCode = ReadError::MissingElement;
+            return nullptr;
+        }
+        PNode top = stack;
+        stack = top->Next;
+        return top;
+    }
+
+    // An operator (or a call met by "=" or left open) takes its two operands.
+    void reduce(PNode op, PNode& operands) {
+        op->Count = 2;
+        op->Child[1] = popNode(operands);
+        op->Child[0] = popNode(operands);
+        PushNode(op, operands);
+    }
+
+    // The ")" of a call: its arguments come off the operand stack, last first.
+    void closeCall(PNode call, PNode& operands) {
+        if (call->Count > MaxChildren) call->Count = MaxChildren;
+        for (int i = call->Count - 1; i >= 0; --i)
+            call->Child[i] = popNode(operands);
+        PushNode(call, operands);
+    }
+
     Scanner scan_;
+    TReaderError& error_;
     bool expectOperator_ = false;
     PNode operands_ = nullptr;
     PNode operators_ = nullptr;
@@ -155,14 +158,18 @@ class Parser {
 
 } // namespace
 
-PNode ReadFormula(std::string_view text) {
-    ErrorCode = ReadError::None;
-    ErrorPosition = 0;
-    return Parser(text).run();
+PNode ReadFormula(std::string_view text, TReaderError& error) {
+    error = TReaderError{};
+    return Parser(text, error).run();
 }
 
-std::string ErrorMessage() {
-    switch (ErrorCode) {
+PNode ReadFormula(std::string_view text) {
+    TReaderError error;
+    return ReadFormula(text, error);
+}
+
+std::string ErrorMessage(std::int16_t errorCode) {
+    switch (errorCode) {
     case ReadError::MissingElement:
         return "Elément manquant dans la pile.";
     case ReadError::BadNumber:

@@ -9,7 +9,7 @@
 
 namespace vorn {
 
-// The reader's error numbers, as ErrorCode holds them and the messages show
+// The reader's error numbers, as TReaderError holds them and the messages show
 // them (ErrorMessage, reader.cpp: "Erreur 7 : Expression attendue.").
 namespace ReadError {
 inline constexpr std::int16_t None = 0;
@@ -24,15 +24,20 @@ inline constexpr std::int16_t Parenthesis = 8;
 inline constexpr std::int16_t NumberTooLarge = 9;
 } // namespace ReadError
 
-// ReadError::None, or the number of the reader's first error.
-extern std::int16_t ErrorCode;
-// After an error, the place where reading stopped: the number of its
-// character in the line, from 1 (one past the end for an error at the end).
-extern int ErrorPosition;
+// How a reading ended.
+struct TReaderError {
+    // ReadError::None, or the number of the reader's first error.
+    std::int16_t ErrorCode = ReadError::None;
+    // After an error, the place where reading stopped: the number of its
+    // character in the line, from 1 (one past the end for an error at the end).
+    int ErrorPosition = 0;
+};
 
-// The tree of the formula, owned by the caller, or nil with ErrorCode set.
+// The tree of the formula, owned by the caller, or nil with error.ErrorCode set.
+PNode ReadFormula(std::string_view text, TReaderError& error);
+// The same for a caller that only needs the tree.
 PNode ReadFormula(std::string_view text);
-// The message of the current ErrorCode.
-std::string ErrorMessage();
+// The message of a reader's error number.
+std::string ErrorMessage(std::int16_t errorCode);
 
 } // namespace vorn

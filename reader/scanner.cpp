@@ -42,7 +42,7 @@ constexpr std::array<TNodeKind, 256> operatorKinds = [] {
 
 } // namespace
 
-Scanner::Scanner(std::string_view text) {
+Scanner::Scanner(std::string_view text, std::int16_t& errorCode) : errorCode_(errorCode) {
     std::size_t n = std::min(text.size(), MaxLineBytes);
     std::memcpy(line_, text.data(), n);
     // A NUL byte in the text is a control character like the others, not the
@@ -58,7 +58,7 @@ PNode Scanner::readToken(bool& expectOperator, PNode& operands) {
 PNode Scanner::readOperand(bool& expectOperator, PNode& operands) {
     unsigned char c = at(pos_);
     if (c == 0) {
-        ErrorCode = ReadError::ExpressionExpected;
+        errorCode_ = ReadError::ExpressionExpected;
         return nullptr;
     }
     if (c == '(') return NewOperator(nkOpenParen);
@@ -83,7 +83,7 @@ PNode Scanner::readOperator() {
     if (c == 0) return nullptr; // the end of the formula
     const TNodeKind kind = operatorKinds[c];
     if (kind == nkName) {
-        ErrorCode = ReadError::OperatorExpected;
+        errorCode_ = ReadError::OperatorExpected;
         return nullptr;
     }
     return NewOperator(kind);
@@ -121,7 +121,7 @@ PNode Scanner::readNumberToken(bool negative) {
 }
 
 // Reads the run of digits and points at the current position; false with
-// ErrorCode set to ReadError::BadNumber (badly written) or
+// errorCode_ set to ReadError::BadNumber (badly written) or
 // ReadError::NumberTooLarge (above 1000000000 in magnitude).
 bool Scanner::readNumber(double& value) {
     int start = pos_;
@@ -136,13 +136,13 @@ bool Scanner::readNumber(double& value) {
             n = n * 10 + (c - '0');
         value = static_cast<double>(n);
     } else if (text.find('.') != text.rfind('.')) {
-        ErrorCode = ReadError::BadNumber;
+        errorCode_ = ReadError::BadNumber;
         return false;
     } else if (!TextToReal(text, value)) {
         value = 2.0 * IntegerLimit; // too large for a real: too large for the reader
     }
     if (std::fabs(value) > IntegerLimit) {
-        ErrorCode = ReadError::NumberTooLarge;
+        errorCode_ = ReadError::NumberTooLarge;
         value = 0;
         return false;
     }

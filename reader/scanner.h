@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader's scanner: one token at a time from the formula line.
+#include <cstdint>
 #include <string_view>
 
 #include "tree/node.h"
@@ -9,14 +10,15 @@ namespace vorn {
 
 class Scanner {
   public:
-    explicit Scanner(std::string_view text);
+    // errorCode receives the number of the first error met.
+    Scanner(std::string_view text, std::int16_t& errorCode);
 
     // Moves to the character after the current token.
     void advance() { ++pos_; }
     // The current character, from 0.
     int position() const { return pos_; }
     // Reads the token at the current position, or nil at the end of the line
-    // or on an error (ErrorCode set). A sign that is not part of a number
+    // or on an error (errorCode set). A sign that is not part of a number
     // pushes 1 or -1 on the operands and gives a product, expecting an operator.
     PNode readToken(bool& expectOperator, PNode& operands);
 
@@ -30,6 +32,7 @@ class Scanner {
     PNode readNumberToken(bool negative);
     bool readNumber(double& value);
 
+    std::int16_t& errorCode_;
     unsigned char line_[MaxLineBytes + 1];
     int pos_ = 0; // the current character (0-based)
 };

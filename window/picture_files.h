@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture shown, saved to a file: PNG (the picture at its zoom and
-// density, tagged with its resolution) or SVG (the command line's drawing,
-// shown at the zoom). The file is written whole beside the target and then
-// renamed over it, so that a failed write leaves the old file as it was.
+// density, tagged with its resolution), SVG (the command line's drawing,
+// shown at the zoom) or PDF (the picture painted as vectors, at its size on
+// the screen). The file is written whole beside the target and then renamed
+// over it, so that a failed write leaves the old file as it was.
 #include <QImage>
 #include <QString>
 #include <string>
@@ -12,8 +13,10 @@
 
 namespace vorn {
 
-// Whether a path names an SVG file (by its suffix); anything else is PNG.
-bool IsSvgPath(const QString& path);
+enum class TPictureFormat { Png, Svg, Pdf };
+
+// The format a path names by its suffix (".svg", ".pdf"); anything else is PNG.
+TPictureFormat PictureFormatOf(const QString& path);
 
 // Writes the picture of root to path; false with a French message naming the
 // file and the system's reason in error.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "display/formula_picture.h"
+#include "display/layout_node.h"
 #include "tree/ansi.h"
 
 namespace vorn {
@@ -148,28 +149,47 @@ void TQtCanvas::SetBackgroundMode(TBackgroundMode mode) {
         painter_->setBackgroundMode(mode == bmOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
 }
 
-QImage FormulaPicture(PNode root, qreal devicePixelRatio, int zoom) {
-    QImage scratch = whiteImage(1, 1, devicePixelRatio);
+namespace {
+
+// The margin grows with the zoom, as the font does.
+int extraMargin(int zoom) {
+    return PictureMargin * (std::clamp(zoom, MinZoom, MaxZoom) - MinZoom) / MinZoom;
+}
+
+} // namespace
+
+QSize LayFormulaPicture(PNode root, int zoom) {
+    QImage scratch = whiteImage(1, 1, 1.0);
     TQtCanvas measure(scratch, zoom);
     TPictureSize size;
     if (!LayoutPicture(measure, root, size)) return {};
-    // The margin grows with the zoom, as the font does.
-    const int extra = PictureMargin * (std::clamp(zoom, MinZoom, MaxZoom) - MinZoom) / MinZoom;
-    size.Width += 2 * extra;
-    size.Height += 2 * extra;
-    if (std::ceil(size.Width * devicePixelRatio) > MaxPictureSide ||
-        std::ceil(size.Height * devicePixelRatio) > MaxPictureSide)
+    const int extra = extraMargin(zoom);
+    return {size.Width + 2 * extra, size.Height + 2 * extra};
+}
+
+void PaintFormulaPicture(QPainter& painter, PNode root, int zoom) {
+    // The texts are measured as the layout measured them, on a 96 dpi image,
+    // whatever the painter paints on.
+    QImage scratch = whiteImage(1, 1, 1.0);
+    TQtCanvas canvas(scratch, zoom);
+    MeasureHalfChar(canvas);
+    painter.save();
+    const int extra = extraMargin(zoom);
+    painter.translate(extra, extra);
+    canvas.SetPainter(&painter);
+    DrawPicture(canvas, root);
+    painter.restore();
+}
+
+QImage FormulaPicture(PNode root, qreal devicePixelRatio, int zoom) {
+    const QSize size = LayFormulaPicture(root, zoom);
+    if (size.isEmpty() || std::ceil(size.width() * devicePixelRatio) > MaxPictureSide ||
+        std::ceil(size.height() * devicePixelRatio) > MaxPictureSide)
         return {};
-    QImage image = whiteImage(size.Width, size.Height, devicePixelRatio);
+    QImage image = whiteImage(size.width(), size.height(), devicePixelRatio);
     {
         QPainter painter(&image);
-        painter.translate(extra, extra);
-        TQtCanvas canvas(image, zoom);
-        canvas.SetPainter(&painter);
-        // The drawing uses the units the layout measured.
-        canvas.HalfCharWidth = measure.HalfCharWidth;
-        canvas.HalfCharHeight = measure.HalfCharHeight;
-        DrawPicture(canvas, root);
+        PaintFormulaPicture(painter, root, zoom);
     }
     QImage shown = zoom <= MinZoom ? image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
                                    : image.convertToFormat(QImage::Format_Grayscale8);

@@ -54,6 +54,14 @@ class TQtCanvas final : public TCanvas {
     int penX_ = 0, penY_ = 0;
 };
 
+// Lays out root at a zoom (the tree keeps the layout): the size of its
+// picture in logical pixels, margins included; an empty size when root is
+// nil or the layout overflows.
+QSize LayFormulaPicture(PNode root, int zoom = MinZoom);
+// Paints root, laid out at that zoom, on painter with its picture's top left
+// corner at (0, 0), in black; the background is the painter's device's.
+void PaintFormulaPicture(QPainter& painter, PNode root, int zoom = MinZoom);
+
 // The picture of root at a zoom (percent, MinZoom to MaxZoom) and a device
 // pixel ratio: (Width + 10) x (Ascent + Descent + 10) logical pixels, the
 // formula at (5, 5). At 100 % it is black and white (QImage::Format_Mono),

@@ -10,6 +10,14 @@ namespace {
 
 const char PngFilter[] = "Image PNG (*.png)";
 const char SvgFilter[] = "Image SVG (*.svg)";
+const char PdfFilter[] = "Document PDF (*.pdf)";
+
+// The suffix the type chosen gives a name without one.
+QString suffixOf(const QString& filter) {
+    if (filter == SvgFilter) return ".svg";
+    if (filter == PdfFilter) return ".pdf";
+    return ".png";
+}
 
 // The list of files shows its size and date columns whole ("402 octets").
 void widenColumns(QFileDialog& dialog) {
@@ -28,7 +36,7 @@ QString AskPicturePath(QWidget* parent, const QString& folder) {
     QFileDialog dialog(parent, QString::fromUtf8("Enregistrer l'image"), folder);
     dialog.setObjectName("SaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({PngFilter, SvgFilter});
+    dialog.setNameFilters({PngFilter, SvgFilter, PdfFilter});
     dialog.selectFile("formule.png");
     dialog.setLabelText(QFileDialog::LookIn, "Dossier :");
     dialog.setLabelText(QFileDialog::FileName, "Nom du fichier :");
@@ -40,8 +48,7 @@ QString AskPicturePath(QWidget* parent, const QString& folder) {
     dialog.resize(720, 440);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     QString path = dialog.selectedFiles().front();
-    if (!path.section('/', -1).contains('.'))
-        path += dialog.selectedNameFilter() == SvgFilter ? ".svg" : ".png";
+    if (!path.section('/', -1).contains('.')) path += suffixOf(dialog.selectedNameFilter());
     return path;
 }
 

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace vorn {
 
-// The path chosen, with ".png" or ".svg" added after a name without a
+// The path chosen, with ".png", ".svg" or ".pdf" added after a name without a
 // suffix as the type chosen says; "" when the dialog was cancelled.
 QString AskPicturePath(QWidget* parent, const QString& folder);
 

@@ -97,8 +97,8 @@ class TForm1 : public QMainWindow {
     void CopyLatexClick();
     void CopyMathmlClick();
     void SaveImageClick();
-    // Writes the picture shown to path, as SVG when it ends in ".svg", else
-    // as PNG; false after an error box.
+    // Writes the picture shown to path, as SVG or PDF when it ends in ".svg"
+    // or ".pdf", else as PNG; false after an error box.
     bool SavePicture(const QString& path);
     void StepsClick();
     void FactorClick();

@@ -100,11 +100,13 @@ bool lineToRead(const QString& line, bool relaxed, TLineRead& read) {
 TLineRead readLine(const QString& line, bool relaxed) {
     TLineRead read;
     if (!lineToRead(line, relaxed, read)) return read;
-    read.Abandoned = attempt([&] { read.Tree = ReadFormula(read.Text); }, TStack::Caller);
-    if (!read.Abandoned.empty() || ErrorCode == ReadError::None) return read;
-    const std::string hint = ReaderHint(read.Text, ErrorCode, ErrorPosition);
-    read.Message = withHint(ErrorMessage(), hint);
-    read.Status = ErrorMessage() + " (caractère " + std::to_string(ErrorPosition) + ")" +
+    TReaderError error;
+    read.Abandoned = attempt([&] { read.Tree = ReadFormula(read.Text, error); }, TStack::Caller);
+    if (!read.Abandoned.empty() || error.ErrorCode == ReadError::None) return read;
+    const std::string hint = ReaderHint(read.Text, error.ErrorCode, error.ErrorPosition);
+    const std::string message = ErrorMessage(error.ErrorCode);
+    read.Message = withHint(message, hint);
+    read.Status = message + " (caractère " + std::to_string(error.ErrorPosition) + ")" +
                   (hint.empty() ? "" : " " + hint);
     return read;
 }

@@ -19,8 +19,9 @@ struct UsualCase {
 };
 
 std::string usualLatex(const std::string& formula) {
-    PNode root = ReadFormula(formula);
-    if (root == nullptr) return "error " + std::to_string(ErrorCode);
+    TReaderError error;
+    PNode root = ReadFormula(formula, error);
+    if (root == nullptr) return "error " + std::to_string(error.ErrorCode);
     std::string latex = FormulaLatex(root, TWriting::Usual);
     FreeTree(root);
     return latex;

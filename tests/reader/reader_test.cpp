@@ -18,8 +18,9 @@ struct ReadCase {
 };
 
 std::string readTree(const std::string& formula) {
-    PNode root = ReadFormula(formula);
-    if (root == nullptr) return "error " + std::to_string(ErrorCode);
+    TReaderError error;
+    PNode root = ReadFormula(formula, error);
+    if (root == nullptr) return "error " + std::to_string(error.ErrorCode);
     std::string line = TreeLine(root);
     FreeTree(root);
     return line;
@@ -86,8 +87,9 @@ struct ErrorCase {
 class ReaderErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ReaderErrors, RefusesWithTheCode) {
-    EXPECT_EQ(ReadFormula(GetParam().formula), nullptr) << GetParam().formula;
-    EXPECT_EQ(ErrorCode, GetParam().code) << GetParam().formula;
+    TReaderError error;
+    EXPECT_EQ(ReadFormula(GetParam().formula, error), nullptr) << GetParam().formula;
+    EXPECT_EQ(error.ErrorCode, GetParam().code) << GetParam().formula;
 }
 
 const ErrorCase readerErrorsFormulas[] = {
@@ -130,19 +132,39 @@ const ErrorCase readerErrorsFormulas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, ReaderErrors, testing::ValuesIn(readerErrorsFormulas));
 
+struct PositionCase {
+    std::string formula;
+    int position;
+    friend void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.formula; }
+};
+
+class ReaderErrorPosition : public testing::TestWithParam<PositionCase> {};
+
 // Where reading stopped, counted from 1: the character that could not be
 // taken, or one past the end when the line ended too soon.
-TEST(ReaderErrorPosition, IsTheCharacterWhereReadingStopped) {
-    const struct {
-        const char* formula;
-        int position;
-    } rows[] = {{"1+2x", 4}, {"", 1}, {"1+", 3}, {"(1", 3}, {"a+b)", 4}, {"2*1.2.3", 7}};
-    for (const auto& row : rows) {
-        EXPECT_EQ(ReadFormula(row.formula), nullptr) << row.formula;
-        EXPECT_EQ(ErrorPosition, row.position) << row.formula;
-    }
-    FreeTree(ReadFormula("1+2"));
-    EXPECT_EQ(ErrorPosition, 0);
+TEST_P(ReaderErrorPosition, IsTheCharacterWhereReadingStopped) {
+    TReaderError error;
+    EXPECT_EQ(ReadFormula(GetParam().formula, error), nullptr);
+    EXPECT_EQ(error.ErrorPosition, GetParam().position);
+}
+
+const PositionCase errorPositions[] = {
+    {"1+2x", 4},
+    {"", 1},
+    {"1+", 3},
+    {"(1", 3},
+    {"a+b)", 4},
+    {"2*1.2.3", 7},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formulas, ReaderErrorPosition, testing::ValuesIn(errorPositions));
+
+// A reading that succeeds leaves no error behind, even in a record that held one.
+TEST(ReaderErrorPosition, IsClearedByAReadingThatSucceeds) {
+    TReaderError error{ReadError::Syntax, 4};
+    FreeTree(ReadFormula("1+2", error));
+    EXPECT_EQ(error.ErrorCode, ReadError::None);
+    EXPECT_EQ(error.ErrorPosition, 0);
 }
 
 TEST(ReaderMessages, EachCodeHasItsFrenchMessage) {
@@ -157,21 +179,20 @@ TEST(ReaderMessages, EachCodeHasItsFrenchMessage) {
                               "Erreur de parenthèse.",
                               "Nombre trop grand.",
                               "???"};
-    for (int code = 0; code <= 10; ++code) {
-        ErrorCode = static_cast<std::int16_t>(code);
-        EXPECT_EQ(ErrorMessage(), expected[code]) << code;
-    }
+    for (int code = 0; code <= 10; ++code)
+        EXPECT_EQ(ErrorMessage(static_cast<std::int16_t>(code)), expected[code]) << code;
 }
 
 TEST(ReaderLine, OnlyTheFirst255BytesAreRead) {
     std::string line(255, '0');
     line[0] = '1';
-    PNode root = ReadFormula(line + "+");
+    TReaderError error;
+    PNode root = ReadFormula(line + "+", error);
     EXPECT_EQ(root, nullptr);
-    EXPECT_EQ(ErrorCode, 9); // the "+" past byte 255 is never seen
-    root = ReadFormula(std::string(254, '(') + "x" + "))");
+    EXPECT_EQ(error.ErrorCode, 9); // the "+" past byte 255 is never seen
+    root = ReadFormula(std::string(254, '(') + "x" + "))", error);
     EXPECT_EQ(root, nullptr);
-    EXPECT_EQ(ErrorCode, 8);
+    EXPECT_EQ(error.ErrorCode, 8);
 }
 
 TEST(ReaderNodes, CallsAndOperatorsCarryTheirTexts) {

@@ -140,9 +140,10 @@ struct HintCase {
 class ReaderHints : public testing::TestWithParam<HintCase> {};
 
 TEST_P(ReaderHints, SayWhatTheFormulaNeeds) {
-    PNode root = ReadFormula(GetParam().line);
+    TReaderError error;
+    PNode root = ReadFormula(GetParam().line, error);
     ASSERT_EQ(root, nullptr);
-    EXPECT_EQ(ReaderHint(GetParam().line, ErrorCode, ErrorPosition), GetParam().hint);
+    EXPECT_EQ(ReaderHint(GetParam().line, error.ErrorCode, error.ErrorPosition), GetParam().hint);
 }
 
 const HintCase hintCases[] = {

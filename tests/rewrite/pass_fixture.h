@@ -27,8 +27,9 @@ class PassTest : public ::testing::Test {
     void TearDown() override { WorkLimit = UINT64_MAX; }
 
     static PNode read(const std::string& formula) {
-        PNode n = ReadFormula(formula);
-        EXPECT_NE(n, nullptr) << formula << ": " << ErrorMessage();
+        TReaderError error;
+        PNode n = ReadFormula(formula, error);
+        EXPECT_NE(n, nullptr) << formula << ": " << ErrorMessage(error.ErrorCode);
         return n;
     }
 

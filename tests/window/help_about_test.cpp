@@ -65,10 +65,9 @@ class HelpAboutTest : public QObject {
         THelpWindow help;
         const QString text = help.Browser->toPlainText();
         for (int code = 1; code <= 9; ++code) {
-            ErrorCode = std::int16_t(code);
-            QVERIFY2(text.contains(QString::fromStdString(ErrorMessage())), ErrorMessage().c_str());
+            const std::string message = ErrorMessage(std::int16_t(code));
+            QVERIFY2(text.contains(QString::fromStdString(message)), message.c_str());
         }
-        ErrorCode = 0;
         const char* functions[] = {"rac",  "sin",   "cos", "tan", "acos", "asin", "atan", "cosh",
                                    "sinh", "tanh",  "ln",  "log", "abs",  "rand", "sign", "max",
                                    "min",  "atan2", "mod", "r",   "PGCD", "PPCM", "rad"};

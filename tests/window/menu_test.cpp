@@ -39,6 +39,14 @@ class MenuTest : public QObject {
         window.SetSteps(steps);
         return window.Pictures();
     }
+    // The bytes of the picture saved in the folder under name; empty when
+    // it was not saved.
+    QByteArray savedAs(const char* name) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!form->SavePicture(path) || !file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll();
+    }
     const QMimeData* clipboard() const { return QGuiApplication::clipboard()->mimeData(); }
 
   private slots:
@@ -151,13 +159,26 @@ class MenuTest : public QObject {
         const QImage saved(png);
         QCOMPARE(saved.size(), form->Picture().size());
         QCOMPARE(saved.dotsPerMeterX(), form->Picture().dotsPerMeterX());
-        const QString svg = folder.filePath("formule.SVG");
-        QVERIFY(form->SavePicture(svg));
-        QFile file(svg);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        const QByteArray text = savedAs("formule.SVG");
         QVERIFY(text.startsWith("<?xml"));
         QVERIFY(text.contains("<svg"));
+    }
+
+    // A PDF page the size of the picture on the screen (3/4 of a point a
+    // pixel, rounded up), drawn with vectors and the font, no image in it.
+    void savesThePictureShownAsAVectorPdf() {
+        enter("rac(x)/2");
+        form->SetZoom(200);
+        const QByteArray bytes = savedAs("formule.pdf");
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QVERIFY(!bytes.contains("/Subtype /Image"));
+        QVERIFY(bytes.contains("/FontFile2"));
+        const QSizeF points = QSizeF(form->Picture().deviceIndependentSize()) * 0.75;
+        const QByteArray mediaBox = "/MediaBox [0 0 " +
+                                    QByteArray::number(std::ceil(points.width()), 'f', 6) + " " +
+                                    QByteArray::number(std::ceil(points.height()), 'f', 6) + "]";
+        QVERIFY2(bytes.contains(mediaBox), mediaBox.constData());
     }
 
     void aFileThatCannotBeWrittenIsSaidInFrench() {
