@@ -6,39 +6,45 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tree/command.h"
 #include "tree/node.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 
-template <class AtNode> int walkCounted(PNode n, const AtNode& atNode);
+template <class AtNode> int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode);
 
 // One child of the walk: a leaf is visited here, saving a call for half the
 // nodes of a tree.
-template <class AtNode> inline int walkCountedChild(PNode c, const AtNode& atNode) {
-    if (c->Count != 0) return walkCounted(c, atNode);
-    CountWork();
+template <class AtNode>
+inline int walkCountedChild(TCommand& command, PNode c, const AtNode& atNode) {
+    if (c->Count != 0) return walkCountedIn(command, c, atNode);
+    command.CountWork();
     return atNode(c, 0);
+}
+
+// The walk below, charging its visits to command.
+template <class AtNode> int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode) {
+    assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
+    command.CountWork();
+    int count = 0;
+    const int children = n->Count;
+    if (children == 2) { // operators, most of the nodes with children
+        count = walkCountedChild(command, n->Child[0], atNode);
+        count += walkCountedChild(command, n->Child[1], atNode);
+    } else {
+        for (int i = 0; i < children; ++i)
+            count += walkCountedChild(command, n->Child[i], atNode);
+    }
+    return atNode(n, count);
 }
 
 // The one walk of the passes: the subtree of n children first, over the
 // children n had on entry, then atNode(n, count), where count is the sum the
 // children's subtrees returned; its result is the subtree's. Each node visited
-// counts one unit of work.
+// counts one unit of work to the served command.
 template <class AtNode> int walkCounted(PNode n, const AtNode& atNode) {
-    assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
-    CountWork();
-    int count = 0;
-    const int children = n->Count;
-    if (children == 2) { // operators, most of the nodes with children
-        count = walkCountedChild(n->Child[0], atNode);
-        count += walkCountedChild(n->Child[1], atNode);
-    } else {
-        for (int i = 0; i < children; ++i)
-            count += walkCountedChild(n->Child[i], atNode);
-    }
-    return atNode(n, count);
+    return walkCountedIn(ServedCommand(), n, atNode);
 }
 
 // The walk for a pass whose rule(n) makes at most one rewrite at n (returning
