@@ -66,6 +66,10 @@ std::string OmittedStepsText(std::size_t omitted) {
 
 namespace {
 
+// The room a flat copy takes at once: most steps' trees fit in it, so that
+// the copy seldom grows.
+constexpr std::size_t FirstTreeNodes = 16;
+
 // The long texts of nkText nodes go to longTexts when it is given.
 void flatten(const TNode* n, std::vector<TStepNode>& out,
              std::vector<std::string>* longTexts = nullptr) {
@@ -105,12 +109,14 @@ TCalculationStep MakeStep(std::string_view name, const TNode* root) {
     TCalculationStep step;
     step.Name = name;
     step.Text = FormulaText(root);
+    step.Tree.reserve(FirstTreeNodes);
     flatten(root, step.Tree, &step.LongTexts);
     return step;
 }
 
 void FlattenTree(const TNode* root, std::vector<TStepNode>& nodes) {
     nodes.clear();
+    nodes.reserve(FirstTreeNodes);
     flatten(root, nodes);
 }
 

@@ -92,6 +92,14 @@ class Schedule {
                 TSchedulePass::Distribute);
         return false;
     }
+    // Distribute to rest: each call after the first leaves out the subtrees
+    // the call before found at rest, for the same rewrites.
+    bool distributedToRest() {
+        if (!once(Distribute, TSchedulePass::Distribute)) return false;
+        while (once(DistributeAgain, TSchedulePass::Distribute)) {
+        }
+        return true;
+    }
     bool expandedGaussianPower() {
         return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
     }
@@ -165,12 +173,12 @@ void Schedule::passes() {
         bool split = toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
         split |= expandedGaussianPower();
         split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
-        distributed = toRest(Distribute, TSchedulePass::Distribute);
+        distributed = distributedToRest();
         if (split || distributed) normalize();
     } while (distributed);
     while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // one denominator
         toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
-        toRest(Distribute, TSchedulePass::Distribute);
+        distributedToRest();
         normalize();
     }
 }

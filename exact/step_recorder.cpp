@@ -51,7 +51,9 @@ bool isErrorLeaf(const TCalculationStep& step) {
 TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
     : limits_(limits), workLeft_(limits.Work), errorsBefore_(ErrorLeavesMade()),
       errorsSeen_(errorsBefore_) {
-    add({MakeStep(FormulaStepName, formula), OrderFreeShape(formula), false}, false);
+    steps_.Steps.reserve(4); // most lists are the formula, a step or two and the result
+    kept_.reserve(4);
+    add({MakeStep(FormulaStepName, formula), shaper_(formula), false}, false);
 }
 
 void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
@@ -149,16 +151,19 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
     try {
         PNode tree = BuildTree(pending_);
         ToStepDisplayForm(tree);
-        step.step.Name = StepName(pendingPass_);
-        step.step.Text = FormulaText(tree);
         step.shape = shaper_(tree);
         step.holdsError = HoldsErrorLeaf(tree);
-        // A step that reads as the last one needs neither its flat tree nor teaching.
-        const bool repeats =
-            step.shape == kept_.back().shape || step.step.Text == steps_.Steps.back().Text;
-        if (!repeats) FlattenTree(tree, step.step.Tree);
-        CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
-        if (!repeats) teach(step, taught, expansion);
+        // A step that reads as the last one is not kept: it needs neither its
+        // name, its text (unless its shape differs), its flat tree nor teaching.
+        if (step.shape != kept_.back().shape) {
+            step.step.Text = FormulaText(tree);
+            if (step.step.Text != steps_.Steps.back().Text) {
+                step.step.Name = StepName(pendingPass_);
+                FlattenTree(tree, step.step.Tree);
+                CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
+                teach(step, taught, expansion);
+            }
+        }
         FreeTree(tree);
     } catch (const std::exception&) {
         FreeNodesSince(mark); // what the interrupted recording left live
@@ -257,10 +262,11 @@ TCalculationSteps TStepRecorder::Finish(const TNode* result) {
         last.Name = reorderName_; // the formula, its terms or factors in another order
     }
     // The result ends the list, whatever it shows; a kept step that reads as
-    // it ends the list in its place.
-    std::vector<TStepNode> tree = last.Tree;
+    // it ends the list in its place, with the result's own tree.
     const std::size_t hash = textHash(last.Text);
-    if (!cutBackTo(hash, last.Text)) {
+    if (cutBackTo(hash, last.Text)) {
+        if (s.size() > 1) s.back().Tree = std::move(last.Tree);
+    } else {
         if (full(last)) {
             popLast();
             ++steps_.Omitted;
@@ -269,7 +275,6 @@ TCalculationSteps TStepRecorder::Finish(const TNode* result) {
         kept_.push_back({hash, 0, false});
         s.push_back(std::move(last));
     }
-    if (s.size() > 1) s.back().Tree = std::move(tree); // the result's own tree
     if (s.size() > 1 && isErrorLeaf(s.back())) {
         if (!causeKnown_) cause_ = LastErrorCause(); // the result refused at the end
         s.back().Name = ErrorStepName(cause_);

@@ -24,8 +24,10 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 std::uint64_t leafHash(const TNode* n) {
     const bool named = n->Kind == nkName || n->Kind == nkReal || n->Kind == nkFunction;
     std::uint64_t h = n->Kind;
-    if (named) h = mix(h, std::hash<std::string_view>{}(n->Text.view()));
-    return h;
+    if (!named) return h;
+    for (const char c : n->Text.view()) // FNV-1a: the texts are at most 15 bytes
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    return mix(h, n->Text.size());
 }
 
 bool isSum(const TNode* n) {

@@ -19,6 +19,8 @@ bool matches(const TNode* n, int j) {
 }
 
 // Child j (the sum, difference, product or quotient) is spread over the other.
+// Only n and that child change below n: the child loses its rest mark, and the
+// copy of the other child has the marks of its source.
 void distributeOver(PNode n, int j) {
     PNode c = n->Child[j], o = n->Child[1 - j];
     PNode m = NewOperator(n->Kind);
@@ -29,6 +31,7 @@ void distributeOver(PNode n, int j) {
     n->Kind = c->Kind;
     c->Kind = m->Kind;
     if (j == 1 && m->Kind == nkPower) n->Kind = repeatedKind(n->Kind); // O^(a±b): · or /
+    SetRestMark(c, false);
 }
 
 [[gnu::always_inline]] inline int distributeAt(PNode n) {
@@ -41,10 +44,27 @@ void distributeOver(PNode n, int j) {
     return 0;
 }
 
+// The rewrite at n after those below it; n's subtree is at rest when nothing
+// in it was rewritten: a later walk finds nothing there either, as long as
+// only these walks change the tree.
+int distributeAndMark(PNode n, int below) {
+    const int count = below + distributeAt(n);
+    if (n->Count != 0) SetRestMark(n, count == 0);
+    return count;
+}
+
+bool atRest(const TNode* n) {
+    return RestMark(n);
+}
+
 } // namespace
 
 int Distribute(PNode t) {
-    return walkPass(t, [](PNode n) { return distributeAt(n); });
+    return walkCounted(t, distributeAndMark);
+}
+
+int DistributeAgain(PNode t) {
+    return walkCounted(t, distributeAndMark, atRest);
 }
 
 } // namespace vorn

@@ -11,4 +11,10 @@ namespace vorn {
 // copy of O. Returns the number of rewrites.
 int Distribute(PNode t);
 
+// The next call of Distribute on a tree that only Distribute and
+// DistributeAgain have changed since the first Distribute: the same rewrites,
+// without a visit to the subtrees that the call before found at rest. Running
+// Distribute to rest takes one Distribute and then DistributeAgain.
+int DistributeAgain(PNode t);
+
 } // namespace vorn

@@ -12,29 +12,43 @@
 
 namespace vorn {
 
-template <class AtNode> int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode);
+// The walk of every pass but one: no subtree is left out.
+struct LeaveNothingOut {
+    bool operator()(const TNode*) const { return false; }
+};
+
+template <class AtNode, class LeaveOut>
+int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut);
 
 // One child of the walk: a leaf is visited here, saving a call for half the
-// nodes of a tree.
-template <class AtNode>
-inline int walkCountedChild(TCommand& command, PNode c, const AtNode& atNode) {
-    if (c->Count != 0) return walkCountedIn(command, c, atNode);
-    command.CountWork();
-    return atNode(c, 0);
+// nodes of a tree; a subtree that leaveOut names counts 0 unvisited.
+template <class AtNode, class LeaveOut>
+inline int walkCountedChild(TCommand& command, PNode c, const AtNode& atNode,
+                            const LeaveOut& leaveOut) {
+    if (c->Count == 0) {
+        command.CountWork();
+        return atNode(c, 0);
+    }
+    if (leaveOut(c)) {
+        command.CountWork(); // its mark was read
+        return 0;
+    }
+    return walkCountedIn(command, c, atNode, leaveOut);
 }
 
 // The walk below, charging its visits to command.
-template <class AtNode> int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode) {
+template <class AtNode, class LeaveOut>
+int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut) {
     assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
     command.CountWork();
     int count = 0;
     const int children = n->Count;
     if (children == 2) { // operators, most of the nodes with children
-        count = walkCountedChild(command, n->Child[0], atNode);
-        count += walkCountedChild(command, n->Child[1], atNode);
+        count = walkCountedChild(command, n->Child[0], atNode, leaveOut);
+        count += walkCountedChild(command, n->Child[1], atNode, leaveOut);
     } else {
         for (int i = 0; i < children; ++i)
-            count += walkCountedChild(command, n->Child[i], atNode);
+            count += walkCountedChild(command, n->Child[i], atNode, leaveOut);
     }
     return atNode(n, count);
 }
@@ -42,9 +56,11 @@ template <class AtNode> int walkCountedIn(TCommand& command, PNode n, const AtNo
 // The one walk of the passes: the subtree of n children first, over the
 // children n had on entry, then atNode(n, count), where count is the sum the
 // children's subtrees returned; its result is the subtree's. Each node visited
-// counts one unit of work to the served command.
-template <class AtNode> int walkCounted(PNode n, const AtNode& atNode) {
-    return walkCountedIn(ServedCommand(), n, atNode);
+// counts one unit of work to the served command. A pass that knows where it
+// has nothing to do names the subtrees to leave out (leaveOut(c) true), below n.
+template <class AtNode, class LeaveOut = LeaveNothingOut>
+int walkCounted(PNode n, const AtNode& atNode, const LeaveOut& leaveOut = {}) {
+    return walkCountedIn(ServedCommand(), n, atNode, leaveOut);
 }
 
 // The walk for a pass whose rule(n) makes at most one rewrite at n (returning

@@ -30,10 +30,12 @@ namespace {
 // stays valid for the record's life and a released record keeps its cleared
 // mark until it is handed out again: a double free is recognised. Each record
 // carries the serial number of its allocation, so that the records an
-// abandoned command left live can be found and released.
+// abandoned command left live can be found and released, and the rest mark
+// of the pass that runs again and again over one tree (RestMark).
 struct Record {
     TNode node; // first, so that a PNode is the address of its record
-    std::uint64_t serial;
+    std::uint64_t serial : 63;
+    std::uint64_t restMark : 1;
 };
 
 // A PNode is cast to its record: the node must be the record's first member.
@@ -41,6 +43,9 @@ static_assert(std::is_standard_layout_v<Record> && offsetof(Record, node) == 0);
 
 Record* recordOf(PNode n) {
     return reinterpret_cast<Record*>(n);
+}
+const Record* recordOf(const TNode* n) {
+    return reinterpret_cast<const Record*>(n);
 }
 
 void releaseLongText(PNode n) {
@@ -62,6 +67,7 @@ class NodePool {
         Record* r = free_.back();
         free_.pop_back();
         r->serial = ++serial_;
+        r->restMark = 0;
         if (++live_ > peak_) peak_ = live_;
         if (live_ % StepCostNodes == 0) served_->SetStepCostFor(live_);
         return &r->node;
@@ -167,6 +173,12 @@ std::size_t PeakLiveNodeCount() {
 }
 void ResetPeakLiveNodeCount() {
     pool().resetPeak();
+}
+bool RestMark(const TNode* node) {
+    return recordOf(node)->restMark;
+}
+void SetRestMark(PNode node, bool atRest) {
+    recordOf(node)->restMark = atRest;
 }
 std::uint64_t NodeMark() {
     return pool().serial();
@@ -338,6 +350,7 @@ PNode CopyTree(PNode source) {
     copy->DrawX = copy->DrawY = 0;
     copy->Next = nullptr;
     copy->LongText = nullptr;
+    recordOf(copy)->restMark = recordOf(source)->restMark;
     if (source->LongText != nullptr) copy->LongText = copyLongText(source->LongText);
     for (int i = 0; i < source->Count; ++i)
         copy->Child[i] = CopyTree(source->Child[i]);

@@ -43,6 +43,13 @@ std::string IntToText(std::int32_t value);
 void SetLongText(PNode node, std::string_view text);
 std::string_view LongTextOf(const TNode* node);
 
+// A mark of one bit on each record, for a pass that runs again and again over
+// one tree and leaves out what its last walk found at rest (Distribute). A new
+// record is unmarked and a copy (CopyTree) is marked as its source; no other
+// operation reads or changes it.
+bool RestMark(const TNode* node);
+void SetRestMark(PNode node, bool atRest);
+
 // Records currently live, for leak checks ("the live count after a command is
 // what it was before").
 std::size_t LiveNodeCount();

@@ -90,6 +90,46 @@ TEST_F(Expansion, DistributesProductsAndPowers) {
         EXPECT_EQ(once(Distribute, c.formula), c.expected) << c.formula;
 }
 
+// DistributeAgain leaves out what the call before found at rest: call by
+// call, it must make the rewrites that Distribute makes, also where a
+// rewrite changes a subtree that was at rest ((a+b) in (a+b)*(c+d)).
+TEST_F(Expansion, DistributesAgainAsDistributeDoes) {
+    const char* const formulas[] = {
+        "(a+b)*(c+d)",
+        "(a+b+c)*(d+e)*(f+g)",
+        "((a+b)*(c+d))^2*(1/x+y)",
+        "x^(a+b+c)*(y+z)+(a*b)^3",
+        "(p*q+r)*((s+t)*(u+v)+w)+rac(a*(b+c))",
+    };
+    for (const char* f : formulas) {
+        PNode again = read(f);
+        PNode each = read(f);
+        int count = Distribute(again);
+        EXPECT_EQ(Distribute(each), count) << f;
+        while (count != 0 && !HasFailure()) {
+            count = DistributeAgain(again);
+            EXPECT_EQ(Distribute(each), count) << f;
+            EXPECT_EQ(TreeLine(again), TreeLine(each)) << f;
+        }
+        FreeTree(again);
+        FreeTree(each);
+    }
+}
+
+// The point of DistributeAgain: a large part at rest is not walked again.
+TEST_F(Expansion, DistributesAgainWithoutWalkingWhatIsAtRest) {
+    PNode chain = NewName("y");
+    for (int i = 0; i < 500; ++i)
+        chain = JoinNodes(chain, nkTimes, NewName("z"));
+    PNode n = JoinNodes(read("(a+b+c+d)*x"), nkPlus, chain);
+    Distribute(n);
+    const std::uint64_t before = command_.WorkDone;
+    EXPECT_EQ(DistributeAgain(n), 1);
+    EXPECT_LT(command_.WorkDone - before, 50u); // not the thousand nodes of the chain
+    EXPECT_EQ(TreeLine(n->Child[0]), "+(+(*(+(a, b), x), *(c, x)), *(d, x))");
+    FreeTree(n);
+}
+
 TEST_F(Expansion, FindsTheCofactorOfAFactor) {
     struct Row {
         const char *x, *p, *expected;

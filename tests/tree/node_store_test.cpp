@@ -120,6 +120,21 @@ TEST(NodeStore, CopyTreeKeepsLayoutButNotDrawPosition) {
     FreeTree(src);
 }
 
+// A pass that leaves out what it found at rest must not meet a stale mark
+// on a reused record, and may rely on a copy being at rest as its source.
+TEST(NodeStore, RestMarkGoesWithACopyAndNotWithANewRecord) {
+    PNode src = JoinNodes(NewName("x"), nkPlus, NewInteger(2));
+    SetRestMark(src, true);
+    PNode copy = CopyTree(src);
+    EXPECT_TRUE(RestMark(copy));
+    EXPECT_FALSE(RestMark(copy->Child[0]));
+    FreeTree(copy);
+    FreeTree(src);
+    PNode fresh = NewOperator(nkPlus); // the record just freed, handed out again
+    EXPECT_FALSE(RestMark(fresh));
+    FreeNode(fresh);
+}
+
 TEST(NodeStore, OverwriteKeepsDrawPositionAndLink) {
     PNode t = NewName("t");
     PNode s = NewInteger(5);
