@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rewrite/expansion_size.h"
 #include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
@@ -225,6 +227,10 @@ class Expander {
 
 namespace {
 
+bool holdsTheImaginaryUnit(const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), ImaginaryName) != names.end();
+}
+
 bool largestWithin(const Polynomial& p, std::int64_t limit) {
     for (const TTerm& t : p.Terms())
         if (t.Coefficient > limit) return false;
@@ -259,7 +265,14 @@ int expandAt(PNode n, std::uint64_t threshold, bool whole,
     if (!isExpansionShape(n)) return 0;
     std::vector<std::string> names;
     collectNames(n, names);
-    if (names.size() > MonomialNames || !withinThePassesLimits(n, names, whole)) return 0;
+    if (names.size() > MonomialNames) return 0;
+    if (!withinThePassesLimits(n, names, whole)) {
+        // Where the passes would multiply the whole formula out past the node
+        // cap, their outcome is known now.
+        if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) && PassesRunOutOfNodes(n))
+            throw std::bad_alloc();
+        return 0;
+    }
     std::optional<Polynomial> p = Expander(names, Coefficients::Signed).expand(n);
     if (!p) return 0;
     if (beforeReplacing) beforeReplacing();

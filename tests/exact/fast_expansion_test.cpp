@@ -160,6 +160,41 @@ TEST(FastExpansion, CollectedCoefficientsBeyondTheLimitGiveThePassesResults) {
         expectSameResult(binomialProduct(random), 20'000'000);
 }
 
+// A whole product that the passes would multiply out past the node cap, its
+// coefficients beyond the limit: the outcome is theirs, known at once; where
+// the work left is too small to be sure, the passes run and reach it.
+struct TLimitCase {
+    const char* Formula;
+    std::size_t Nodes;
+    std::uint64_t Work;
+};
+
+void PrintTo(const TLimitCase& c, std::ostream* os) {
+    *os << c.Formula << " " << c.Nodes << " nodes " << c.Work << " steps";
+}
+
+class LimitOutcome : public ::testing::TestWithParam<TLimitCase> {};
+
+const TLimitCase LimitCases[] = {
+    {"(x+3)^18", 1'000'000, 80'000'000},
+    {"(x+3)^9*(y+3)^9", 1'000'000, 80'000'000},
+    {"(2*x+3*y+5)^15", 1'000'000, 80'000'000},
+    {"(x+1)^3*(y+2)^3*(z+3)^3*(a+4)^3*(b+5)^3*(c+6)^3*(d+7)^3", 1'000'000, 80'000'000},
+    {"(a+b)^40", 100'000, 1'000'000},
+    {"(x+3)^18", 100'000, 1'000'000},
+    {"(x+3)^18", 1'000'000, 2'000'000},
+};
+
+TEST_P(LimitOutcome, IsThePasses) {
+    const TLimitCase& c = GetParam();
+    const TOutcome stepwise = ExactOutcome(c.Formula, true, c.Work, c.Nodes);
+    const TOutcome fast = ExactOutcome(c.Formula, false, c.Work, c.Nodes);
+    EXPECT_NE(stepwise.Abandoned, "");
+    EXPECT_EQ(fast.Abandoned, stepwise.Abandoned);
+}
+
+INSTANTIATE_TEST_SUITE_P(FastExpansion, LimitOutcome, ::testing::ValuesIn(LimitCases));
+
 // Where the stepwise schedule gives up: the result, evaluated modulo a prime
 // at random points, equals the formula evaluated there.
 constexpr std::uint64_t Prime = 2305843009213693951; // 2^61 - 1
