@@ -13,7 +13,10 @@ namespace vorn {
 const char* const CliUsage =
     "Usage : vorn [OPTIONS] FORMULE...\n"
     "Affiche ou calcule chaque FORMULE, une ligne de résultat par formule.\n"
-    "Sans argument, ouvre la fenêtre de Vorn.\n"
+    "Sans argument, ouvre la fenêtre de Vorn ; son menu « Écriture usuelle »\n"
+    "(Ctrl+Maj+U) la dessine comme un manuel, l'image copiée à 300 points par\n"
+    "pouce (fond blanc ou transparent) et en SVG ; « Enregistrer l'image… » écrit\n"
+    "du PNG, du SVG ou du PDF.\n"
     "\n"
     "  -x, --exact      calcul exact (formule = résultat)\n"
     "  -a, --approx     calcul approché (formule ≈ valeur)\n"
