@@ -18,6 +18,7 @@
 #include "display/latex_writer.h"
 #include "display/mathml_writer.h"
 #include "display/svg_export.h"
+#include "display/textbook_picture.h"
 #include "exact/exact_command.h"
 #include "exact/step_recorder.h"
 #include "reader/reader.h"
@@ -238,7 +239,12 @@ class Session {
 
     void writeSvgFile() {
         std::string svg, error;
-        std::string abandoned = GuardCommand([&] { svg = FormulaSvg(shown_); });
+        if (options_.usual && !TextbookFontAvailable())
+            return fail(std::string(TextbookFontMissingMessage));
+        std::string abandoned = GuardCommand([&] {
+            svg = options_.usual ? TextbookSvg(LayTextbookPicture(shown_, TTextbookStyle()))
+                                 : FormulaSvg(shown_);
+        });
         if (!abandoned.empty()) return fail(abandoned);
         if (svg.empty()) return fail(std::string(PictureTooLargeMessage));
         if (!WritePictureFile(options_.svgFile, svg, error)) fail(error);

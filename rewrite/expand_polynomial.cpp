@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rewrite/expansion_size.h"
 #include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
@@ -163,24 +165,34 @@ void collectNames(const TNode* n, std::vector<std::string>& names) {
         collectNames(n->Child[i], names);
 }
 
-// The polynomial of the tree; with allPositive, that of the same tree with
-// every integer made positive and every minus a plus. nullopt when a
-// coefficient leaves the limit.
+// Which polynomial of the tree an Expander gives: its own; that of the same
+// tree with every integer made positive and every minus a plus (each
+// coefficient the bound of the partial sums that make it up); or that one
+// with like terms keeping the larger coefficient (each the largest product
+// of integers that makes up a term).
+enum class Coefficients : std::uint8_t { Signed, AllPositive, LargestProduct };
+
+// The polynomial of the tree, or nullopt when a coefficient leaves the
+// limit.
 class Expander {
   public:
-    Expander(const std::vector<std::string>& names, bool allPositive)
-        : names_(names), allPositive_(allPositive) {
+    Expander(const std::vector<std::string>& names, Coefficients kind)
+        : names_(names), positive_(kind != Coefficients::Signed) {
+        arithmetic_.Largest = kind == Coefficients::LargestProduct;
         const auto i = std::find(names.begin(), names.end(), ImaginaryName);
-        if (i != names.end()) unit_ = {static_cast<int>(i - names.begin()), allPositive ? 1 : -1};
+        if (i != names.end()) {
+            arithmetic_.UnitIndex = static_cast<int>(i - names.begin());
+            arithmetic_.UnitSquare = positive_ ? 1 : -1;
+        }
     }
 
     std::optional<Polynomial> expand(const TNode* n) {
         CountWork();
         if (n->Kind == nkInteger) {
             const std::int64_t v = n->Value;
-            return Polynomial::Constant(allPositive_ && v < 0 ? -v : v, unit_);
+            return Polynomial::Constant(positive_ && v < 0 ? -v : v, arithmetic_);
         }
-        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), unit_);
+        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), arithmetic_);
         std::optional<Polynomial> l = expand(n->Child[0]);
         if (!l) return std::nullopt;
         bool ok;
@@ -192,7 +204,7 @@ class Expander {
             if (n->Kind == nkTimes)
                 ok = l->Multiply(*r);
             else
-                ok = l->Add(*r, n->Kind == nkMinus && !allPositive_ ? -1 : 1);
+                ok = l->Add(*r, n->Kind == nkMinus && !positive_ ? -1 : 1);
         }
         if (!ok) return std::nullopt;
         return l;
@@ -207,24 +219,61 @@ class Expander {
     }
 
     const std::vector<std::string>& names_;
-    bool allPositive_;
-    TImaginaryUnit unit_;
+    bool positive_;
+    TTermArithmetic arithmetic_;
 };
 
 } // namespace
 
 namespace {
 
-// The shortcut on the subtree n.
-int expandAt(PNode n, std::uint64_t threshold,
+bool holdsTheImaginaryUnit(const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), ImaginaryName) != names.end();
+}
+
+bool largestWithin(const Polynomial& p, std::int64_t limit) {
+    for (const TTerm& t : p.Terms())
+        if (t.Coefficient > limit) return false;
+    return true;
+}
+
+// Whether no partial result of the passes leaves the integer limit while
+// they multiply n out. Everywhere it is enough that every coefficient with
+// all signs made positive is within the limit. For a whole formula without
+// i, where the passes multiply out every product in full before they collect
+// like terms, the limit holds for what they compute: the product of the
+// integers of each term (bounded by the largest one) and the sum of the
+// constants; the coefficients of the other terms are collected without the
+// limit, as 32-bit integers (bounded by the positive coefficients).
+bool withinThePassesLimits(const TNode* n, const std::vector<std::string>& names, bool whole) {
+    std::optional<Polynomial> positive = Expander(names, Coefficients::AllPositive).expand(n);
+    if (!positive) return false;
+    if (largestWithin(*positive, IntegerLimit)) return true;
+    if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
+    const std::vector<TTerm>& terms = positive->Terms();
+    if (terms.front().Exponents == Monomial{0, 0} && terms.front().Coefficient > IntegerLimit)
+        return false;
+    std::optional<Polynomial> largest = Expander(names, Coefficients::LargestProduct).expand(n);
+    return largest && largestWithin(*largest, IntegerLimit);
+}
+
+// The shortcut on the subtree n, the whole formula or not.
+int expandAt(PNode n, std::uint64_t threshold, bool whole,
              const std::function<void()>& beforeReplacing = nullptr) {
     int degree = 0;
     if (childProducts(n, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(n)) return 0;
     std::vector<std::string> names;
     collectNames(n, names);
-    if (names.size() > MonomialNames || !Expander(names, true).expand(n)) return 0;
-    std::optional<Polynomial> p = Expander(names, false).expand(n);
+    if (names.size() > MonomialNames) return 0;
+    if (!withinThePassesLimits(n, names, whole)) {
+        // Where the passes would multiply the whole formula out past the node
+        // cap, their outcome is known now.
+        if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) && PassesRunOutOfNodes(n))
+            throw std::bad_alloc();
+        return 0;
+    }
+    std::optional<Polynomial> p = Expander(names, Coefficients::Signed).expand(n);
     if (!p) return 0;
     if (beforeReplacing) beforeReplacing();
     ReplaceNode(n, NormalSumTree(*p, names));
@@ -277,7 +326,7 @@ bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive)
 } // namespace
 
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
-    return isGaussianConstant(root) ? 0 : expandAt(root, threshold);
+    return isGaussianConstant(root) ? 0 : expandAt(root, threshold, true);
 }
 
 int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
@@ -295,8 +344,8 @@ int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
         PNode c = n->Child[k];
         if (c->Count == 0) continue;
         if (isWholePolynomial(c))
-            count += expandAt(c, threshold, beforeReplacing);
-        else if (isHopelessGaussianPower(c) && expandAt(c, threshold, beforeReplacing))
+            count += expandAt(c, threshold, false, beforeReplacing);
+        else if (isHopelessGaussianPower(c) && expandAt(c, threshold, false, beforeReplacing))
             ++count;
         else
             count += ExpandPolynomialSubtrees(c, threshold, beforeReplacing);

@@ -18,15 +18,18 @@ inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 // LargestUnfoldedExponent of non-integers, not of powers; total degree at most
 // the same; at most MonomialNames names), in the shape of a sum of products
 // of powers of sums of terms (see the .cpp), whose expansion would take more
-// than `threshold` products, and every coefficient of the same polynomial with
-// all signs made positive is at most 1,000,000,000 (so no partial result of
-// the passes could leave the integer limit): replaces it in place, the root
+// than `threshold` products, and no partial result of the passes could leave
+// the integer limit (every coefficient of the same polynomial with all signs
+// made positive at most 1,000,000,000; without i, it is enough that the
+// products of integers and the constant are, and the other coefficients are
+// 32-bit integers, which the passes collect without the limit): replaces it in place, the root
 // keeping its record, by the expanded sum in the normal form the passes end
 // with (see NormalSumTree), which only the display form's passes still
 // change, and returns 1. Otherwise returns 0 and leaves the tree alone.
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold);
 
-// ExpandLargePolynomial on every largest subtree below n that it takes (a
+// ExpandLargePolynomial on every largest subtree below n that it takes, with
+// every coefficient made positive at most 1,000,000,000 (a
 // polynomial times a root, in a quotient, a call, a sum...; of a polynomial
 // in i alone, only a power that the passes cannot multiply out within the
 // node cap; none below a power, a root or an absolute value),

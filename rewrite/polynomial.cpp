@@ -19,25 +19,25 @@ bool before(const TTerm& a, const TTerm& b) {
 
 } // namespace
 
-Polynomial Polynomial::Constant(std::int64_t c, TImaginaryUnit unit) {
+Polynomial Polynomial::Constant(std::int64_t c, TTermArithmetic arithmetic) {
     Polynomial p;
-    p.unit_ = unit;
+    p.arithmetic_ = arithmetic;
     if (c != 0) p.terms_.push_back({{0, 0}, c});
     return p;
 }
 
-Polynomial Polynomial::Name(std::size_t index, TImaginaryUnit unit) {
+Polynomial Polynomial::Name(std::size_t index, TTermArithmetic arithmetic) {
     Polynomial p;
-    p.unit_ = unit;
+    p.arithmetic_ = arithmetic;
     Monomial m{0, 0};
     m[index / 8] = std::uint64_t(1) << ExponentShift(index);
     p.terms_.push_back({m, 1});
     return p;
 }
 
-// Sorts the terms, adds the coefficients of equal monomials and drops those
-// that become 0; the result becomes the polynomial. false when a coefficient
-// leaves the limit.
+// Sorts the terms, adds the coefficients of equal monomials (or keeps the
+// larger) and drops those that become 0; the result becomes the polynomial.
+// false when a coefficient leaves the limit.
 bool Polynomial::collect(std::vector<TTerm>& terms) {
     CountWork(terms.size());
     std::sort(terms.begin(), terms.end(), before);
@@ -45,7 +45,10 @@ bool Polynomial::collect(std::vector<TTerm>& terms) {
     for (std::size_t k = 0; k < terms.size();) {
         TTerm sum = terms[k];
         for (++k; k < terms.size() && terms[k].Exponents == sum.Exponents; ++k) {
-            sum.Coefficient += terms[k].Coefficient;
+            if (arithmetic_.Largest)
+                sum.Coefficient = std::max(sum.Coefficient, terms[k].Coefficient);
+            else
+                sum.Coefficient += terms[k].Coefficient;
             if (!withinLimit(sum.Coefficient)) return false;
         }
         if (sum.Coefficient != 0) terms[kept++] = sum;
@@ -66,9 +69,10 @@ bool Polynomial::Add(const Polynomial& p, int sign) {
 TTerm Polynomial::product(const TTerm& a, const TTerm& b) const {
     TTerm t{{a.Exponents[0] + b.Exponents[0], a.Exponents[1] + b.Exponents[1]},
             a.Coefficient * b.Coefficient};
-    if (unit_.Index >= 0 && ExponentOf(t.Exponents, unit_.Index) == 2) {
-        t.Exponents[unit_.Index / 8] -= std::uint64_t(2) << ExponentShift(unit_.Index);
-        t.Coefficient *= unit_.Square;
+    const int unit = arithmetic_.UnitIndex;
+    if (unit >= 0 && ExponentOf(t.Exponents, unit) == 2) {
+        t.Exponents[unit / 8] -= std::uint64_t(2) << ExponentShift(unit);
+        t.Coefficient *= arithmetic_.UnitSquare;
     }
     return t;
 }

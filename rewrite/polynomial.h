@@ -29,21 +29,25 @@ struct TTerm {
     std::int64_t Coefficient;
 };
 
-// The name among those of a polynomial whose square is -1 (i), if any; with
-// Square +1, the bound of the coefficients with every sign made positive.
-struct TImaginaryUnit {
-    int Index = -1;
-    int Square = -1;
+// How the terms of a polynomial combine: the name among its names whose
+// square is UnitSquare (i, whose square is -1; +1 for the bound of the
+// coefficients with every sign made positive), if any; with Largest, like
+// terms keep the larger coefficient instead of their sum (the largest
+// product of coefficients that makes up each term).
+struct TTermArithmetic {
+    int UnitIndex = -1;
+    int UnitSquare = -1;
+    bool Largest = false;
 };
 
 class Polynomial {
   public:
-    // The largest coefficient kept; an operation whose result would exceed it
-    // fails and leaves the polynomial unusable.
-    static constexpr std::int64_t CoefficientLimit = 1'000'000'000;
+    // The largest coefficient kept, that of a 32-bit integer; an operation
+    // whose result would exceed it fails and leaves the polynomial unusable.
+    static constexpr std::int64_t CoefficientLimit = 2'147'483'647;
 
-    static Polynomial Constant(std::int64_t c, TImaginaryUnit unit);
-    static Polynomial Name(std::size_t index, TImaginaryUnit unit); // index < MonomialNames
+    static Polynomial Constant(std::int64_t c, TTermArithmetic arithmetic);
+    static Polynomial Name(std::size_t index, TTermArithmetic arithmetic); // index < MonomialNames
 
     // false when a coefficient would leave CoefficientLimit in magnitude.
     bool Add(const Polynomial& p, int sign);
@@ -59,7 +63,7 @@ class Polynomial {
     TTerm product(const TTerm& a, const TTerm& b) const;
 
     std::vector<TTerm> terms_;
-    TImaginaryUnit unit_;
+    TTermArithmetic arithmetic_;
 };
 
 } // namespace vorn

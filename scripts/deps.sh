@@ -6,7 +6,8 @@
 # screenshots of the window, valgrind.
 PACKAGES="build-essential cmake googletest libgtest-dev libbenchmark-dev qt6-base-dev \
 libxcb1-dev fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev locales appstream \
-desktop-file-utils qt6-translations-l10n libflint-dev libflint-arb-dev libgmp-dev"
+desktop-file-utils qt6-translations-l10n libflint-dev libflint-arb-dev libgmp-dev \
+libharfbuzz-dev pkg-config fonts-texgyre-math"
 DEV_PACKAGES="clang-format xvfb xauth imagemagick valgrind"
 [ "$1" = "--dev" ] && PACKAGES="$PACKAGES $DEV_PACKAGES"
 missing=""

@@ -133,6 +133,68 @@ TEST(FastExpansion, FamiliesGiveThePassesResults) {
         }
 }
 
+// Products of binomials whose collected coefficients pass 1,000,000,000
+// while every product of integers stays within it: at the root, where the
+// passes multiply out in full before they collect, the shortcut takes them
+// and gives the passes' results, their limits included.
+std::string binomialProduct(std::mt19937& random) {
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    std::string f;
+    for (int k = pick(4, 11); k > 0; --k) {
+        const char* sign = pick(0, 3) == 0 ? "-" : "+";
+        const int scale = pick(0, 2) == 0 ? 1000 : 10;
+        f += std::string(f.empty() ? "" : "*") + "(x" + sign + std::to_string(pick(1, scale)) + ")";
+    }
+    return f;
+}
+
+TEST(FastExpansion, CollectedCoefficientsBeyondTheLimitGiveThePassesResults) {
+    expectSameResult(product(12), 20'000'000);
+    // A product of integers beyond the limit, and a sum of constants.
+    expectSameResult("(32768*x+1)*(32768*y+1)*(z+1)^2");
+    expectSameResult("(x+30000)^2*(y+1)^2+(x+30000)^2*(z+1)^2");
+    std::mt19937 random(12);
+    for (int k = 0; k < 150; ++k)
+        expectSameResult(binomialProduct(random), 20'000'000);
+}
+
+// A whole product that the passes would multiply out past the node cap, its
+// coefficients beyond the limit: the outcome is theirs, known at once; where
+// the work left is too small to be sure, the passes run and reach it.
+struct TLimitCase {
+    const char* Formula;
+    std::size_t Nodes;
+    std::uint64_t Work;
+};
+
+void PrintTo(const TLimitCase& c, std::ostream* os) {
+    *os << c.Formula << " " << c.Nodes << " nodes " << c.Work << " steps";
+}
+
+class LimitOutcome : public ::testing::TestWithParam<TLimitCase> {};
+
+const TLimitCase LimitCases[] = {
+    {"(x+3)^18", 1'000'000, 80'000'000},
+    {"(x+3)^9*(y+3)^9", 1'000'000, 80'000'000},
+    {"(2*x+3*y+5)^15", 1'000'000, 80'000'000},
+    {"(x+1)^3*(y+2)^3*(z+3)^3*(a+4)^3*(b+5)^3*(c+6)^3*(d+7)^3", 1'000'000, 80'000'000},
+    {"(a+b)^40", 100'000, 1'000'000},
+    {"(x+3)^18", 100'000, 1'000'000},
+    {"(x+3)^18", 1'000'000, 2'000'000},
+};
+
+TEST_P(LimitOutcome, IsThePasses) {
+    const TLimitCase& c = GetParam();
+    const TOutcome stepwise = ExactOutcome(c.Formula, true, c.Work, c.Nodes);
+    const TOutcome fast = ExactOutcome(c.Formula, false, c.Work, c.Nodes);
+    EXPECT_NE(stepwise.Abandoned, "");
+    EXPECT_EQ(fast.Abandoned, stepwise.Abandoned);
+}
+
+INSTANTIATE_TEST_SUITE_P(FastExpansion, LimitOutcome, ::testing::ValuesIn(LimitCases));
+
 // Where the stepwise schedule gives up: the result, evaluated modulo a prime
 // at random points, equals the formula evaluated there.
 constexpr std::uint64_t Prime = 2305843009213693951; // 2^61 - 1
@@ -190,9 +252,12 @@ TEST(FastExpansion, BeyondThePassesTheCoefficientsAreTheTrueOnes) {
 }
 
 TEST(FastExpansion, DeclinesWhereACoefficientWouldPassTheLimit) {
-    // C(33, 16) > 1,000,000,000: the passes run, and stop at a limit.
-    EXPECT_NE(ExactResult("(a+b)^32", false, 2'000'000), "");
-    EXPECT_EQ(ExactResult("(a+b)^33", false, 2'000'000), "");
+    // C(34, 17) > 2^31 - 1, what the passes collect like terms into: they
+    // run, and stop at a limit. C(33, 16) > 1,000,000,000 is collected.
+    EXPECT_NE(ExactResult("(a+b)^33", false, 2'000'000), "");
+    EXPECT_EQ(ExactResult("(a+b)^34", false, 2'000'000), "");
+    // (2*a+b)^30 has a product 2^30 of its integers beyond the limit.
+    EXPECT_EQ(ExactResult("(2*a+b)^30", false, 2'000'000), "");
 }
 
 } // namespace

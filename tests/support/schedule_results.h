@@ -14,27 +14,42 @@
 
 namespace vorn::testing {
 
-// The result in the tree format, or "" when the formula does not read or the
-// limits stop the calculation. rand() starts from the same state each time.
-inline std::string ExactResult(std::string_view text, bool stepwise,
-                               std::uint64_t workLimit = 20'000'000,
-                               std::size_t nodeLimit = CommandNodeLimit) {
-    std::string line;
+// The outcome of the exact calculation of a formula: the result in the tree
+// format, or the message of the limit that stopped it ("" when the formula
+// does not read). rand() starts from the same state each time.
+struct TOutcome {
+    std::string Line;
+    std::string Abandoned;
+};
+
+inline TOutcome ExactOutcome(std::string_view text, bool stepwise,
+                             std::uint64_t workLimit = 20'000'000,
+                             std::size_t nodeLimit = CommandNodeLimit) {
+    TOutcome outcome;
     SetStepwiseSchedule(stepwise);
     restartRandom();
-    std::string abandoned = GuardCommand(
+    outcome.Abandoned = GuardCommand(
         [&] {
             PNode formula = ReadFormula(text);
             if (formula == nullptr) return;
             PNode result = ExactCalculation(formula);
-            line = TreeLine(result);
+            outcome.Line = TreeLine(result);
             FreeTree(result);
             FreeTree(formula);
         },
         nodeLimit,
         workLimit);
     SetStepwiseSchedule(false);
-    return abandoned.empty() ? line : std::string();
+    return outcome;
+}
+
+// The result in the tree format, or "" when the formula does not read or the
+// limits stop the calculation.
+inline std::string ExactResult(std::string_view text, bool stepwise,
+                               std::uint64_t workLimit = 20'000'000,
+                               std::size_t nodeLimit = CommandNodeLimit) {
+    TOutcome outcome = ExactOutcome(text, stepwise, workLimit, nodeLimit);
+    return outcome.Abandoned.empty() ? outcome.Line : std::string();
 }
 
 } // namespace vorn::testing
