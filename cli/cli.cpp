@@ -126,9 +126,9 @@ class Session {
     }
 
     // The pictures of the last formula, once every line is out.
-    void writePictures(PngWriter writePng) {
+    void writePictures(PictureWriter writePicture) {
         out_.flush();
-        if (options_.pngFile.empty() && options_.svgFile.empty()) return;
+        if (!wantsPicture()) return;
         if (!lastAbandoned_.empty())
             return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
         if (shown_ == nullptr)
@@ -136,8 +136,11 @@ class Session {
                                 : options_.command == CliCommand::Solve
                                     ? CliMessage::NoPictureUnsolved
                                     : CliMessage::NoPictureDerive));
+        if (options_.usual && !TextbookFontAvailable())
+            return fail(std::string(TextbookFontMissingMessage));
         if (!options_.svgFile.empty()) writeSvgFile();
-        if (!options_.pngFile.empty()) writePngFile(writePng);
+        if (!options_.pngFile.empty()) writeQtFile(writePicture, CliPicture::Png, options_.pngFile);
+        if (!options_.pdfFile.empty()) writeQtFile(writePicture, CliPicture::Pdf, options_.pdfFile);
     }
 
     int status() const { return status_; }
@@ -215,8 +218,11 @@ class Session {
     }
 
     // The picture is that of the last formula, kept only when one is asked for.
+    bool wantsPicture() const {
+        return !options_.pngFile.empty() || !options_.svgFile.empty() || !options_.pdfFile.empty();
+    }
     void keep(PNode root) {
-        if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);
+        if (!wantsPicture()) return FreeTree(root);
         shown_ = root;
     }
     void forget() {
@@ -239,8 +245,6 @@ class Session {
 
     void writeSvgFile() {
         std::string svg, error;
-        if (options_.usual && !TextbookFontAvailable())
-            return fail(std::string(TextbookFontMissingMessage));
         std::string abandoned = GuardCommand([&] {
             svg = options_.usual ? TextbookSvg(LayTextbookPicture(shown_, TTextbookStyle()))
                                  : FormulaSvg(shown_);
@@ -250,10 +254,13 @@ class Session {
         if (!WritePictureFile(options_.svgFile, svg, error)) fail(error);
     }
 
-    void writePngFile(PngWriter writePng) {
-        if (writePng == nullptr) return fail(CliText(CliMessage::PngUnavailable));
+    void writeQtFile(PictureWriter writePicture, CliPicture kind, const std::string& path) {
+        if (writePicture == nullptr)
+            return fail(CliText(kind == CliPicture::Png ? CliMessage::PngUnavailable
+                                                        : CliMessage::PdfUnavailable));
         std::string error;
-        std::string abandoned = GuardCommand([&] { writePng(shown_, options_.pngFile, error); });
+        std::string abandoned =
+            GuardCommand([&] { writePicture(shown_, kind, options_.usual, path, error); });
         if (!abandoned.empty()) error = abandoned;
         if (!error.empty()) fail(error);
     }
@@ -273,7 +280,7 @@ class Session {
     bool tooLarge_ = false; // the factored form of the formula passed the integer limit
 };
 
-int runFormulas(const CliOptions& options, PngWriter writePng) {
+int runFormulas(const CliOptions& options, PictureWriter writePicture) {
     int status = StatusOk;
     RunOnLargeStack([&] {
         Session session(options);
@@ -283,7 +290,7 @@ int runFormulas(const CliOptions& options, PngWriter writePng) {
             else
                 session.formula(f);
         }
-        session.writePictures(writePng);
+        session.writePictures(writePicture);
         status = session.status();
     });
     return status;
@@ -291,7 +298,7 @@ int runFormulas(const CliOptions& options, PngWriter writePng) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv, PngWriter writePng) {
+int RunCommandLine(int argc, char** argv, PictureWriter writePicture) {
     CliOptions options;
     std::string error;
     if (!ParseCliOptions(argc, argv, options, error)) {
@@ -311,7 +318,7 @@ int RunCommandLine(int argc, char** argv, PngWriter writePng) {
             out.flush();
             return StatusOk;
         }
-        return runFormulas(options, writePng);
+        return runFormulas(options, writePicture);
     } catch (const StreamError& e) {
         Complain(e.what());
         return StatusStreams;
