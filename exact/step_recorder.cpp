@@ -152,7 +152,8 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
         PNode tree = BuildTree(pending_);
         ToStepDisplayForm(tree);
         step.shape = shaper_(tree);
-        step.holdsError = HoldsErrorLeaf(tree);
+        // Looked for only once the calculation made an error leaf.
+        step.holdsError = errorsSeen_ == errorsBefore_ || HoldsErrorLeaf(tree);
         // A step that reads as the last one is not kept: it needs neither its
         // name, its text (unless its shape differs), its flat tree nor teaching.
         if (step.shape != kept_.back().shape) {
