@@ -262,9 +262,10 @@ TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItCopies) {
 // counts each: the recorder takes it of the whole tree after each pass call.
 TEST(CalculationStepsLimits, TheShapeCountsEveryNodeItVisits) {
     PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
-    WorkDone = 0;
+    TCommand command;
+    CommandScope scope(command);
     OrderFreeShape(tree);
-    EXPECT_GE(WorkDone, 31u);
+    EXPECT_GE(command.WorkDone, 31u);
     FreeTree(tree);
 }
 

@@ -53,10 +53,10 @@ TEST_F(TermOrder, TheSelectionSortCountsTheChainNodesItSweeps) {
     for (int k = 1; k < 12; ++k)
         sum += "+rac(x" + std::to_string(k) + ")";
     PNode n = read(sum);
-    WorkDone = 0;
+    command_.WorkDone = 0;
     SortOperandsBySelection(n, nkPlus);
     const std::uint64_t swept = 10 * 11 / 2, compared = 11 * 12 / 2;
-    EXPECT_GE(WorkDone, 4 * swept + 4 * compared);
+    EXPECT_GE(command_.WorkDone, 4 * swept + 4 * compared);
     FreeTree(n);
 }
 
