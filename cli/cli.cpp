@@ -100,7 +100,7 @@ class Session {
             root = ReadFormula(ansi, readError);
             if (root == nullptr) return;
             refusal = calculate(root, steps);
-            if (refusal.empty()) text = formatted(lineTree(root), options_);
+            if (refusal.empty()) text = lineText(root, steps);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)
@@ -153,8 +153,21 @@ class Session {
         for (std::size_t k = 1; k < s.size(); ++k) {
             if (k + 1 == s.size() && steps.Omitted > 0)
                 out_.line("  " + OmittedStepsText(steps.Omitted));
-            out_.line("  " + s[k].Name + " : " + s[k].Text);
+            stepLine_.assign("  ").append(s[k].Name).append(" : ").append(s[k].Text);
+            out_.line(stepLine_);
         }
+    }
+
+    // The line of the formula. An exact calculation's steps begin with the
+    // formula's text and end with the result's: its line joins them rather
+    // than writing both again.
+    std::string lineText(const TNode* root, const TCalculationSteps& steps) const {
+        const bool joined = options_.command == CliCommand::Exact &&
+                            options_.format == CliFormat::Text && !steps.Steps.empty() &&
+                            root->Kind == nkEqual && !IsStatementKind(root->Child[1]->Kind) &&
+                            root->Child[1]->Kind != nkEqual && root->Child[1]->Kind != nkApprox;
+        if (!joined) return formatted(lineTree(root), options_);
+        return steps.Steps.front().Text + " = " + steps.Steps.back().Text;
     }
 
     // The command on the formula, with the steps of an exact calculation or
@@ -259,6 +272,7 @@ class Session {
 
     const CliOptions& options_;
     TStandardOutput out_;
+    std::string stepLine_; // a step's line, its room kept from one line to the next
     PNode shown_ = nullptr;
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
     bool notDerived_ = false;   // the last formula was read but has no derivative
