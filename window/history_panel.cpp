@@ -119,12 +119,21 @@ int THistoryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(history.entries().size());
 }
 
+void THistoryModel::SetPictureStyle(const TPictureStyle& shown) {
+    style = shown;
+    style.Zoom = MinZoom;
+    style.DevicePixelRatio = 1.0;
+    style.MaxWidth = 0;
+    pictures.clear();
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+}
+
 QImage THistoryModel::Picture(int row) const {
     const THistoryEntry& entry = history.entries()[std::size_t(row)];
     const QString key = keyOf(entry);
     if (QImage* kept = pictures.object(key)) return *kept;
     QImage picture;
-    withTree(entry, [&](PNode tree) { picture = FormulaPicture(tree); });
+    withTree(entry, [&](PNode tree) { picture = ScreenPicture(tree, style); });
     pictures.insert(key, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
     return picture;
 }
@@ -207,25 +216,36 @@ void THistoryPanel::ShowEntryMenu() {
     EntryMenu->popup(List->viewport()->mapToGlobal(List->visualRect(current).center()));
 }
 
+// An entry without a picture (the signs ⇔ and d/dx) is copied as its text.
 void THistoryPanel::copyEntry(const char* how) {
     const int row = List->currentIndex().row();
     if (row < 0) return;
     const THistoryEntry& entry = Model->History().entries()[std::size_t(row)];
-    auto* data = new QMimeData;
     const QString text = THistoryModel::Text(entry);
-    data->setText(text);
-    QString said = QString::fromUtf8("Texte copié dans le presse-papiers.");
+    QMimeData* data = nullptr;
+    QString said = QString::fromUtf8("Image copiée dans le presse-papiers.");
+    if (QString(how) == "image")
+        withTree(entry, [&](PNode tree) {
+            data = CopiedPicture(tree, Model->PictureStyle(), text.toStdString());
+        });
+    if (!data) {
+        data = new QMimeData;
+        data->setText(text);
+        said = QString::fromUtf8("Texte copié dans le presse-papiers.");
+    }
     if (QString(how) == "latex") {
         std::string latex;
-        withTree(entry, [&](PNode tree) { latex = FormulaLatex(tree); });
+        const TWriting writing = WritingOf(Model->PictureStyle());
+        withTree(entry, [&](PNode tree) { latex = FormulaLatex(tree, writing); });
         data->setText(QString::fromStdString(latex));
         said = QString::fromUtf8("LaTeX copié dans le presse-papiers.");
-    } else if (QString(how) == "image") {
-        data->setImageData(Model->Picture(row));
-        said = QString::fromUtf8("Image copiée dans le presse-papiers.");
     }
     QGuiApplication::clipboard()->setMimeData(data);
     emit Said(said);
+}
+
+void THistoryPanel::SetPictureStyle(const TPictureStyle& style) {
+    Model->SetPictureStyle(style);
 }
 
 void THistoryPanel::Record(const THistoryEntry& entry) {

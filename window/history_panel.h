@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "window/formula_history.h"
+#include "window/window_picture.h"
 
 class QListView;
 class QMenu;
@@ -28,6 +29,9 @@ class THistoryModel : public QAbstractListModel {
     void Remove(int row);
     void Clear();
     void Assign(std::vector<THistoryEntry> entries);
+    // The pictures in the window's writing, at 100 % and without breaks.
+    void SetPictureStyle(const TPictureStyle& style);
+    const TPictureStyle& PictureStyle() const { return style; }
     // The picture of an entry at its full size (null when it cannot be drawn).
     QImage Picture(int row) const;
     // The text of an entry: "1/2+1/3 = 5/6 ≈ 0.83333333".
@@ -38,6 +42,7 @@ class THistoryModel : public QAbstractListModel {
 
   private:
     FormulaHistory history;
+    TPictureStyle style;
     mutable QCache<QString, QImage> pictures{8 * 1024 * 1024};
 };
 
@@ -54,6 +59,9 @@ class THistoryPanel : public QDockWidget {
 
     void Record(const THistoryEntry& entry);
     void Clear();
+    // Draws the entries in the window's writing; the copies take its
+    // background.
+    void SetPictureStyle(const TPictureStyle& style);
     // The context menu of the current entry, at its place in the list.
     void ShowEntryMenu();
 

@@ -5,9 +5,6 @@
 
 #include "cli/cli_files.h"
 #include "display/formula_picture.h"
-#include "display/svg_export.h"
-#include "window/pdf_document.h"
-#include "window/qt_canvas.h"
 
 namespace vorn {
 namespace {
@@ -21,23 +18,15 @@ QByteArray pngBytes(const QImage& shown) {
     return bytes;
 }
 
-// Black on white, as the picture is shown.
-QByteArray pdfBytes(PNode root, int zoom) {
-    const QSize size = LayFormulaPicture(root, zoom);
-    return PdfDocument(size, [&](QPainter& painter) {
-        painter.fillRect(QRect(QPoint(), size), Qt::white);
-        PaintFormulaPicture(painter, root, zoom);
-    });
-}
-
-QByteArray pictureBytes(PNode root, const QImage& shown, int zoom, TPictureFormat format) {
+QByteArray pictureBytes(PNode root, const QImage& shown, const TPictureStyle& style,
+                        TPictureFormat format) {
     switch (format) {
     case TPictureFormat::Png:
         return pngBytes(shown);
     case TPictureFormat::Svg:
-        return QByteArray::fromStdString(FormulaSvg(root, zoom));
+        return PictureSvg(root, style);
     case TPictureFormat::Pdf:
-        return pdfBytes(root, zoom);
+        return PicturePdf(root, style);
     }
     return {};
 }
@@ -50,9 +39,9 @@ TPictureFormat PictureFormatOf(const QString& path) {
     return TPictureFormat::Png;
 }
 
-bool SavePictureFile(PNode root, const QImage& shown, int zoom, const QString& path,
-                     std::string& error) {
-    const QByteArray bytes = pictureBytes(root, shown, zoom, PictureFormatOf(path));
+bool SavePictureFile(PNode root, const QImage& shown, const TPictureStyle& style,
+                     const QString& path, std::string& error) {
+    const QByteArray bytes = pictureBytes(root, shown, style, PictureFormatOf(path));
     if (bytes.isEmpty()) {
         error = PictureTooLargeMessage;
         return false;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The picture shown, saved to a file: PNG (the picture at its zoom and
-// density, tagged with its resolution), SVG (the command line's drawing,
-// shown at the zoom) or PDF (the picture painted as vectors, at its size on
-// the screen). The file is written whole beside the target and then renamed
-// over it, so that a failed write leaves the old file as it was.
+// The picture shown, saved to a file in the writing shown: PNG (the picture
+// at its zoom and density, tagged with its resolution), SVG or PDF (the
+// picture as vectors, at its size on the screen). The file is written whole beside the target and
+// then renamed over it, so that a failed write leaves the old file as it was.
 #include <QImage>
 #include <QString>
 #include <string>
 
 #include "tree/node.h"
+#include "window/window_picture.h"
 
 namespace vorn {
 
@@ -20,7 +20,7 @@ TPictureFormat PictureFormatOf(const QString& path);
 
 // Writes the picture of root to path; false with a French message naming the
 // file and the system's reason in error.
-bool SavePictureFile(PNode root, const QImage& shown, int zoom, const QString& path,
-                     std::string& error);
+bool SavePictureFile(PNode root, const QImage& shown, const TPictureStyle& style,
+                     const QString& path, std::string& error);
 
 } // namespace vorn

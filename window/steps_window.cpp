@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "display/formula_picture.h"
@@ -17,9 +18,24 @@
 #include "tree/node_store.h"
 #include "window/light_palette.h"
 #include "window/program_icon.h"
-#include "window/qt_canvas.h"
 
 namespace vorn {
+namespace {
+
+// Runs use on the tree of a step, within the limits of a command and on a
+// large stack (a step's tree may be deep); the message of its abandonment,
+// or "".
+std::string withStepTree(const TCalculationStep& step, const std::function<void(PNode)>& use) {
+    return GuardCommand([&] {
+        RunOnLargeStack([&] {
+            PNode tree = StepTree(step);
+            use(tree);
+            if (tree != nullptr) FreeTree(tree);
+        });
+    });
+}
+
+} // namespace
 
 TStepsWindow::TStepsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName("StepsWindow");
@@ -66,15 +82,15 @@ void TStepsWindow::PlaceBeside(const QWidget* main) {
                           screen->availableGeometry()));
 }
 
-void TStepsWindow::ShowSteps(const TCalculationSteps& steps, int zoom) {
-    SetSteps(steps, zoom);
+void TStepsWindow::ShowSteps(const TCalculationSteps& steps, const TPictureStyle& style) {
+    SetSteps(steps, style);
     show();
     raise();
     activateWindow();
 }
 
-void TStepsWindow::SetSteps(const TCalculationSteps& steps, int zoom) {
-    shownZoom = zoom;
+void TStepsWindow::SetSteps(const TCalculationSteps& steps, const TPictureStyle& style) {
+    shownStyle = style;
     while (QLayoutItem* item = listLayout->takeAt(0)) {
         delete item->widget(); // none for a spacing
         delete item;
@@ -111,9 +127,8 @@ void TStepsWindow::addStep(const TCalculationStep& step) {
         shown->setPixmap(QPixmap::fromImage(picture));
         auto* copy = new QAction(QString::fromUtf8("Copier l'image"), shown);
         copy->setObjectName("CopyStepAction");
-        const std::string text = step.Text;
         connect(copy, &QAction::triggered, shown,
-                [picture, text] { CopyStepPicture(picture, text); });
+                [step, style = pictureStyle()] { CopyStepPicture(step, style); });
         shown->addAction(copy);
         shown->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
@@ -127,28 +142,32 @@ void TStepsWindow::addNote(const QString& text) {
     listLayout->addWidget(note);
 }
 
-// The picture as the main window draws it, within the limits of a command
-// and on a large stack (a step's tree may be deep); null with the reason
-// when it cannot be drawn.
+// The main window's writing and zoom, at this window's density and within
+// the width of its list.
+TPictureStyle TStepsWindow::pictureStyle() const {
+    TPictureStyle style = shownStyle;
+    style.DevicePixelRatio = devicePixelRatioF();
+    const QMargins margins = listLayout->contentsMargins();
+    const int scrollBar = Area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The window's own width: the list is laid out only once it is shown.
+    style.MaxWidth = std::max(1, width() - scrollBar - margins.left() - margins.right());
+    return style;
+}
+
+// The picture as the main window draws it; null with the reason when it
+// cannot be drawn.
 QImage TStepsWindow::pictureOf(const TCalculationStep& step, std::string& failure) const {
     QImage picture;
-    const qreal ratio = devicePixelRatioF();
-    failure = GuardCommand([&] {
-        RunOnLargeStack([&] {
-            PNode tree = StepTree(step);
-            picture = FormulaPicture(tree, ratio, shownZoom);
-            if (tree != nullptr) FreeTree(tree);
-        });
-    });
+    const TPictureStyle style = pictureStyle();
+    failure = withStepTree(step, [&](PNode tree) { picture = ScreenPicture(tree, style); });
     if (failure.empty() && picture.isNull()) failure = PictureTooLargeMessage;
     return picture;
 }
 
-void CopyStepPicture(const QImage& picture, const std::string& text) {
-    auto* data = new QMimeData;
-    data->setImageData(picture);
-    data->setText(QString::fromStdString(text));
-    QGuiApplication::clipboard()->setMimeData(data);
+void CopyStepPicture(const TCalculationStep& step, const TPictureStyle& style) {
+    QMimeData* data = nullptr;
+    withStepTree(step, [&](PNode tree) { data = CopiedPicture(tree, style, step.Text); });
+    if (data) QGuiApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace vorn

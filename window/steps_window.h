@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exact/calculation_steps.h"
+#include "window/window_picture.h"
 
 class QLabel;
 class QScrollArea;
@@ -21,12 +22,13 @@ class TStepsWindow : public QWidget {
   public:
     explicit TStepsWindow(QWidget* owner = nullptr);
 
-    // Shows the steps in place of those shown before, at the main window's
-    // zoom, and brings the window up.
-    void ShowSteps(const TCalculationSteps& steps, int zoom = 100);
+    // Shows the steps in place of those shown before, as the main window
+    // draws (its writing and zoom; the density and the width are this
+    // window's), and brings the window up.
+    void ShowSteps(const TCalculationSteps& steps, const TPictureStyle& style = {});
     // Shows the steps in place of those shown before, without raising the
     // window (for a refresh while it is open).
-    void SetSteps(const TCalculationSteps& steps, int zoom = 100);
+    void SetSteps(const TCalculationSteps& steps, const TPictureStyle& style = {});
     // Moves the window beside the main window, on the screen.
     void PlaceBeside(const QWidget* main);
 
@@ -38,11 +40,12 @@ class TStepsWindow : public QWidget {
     void addStep(const TCalculationStep& step);
     void addNote(const QString& text);
     QImage pictureOf(const TCalculationStep& step, std::string& failure) const;
+    TPictureStyle pictureStyle() const;
 
     QWidget* list;
     QVBoxLayout* listLayout;
     std::vector<QImage> pictures;
-    int shownZoom = 100;
+    TPictureStyle shownStyle;
 };
 
 // Where a window of size goes beside the main window: to its right, else to
@@ -51,6 +54,6 @@ QPoint StepsWindowPlace(const QRect& main, const QSize& size, const QRect& room)
 
 // Puts a step's picture and its formula text on the clipboard, as the main
 // window's copy does.
-void CopyStepPicture(const QImage& picture, const std::string& text);
+void CopyStepPicture(const TCalculationStep& step, const TPictureStyle& style);
 
 } // namespace vorn

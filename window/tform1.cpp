@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QToolButton>
 
+#include "display/textbook_picture.h"
 #include "window/about_box.h"
 #include "window/button_pictures.h"
 #include "window/formula_line.h"
@@ -67,6 +68,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     zoom = settings.Zoom;
     SetPreview(settings.Preview);
     SetRelaxed(settings.Relaxed);
+    SetCopyTransparent(settings.CopyTransparent);
+    SetTextbook(settings.Textbook && TextbookFontAvailable());
     resize(StartWidth, StartHeight);
     if (!settings.Geometry.isEmpty()) restoreGeometry(settings.Geometry);
     if (!settings.State.isEmpty()) restoreState(settings.State);
@@ -155,7 +158,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::saveSettings() {
-    SaveWindowSettings({zoom, preview, relaxed, saveGeometry(), saveState()});
+    TWindowSettings settings;
+    settings.Zoom = zoom;
+    settings.Preview = preview;
+    settings.Relaxed = relaxed;
+    settings.Textbook = textbook;
+    settings.CopyTransparent = copyTransparent;
+    settings.Geometry = saveGeometry();
+    settings.State = saveState();
+    SaveWindowSettings(settings);
 }
 
 bool TForm1::event(QEvent* event) {

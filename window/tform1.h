@@ -15,6 +15,7 @@
 #include "exact/calculation_steps.h"
 #include "tree/node.h"
 #include "window/formula_line.h"
+#include "window/window_picture.h"
 
 class QAction;
 class QFrame;
@@ -124,6 +125,17 @@ class TForm1 : public QMainWindow {
     // x², √2) before it is read.
     bool Relaxed() const { return relaxed; }
     void SetRelaxed(bool on);
+    // The écriture usuelle: the textbook picture in the window, the steps
+    // and the history, and in the copies and files; off, the design's
+    // picture. It needs the math font.
+    bool Textbook() const { return textbook; }
+    void SetTextbook(bool on);
+    // The background of a copied textbook picture: white or transparent.
+    bool CopyTransparent() const { return copyTransparent; }
+    void SetCopyTransparent(bool on);
+    // How the pictures are drawn now: the writing, the zoom, the screen's
+    // density and the width of the picture's area.
+    TPictureStyle PictureStyle() const;
 
     // What the status line says of a command that has no formula to work on.
     static const QString NoFormula;
@@ -142,6 +154,7 @@ class TForm1 : public QMainWindow {
     void createPanel();
     void createPicture();
     void createCommands();
+    void createCopyBackgroundMenu();
     void addCommand(const TCommandRow& row);
     QToolButton* addButton(const TButtonRow& place, QAction* action);
     // Up (-1) or Down (+1) in the entry line.
@@ -171,6 +184,9 @@ class TForm1 : public QMainWindow {
     // Puts the text on the clipboard and says so.
     void copyText(const std::string& text, const char* mimeType, const char* said);
     void showZoom();
+    // The steps window, when it is open, shows the last steps as the window
+    // draws now.
+    void refreshSteps();
     // Runs a calculation of the formula shown and redraws it when it changed;
     // an abandoned one is not run again until the formula changes.
     enum class TOutcome { Changed, Unchanged, Abandoned };
@@ -196,7 +212,13 @@ class TForm1 : public QMainWindow {
     int zoom = 100;
     bool preview = true;
     bool relaxed = true;
+    bool textbook = false;
+    bool copyTransparent = false;
     QAction* relaxedAction = nullptr;
+    QAction* textbookAction = nullptr;
+    QAction* whiteCopyAction = nullptr;
+    QAction* transparentCopyAction = nullptr;
+    QMenu* copyBackgroundMenu = nullptr;
     QAction* previewAction = nullptr;
     QAction* historyAction = nullptr;
     // The formula texts on which each calculation was abandoned.

@@ -82,7 +82,7 @@ void TForm1::runAlgebra(const char* action,
         showValue();
         recordShown(action);
         lastSteps = std::move(steps);
-        if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps, zoom);
+        refreshSteps();
     }
     say(message.empty() ? calculatedNote() : sentence(message));
 }

@@ -3,11 +3,13 @@
 // entry and its keys, with its text, hint and keys written once in the table
 // below. Adding a command is adding a row.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QMenu>
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "display/textbook_picture.h"
 #include "window/button_pictures.h"
 #include "window/french_keys.h"
 #include "window/tform1.h"
@@ -99,6 +101,7 @@ const TCommandRow Commands[] = {
     {"ActualSizeAction", "Taille réelle", "", "Ctrl+0", &TForm1::ActualSize},
     {"PreviewAction", "Aperçu en direct", "", "Ctrl+Shift+A", nullptr, {}, false, true},
     {"RelaxedAction", "Saisie souple", "", "Ctrl+Shift+S", nullptr, {}, false, true},
+    {"TextbookAction", "Écriture usuelle", "", "Ctrl+Shift+U", nullptr, {}, false, true},
     {"HelpAction",
      "Aide",
      "",
@@ -146,6 +149,35 @@ void TForm1::createCommands() {
     connect(previewAction, &QAction::toggled, this, &TForm1::SetPreview);
     relaxedAction = findChild<QAction*>("RelaxedAction");
     connect(relaxedAction, &QAction::toggled, this, &TForm1::SetRelaxed);
+    textbookAction = findChild<QAction*>("TextbookAction");
+    connect(textbookAction, &QAction::toggled, this, &TForm1::SetTextbook);
+    // Without its font the entry says what to install.
+    if (!TextbookFontAvailable()) {
+        textbookAction->setEnabled(false);
+        textbookAction->setText(QString::fromUtf8(
+            "Écriture usuelle : police mathématique introuvable (fonts-texgyre-math)"));
+    }
+    createCopyBackgroundMenu();
+}
+
+// "Fond de l'image copiée", after "Écriture usuelle": the background of the
+// textbook picture copied, white or transparent, one of the two checked.
+void TForm1::createCopyBackgroundMenu() {
+    copyBackgroundMenu = new QMenu(QString::fromUtf8("Fond de l'image copiée"), Menu);
+    copyBackgroundMenu->setObjectName("CopyBackgroundMenu");
+    auto* choice = new QActionGroup(copyBackgroundMenu);
+    whiteCopyAction = choice->addAction("Blanc");
+    whiteCopyAction->setObjectName("WhiteCopyAction");
+    transparentCopyAction = choice->addAction("Transparent");
+    transparentCopyAction->setObjectName("TransparentCopyAction");
+    for (QAction* action : choice->actions()) {
+        action->setCheckable(true);
+        copyBackgroundMenu->addAction(action);
+    }
+    whiteCopyAction->setChecked(true);
+    connect(transparentCopyAction, &QAction::toggled, this, &TForm1::SetCopyTransparent);
+    const QList<QAction*> entries = Menu->actions();
+    Menu->insertMenu(entries.value(entries.indexOf(textbookAction) + 1), copyBackgroundMenu);
 }
 
 void TForm1::addCommand(const TCommandRow& row) {

@@ -29,6 +29,7 @@
 #include "window/qt_canvas.h"
 #include "window/steps_window.h"
 #include "window/tform1.h"
+#include "window/window_picture.h"
 
 namespace vorn {
 namespace {
@@ -109,6 +110,11 @@ TLineRead readLine(const QString& line, bool relaxed) {
     read.Status = message + " (caractère " + std::to_string(error.ErrorPosition) + ")" +
                   (hint.empty() ? "" : " " + hint);
     return read;
+}
+
+QString pictureTooLarge() {
+    return QString::fromUtf8(PictureTooLargeMessage.data(),
+                             qsizetype(PictureTooLargeMessage.size()));
 }
 
 // A line that ends with "=" after a formula that reads: the formula.
@@ -232,12 +238,12 @@ void TForm1::ShowFormula() {
 // box "Vorn" once for each formula and zoom when boxes are wanted.
 void TForm1::showPicture(bool boxes) {
     if (!Formula) return;
-    const qreal ratio = devicePixelRatioF();
+    const TPictureStyle style = PictureStyle();
     QImage made;
     std::string text;
     const std::string abandoned = attempt(
         [&] {
-            made = FormulaPicture(Formula, ratio, zoom);
+            made = ScreenPicture(Formula, style);
             text = FormulaText(Formula);
         },
         TStack::Large);
@@ -246,8 +252,7 @@ void TForm1::showPicture(bool boxes) {
         return StatusLine->setText(QString::fromStdString(abandoned));
     }
     if (made.isNull()) {
-        StatusLine->setText(QString::fromUtf8(PictureTooLargeMessage.data(),
-                                              qsizetype(PictureTooLargeMessage.size())));
+        StatusLine->setText(pictureTooLarge());
         if (boxes && (tooLargeSaidAt != changes || tooLargeZoom != zoom)) {
             tooLargeSaidAt = changes;
             tooLargeZoom = zoom;
@@ -268,10 +273,10 @@ void TForm1::InsButtonClick() {
 
 void TForm1::CopyButtonClick() {
     if (!Formula || picture.isNull()) return say(NothingToCopy);
-    // The formula's text goes beside the picture, for pasting into a text editor.
-    auto* data = new QMimeData;
-    data->setImageData(picture);
-    data->setText(QString::fromStdString(shownText));
+    QMimeData* data = nullptr;
+    const TPictureStyle style = PictureStyle();
+    if (!guarded([&] { data = CopiedPicture(Formula, style, shownText); })) return;
+    if (!data) return say(pictureTooLarge());
     QGuiApplication::clipboard()->setMimeData(data);
     say(QString::fromUtf8("Image copiée dans le presse-papiers."));
 }
@@ -325,7 +330,7 @@ void TForm1::CalcButtonClick() {
     say(calculatedNote());
     recordShown("CalcAction");
     lastSteps = std::move(steps);
-    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps, zoom);
+    refreshSteps();
 }
 
 void TForm1::EnvButtonClick() {

@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QStyle>
 
 #include "display/latex_writer.h"
 #include "display/mathml_writer.h"
 #include "tree/command_guard.h"
+#include "window/history_panel.h"
 #include "window/message_boxes.h"
 #include "window/picture_files.h"
 #include "window/qt_canvas.h"
@@ -46,14 +50,16 @@ void TForm1::CopyTextClick() {
 void TForm1::CopyLatexClick() {
     std::string text;
     if (!Formula) return say(NothingToCopy);
-    if (guarded([&] { text = FormulaLatex(Formula); }))
+    const TWriting writing = WritingOf(PictureStyle());
+    if (guarded([&] { text = FormulaLatex(Formula, writing); }))
         copyText(text, nullptr, "LaTeX copié dans le presse-papiers.");
 }
 
 void TForm1::CopyMathmlClick() {
     std::string text;
     if (!Formula) return say(NothingToCopy);
-    if (guarded([&] { text = FormulaMathml(Formula); }))
+    const TWriting writing = WritingOf(PictureStyle());
+    if (guarded([&] { text = FormulaMathml(Formula, writing); }))
         copyText(text, "application/mathml+xml", "MathML copié dans le presse-papiers.");
 }
 
@@ -71,7 +77,8 @@ bool TForm1::SavePicture(const QString& path) {
     if (!Formula) return false;
     std::string error;
     bool saved = false;
-    if (!guarded([&] { saved = SavePictureFile(Formula, picture, zoom, path, error); }))
+    const TPictureStyle style = PictureStyle();
+    if (!guarded([&] { saved = SavePictureFile(Formula, picture, style, path, error); }))
         return false;
     if (!saved) {
         ShowCommandError(this, error);
@@ -84,7 +91,7 @@ bool TForm1::SavePicture(const QString& path) {
 void TForm1::StepsClick() {
     const bool opening = !stepsWindow || !stepsWindow->isVisible();
     if (!stepsWindow) stepsWindow = new TStepsWindow(this);
-    stepsWindow->ShowSteps(lastSteps, zoom);
+    stepsWindow->ShowSteps(lastSteps, PictureStyle());
     if (opening) stepsWindow->PlaceBeside(this);
 }
 
@@ -95,7 +102,7 @@ void TForm1::SetZoom(int percent) {
     saveSettings();
     ShowFormula();
     showZoom();
-    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps, zoom);
+    refreshSteps();
 }
 
 void TForm1::ZoomIn() {
@@ -121,6 +128,43 @@ void TForm1::SetRelaxed(bool on) {
     relaxed = on;
     saveSettings();
     if (!Edit1->text().isEmpty()) Edit1Change();
+}
+
+void TForm1::SetTextbook(bool on) {
+    textbookAction->setChecked(on);
+    copyBackgroundMenu->menuAction()->setEnabled(on);
+    if (on == textbook) return;
+    textbook = on;
+    saveSettings();
+    ShowFormula();
+    History->SetPictureStyle(PictureStyle());
+    refreshSteps();
+}
+
+void TForm1::SetCopyTransparent(bool on) {
+    (on ? transparentCopyAction : whiteCopyAction)->setChecked(true);
+    if (on == copyTransparent) return;
+    copyTransparent = on;
+    saveSettings();
+    History->SetPictureStyle(PictureStyle());
+    refreshSteps();
+}
+
+// A textbook formula breaks before it would need the horizontal scroll bar,
+// with room left for the vertical one.
+TPictureStyle TForm1::PictureStyle() const {
+    TPictureStyle style;
+    style.Textbook = textbook;
+    style.Zoom = zoom;
+    style.DevicePixelRatio = devicePixelRatioF();
+    const int scrollBar = PictureArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    style.MaxWidth = std::max(1, PictureArea->width() - scrollBar);
+    style.CopyTransparent = copyTransparent;
+    return style;
+}
+
+void TForm1::refreshSteps() {
+    if (stepsWindow && stepsWindow->isVisible()) stepsWindow->SetSteps(lastSteps, PictureStyle());
 }
 
 // Turned on, the preview shows the line at once.

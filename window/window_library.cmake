@@ -3,7 +3,7 @@
 # help page, desktop entry and AppStream record.
 set(WINDOW_SOURCES tform1.cpp tform1_handlers.cpp tform1_keys.cpp tform1_menu.cpp tform1_commands.cpp tform1_history.cpp tform1_algebra.cpp history_panel.cpp history_file.cpp save_dialog.cpp light_palette.cpp french_keys.cpp about_box.cpp
     help_window.cpp program_icon.cpp button_pictures.cpp message_boxes.cpp formula_history.cpp
-    steps_window.cpp formula_line.cpp busy_cursor.cpp picture_files.cpp window_settings.cpp french_translations.cpp
+    steps_window.cpp formula_line.cpp busy_cursor.cpp picture_files.cpp window_picture.cpp window_settings.cpp french_translations.cpp
     window_main.cpp resources/vorn.qrc)
 list(TRANSFORM WINDOW_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 add_library(vorn_window STATIC ${WINDOW_SOURCES})

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "display/textbook_picture.h"
 #include "window/qt_canvas.h"
 
 namespace vorn {
@@ -16,6 +17,8 @@ TWindowSettings LoadWindowSettings() {
     read.Zoom = std::clamp(settings.value("picture/zoom", MinZoom).toInt(), MinZoom, MaxZoom);
     read.Preview = settings.value("picture/preview", true).toBool();
     read.Relaxed = settings.value("input/relaxed", true).toBool();
+    read.Textbook = settings.value("picture/textbook", TextbookFontAvailable()).toBool();
+    read.CopyTransparent = settings.value("picture/copy-transparent", false).toBool();
     read.Geometry = settings.value("window/geometry").toByteArray();
     read.State = settings.value("window/state").toByteArray();
     return read;
@@ -26,6 +29,8 @@ void SaveWindowSettings(const TWindowSettings& settings) {
     stored.setValue("picture/zoom", settings.Zoom);
     stored.setValue("picture/preview", settings.Preview);
     stored.setValue("input/relaxed", settings.Relaxed);
+    stored.setValue("picture/textbook", settings.Textbook);
+    stored.setValue("picture/copy-transparent", settings.CopyTransparent);
     stored.setValue("window/geometry", settings.Geometry);
     stored.setValue("window/state", settings.State);
 }

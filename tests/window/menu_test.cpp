@@ -73,14 +73,18 @@ class MenuTest : public QObject {
                                  "Taille réelle",
                                  "Aperçu en direct",
                                  "Saisie souple",
+                                 "Écriture usuelle",
+                                 "Fond de l'image copiée",
                                  "Aide",
                                  "À propos…",
                                  "Quitter"};
         QStringList shown;
+        const QAction* submenu = form->findChild<QMenu*>("CopyBackgroundMenu")->menuAction();
         for (QAction* action : form->Menu->actions()) {
             if (action->isSeparator()) continue;
             shown << action->text();
-            QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
+            if (action != submenu)
+                QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
         }
         QStringList expected;
         for (const char* entry : entries)
@@ -143,6 +147,7 @@ class MenuTest : public QObject {
         QVERIFY(!clipboard()->hasImage());
         trigger("CopyImageAction");
         QCOMPARE(qvariant_cast<QImage>(clipboard()->imageData()), form->Picture());
+        QVERIFY(!clipboard()->hasFormat("image/svg+xml"));
         trigger("CopyLatexAction");
         QCOMPARE(clipboard()->text(), QString("\\frac{1}{2}+\\frac{1}{3} = \\frac{5}{6}"));
         trigger("CopyMathmlAction");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's settings and history of a test program live in a temporary
-// folder, never in the user's own; each call starts them empty.
+// folder, never in the user's own; each call starts them empty but for the
+// writing, the design's: the tests of the écriture usuelle turn it on.
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,8 @@ inline void UseTemporarySettings() {
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    QSettings(QStringLiteral("Vorn"), QStringLiteral("Vorn")).clear();
+    QSettings settings(QStringLiteral("Vorn"), QStringLiteral("Vorn"));
+    settings.clear();
+    settings.setValue("picture/textbook", false);
     QFile::remove(vorn::HistoryFilePath());
 }

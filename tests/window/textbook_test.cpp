@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The écriture usuelle in the window: the setting and its memory, the
+// picture in either writing, a long formula broken within the width, the
+// copy at 300 dpi beside its SVG, the vector PDF, the steps and the history.
+#include <QAction>
+#include <QClipboard>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "display/textbook_picture.h"
+#include "open_window.h"
+#include "temporary_settings.h"
+#include "tree/node_store.h"
+#include "window/history_panel.h"
+#include "window/steps_window.h"
+#include "window/tform1.h"
+
+using namespace vorn;
+
+class TextbookTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir folder;
+
+    void enter(const QString& line) { EnterLine(*form, line); }
+    void trigger(const char* action) { Trigger(*form, action); }
+    void reopen() {
+        form->close();
+        form = OpenWindow();
+    }
+    const QMimeData* clipboard() const { return QGuiApplication::clipboard()->mimeData(); }
+    QImage copiedImage() const { return qvariant_cast<QImage>(clipboard()->imageData()); }
+
+  private slots:
+    void init() {
+        if (!TextbookFontAvailable()) QSKIP("the math font is not installed");
+        UseTemporarySettings();
+        form = OpenWindow();
+        form->SetTextbook(true);
+    }
+    void cleanup() { form.reset(); }
+
+    void isOnAtFirstAndRemembered() {
+        form.reset();
+        QSettings(QStringLiteral("Vorn"), QStringLiteral("Vorn")).clear();
+        form = OpenWindow();
+        QVERIFY(form->Textbook());
+        QVERIFY(form->findChild<QAction*>("TextbookAction")->isChecked());
+        QVERIFY(!form->CopyTransparent());
+        trigger("TextbookAction");
+        trigger("TransparentCopyAction");
+        QVERIFY(!form->Textbook());
+        QVERIFY(form->CopyTransparent());
+        reopen();
+        QVERIFY(!form->Textbook());
+        QVERIFY(!form->findChild<QAction*>("TextbookAction")->isChecked());
+        QVERIFY(form->CopyTransparent());
+        QVERIFY(form->findChild<QAction*>("TransparentCopyAction")->isChecked());
+        QVERIFY(!form->findChild<QMenu*>("CopyBackgroundMenu")->menuAction()->isEnabled());
+        form->SetCopyTransparent(false);
+        form->SetTextbook(true);
+        reopen();
+        QVERIFY(form->Textbook());
+        QVERIFY(form->findChild<QAction*>("WhiteCopyAction")->isChecked());
+    }
+
+    // Off, the picture is the design's at every zoom, as before the setting;
+    // on, it is the textbook picture, antialiased even at 100 %.
+    void offGivesTheDesignsPictureAtEveryZoom() {
+        enter("(a+b)^2/rac(x)");
+        const QImage textbook = form->Picture();
+        QVERIFY(textbook.format() != QImage::Format_Mono);
+        form->SetTextbook(false);
+        for (int zoom : {100, 200, 400}) {
+            form->SetZoom(zoom);
+            QCOMPARE(form->Picture(),
+                     FormulaPicture(form->Formula, form->devicePixelRatioF(), zoom));
+        }
+        form->SetZoom(100);
+        QCOMPARE(form->Picture().format(), QImage::Format_Mono);
+        form->SetTextbook(true);
+        QCOMPARE(form->Picture(), textbook);
+        QCOMPARE(form->Picture(), ScreenPicture(form->Formula, form->PictureStyle()));
+    }
+
+    // The picture grows downwards instead of past the picture's area.
+    void aLongFormulaBreaksWithinTheWidth() {
+        form->resize(420, 400);
+        QCoreApplication::processEvents();
+        enter("(x+1)^9");
+        QTest::keyClick(form->Edit1, Qt::Key_Equal);
+        const QSizeF shown = form->Picture().deviceIndependentSize();
+        TPictureStyle oneLine = form->PictureStyle();
+        oneLine.MaxWidth = 0;
+        const QSizeF unbroken = ScreenPicture(form->Formula, oneLine).deviceIndependentSize();
+        QVERIFY2(unbroken.width() > form->PictureArea->width(), "the formula needs a break");
+        QVERIFY(shown.width() <= form->PictureStyle().MaxWidth);
+        QVERIFY(shown.height() > 1.5 * unbroken.height());
+    }
+
+    // 300 dpi: the size on paper that the picture has on a 96 dpi screen.
+    void copyIsAPictureAt300DpiBesideItsSvg() {
+        enter("(a+b)^2");
+        QTest::keyClick(form->Edit1, Qt::Key_Equal);
+        trigger("CopyImageAction");
+        const QImage copied = copiedImage();
+        const QSizeF screen = form->Picture().deviceIndependentSize();
+        QVERIFY(qAbs(copied.width() - screen.width() * 300 / 96) <= 2);
+        QVERIFY(qAbs(copied.height() - screen.height() * 300 / 96) <= 2);
+        QCOMPARE(copied.dotsPerMeterX(), 11811);
+        QCOMPARE(copied.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(clipboard()->text(), QString("(a+b)^2 = 2*a*b+a^2+b^2"));
+        const QByteArray svg = clipboard()->data("image/svg+xml");
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("<path"));
+        QVERIFY(svg.contains("fill=\"white\""));
+        trigger("TransparentCopyAction");
+        trigger("CopyImageAction");
+        QCOMPARE(copiedImage().pixelColor(0, 0).alpha(), 0);
+        QVERIFY(!clipboard()->data("image/svg+xml").contains("fill=\"white\""));
+    }
+
+    // The glyphs are paths: the PDF needs no font and holds no image.
+    void savesAVectorPdfWithoutFonts() {
+        enter("rac(rac(3)+2)/7");
+        const QString path = folder.filePath("usuelle.pdf");
+        QVERIFY(form->SavePicture(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(!pdf.contains("/Subtype /Image"));
+        QVERIFY(!pdf.contains("/FontFile"));
+    }
+
+    void copiesOfTextFollowTheWriting() {
+        enter("(a+b)^2");
+        QTest::keyClick(form->Edit1, Qt::Key_Equal);
+        trigger("CopyLatexAction");
+        QCOMPARE(clipboard()->text(), QString("(a+b)^{2} = a^{2}+2ab+b^{2}"));
+        trigger("CopyTextAction");
+        QCOMPARE(clipboard()->text(), QString("(a+b)^2 = 2*a*b+a^2+b^2"));
+    }
+
+    void stepsAndHistoryFollowTheWriting() {
+        enter("(a+b)^2");
+        QTest::keyClick(form->Edit1, Qt::Key_Equal);
+        trigger("StepsAction");
+        const TStepsWindow* steps = form->StepsWindow();
+        TPictureStyle textbook;
+        textbook.Textbook = true;
+        textbook.DevicePixelRatio = steps->devicePixelRatioF();
+        PNode shown = CopyTree(form->Formula->Child[1]);
+        QCOMPARE(steps->Pictures().back(), ScreenPicture(shown, textbook));
+        FreeTree(shown);
+        THistoryModel* history = form->History->Model;
+        const QImage entry = history->Picture(history->rowCount() - 1);
+        textbook.DevicePixelRatio = 1.0;
+        QCOMPARE(entry, ScreenPicture(form->Formula, textbook));
+        form->SetTextbook(false);
+        QCOMPARE(steps->Pictures().back().format(), QImage::Format_Mono);
+        QCOMPARE(history->Picture(history->rowCount() - 1), FormulaPicture(form->Formula));
+    }
+};
+
+QTEST_MAIN(TextbookTest)
+#include "textbook_test.moc"
