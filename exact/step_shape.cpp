@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tree/command.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 
