@@ -12,7 +12,6 @@
 #include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 
