@@ -5,7 +5,7 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
 
-#include "tree/work_limit.h"
+#include "tree/command.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tree/work_limit.h"
+#include "tree/command.h"
 
 namespace vorn {
 

@@ -4,8 +4,8 @@
 #include "approx/apply_real_function.h"
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
+#include "tree/command.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 

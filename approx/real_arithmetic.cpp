@@ -3,14 +3,19 @@
 
 #include <cmath>
 
+#include "tree/command.h"
+
 namespace vorn {
 
-std::int16_t RealError = 0;
-
 bool TakeRealError() {
-    bool pending = RealError != 0;
-    RealError = 0;
+    std::int16_t& error = ServedCommand().RealError;
+    bool pending = error != 0;
+    error = 0;
     return pending;
+}
+
+void SetRealError(std::int16_t code) {
+    ServedCommand().RealError = code;
 }
 
 TReal RealAdd(TReal a, TReal b) {
@@ -27,7 +32,7 @@ TReal RealMul(TReal a, TReal b) {
 
 TReal RealDiv(TReal a, TReal b) {
     if (b == 0) {
-        RealError = RealDivideByZero;
+        SetRealError(RealDivideByZero);
         return 0;
     }
     return guardedResult(static_cast<long double>(a) / static_cast<long double>(b));
@@ -35,7 +40,7 @@ TReal RealDiv(TReal a, TReal b) {
 
 TReal RealLn(TReal x) {
     if (x <= 0) {
-        RealError = RealInvalid;
+        SetRealError(RealInvalid);
         return 0;
     }
     return guardedResult(std::log(static_cast<long double>(x)));
@@ -45,7 +50,7 @@ TReal RealExp(TReal x) {
     // Beyond these bounds the result is certainly out of range (or below the
     // smallest real); deciding early keeps expl from raising its own flags.
     if (x > 100) {
-        RealError = RealOverflow;
+        SetRealError(RealOverflow);
         return 0;
     }
     if (x < -100) return 0;
@@ -60,10 +65,11 @@ TReal RealFrac(TReal x) {
 // stopping at the first failure; a negative n divides 1 by the positive power.
 static TReal integralPower(TReal a, TReal b) {
     int n = static_cast<int>(std::nearbyint(b));
+    const std::int16_t& error = ServedCommand().RealError;
     TReal p = 1;
-    for (int i = 0; std::abs(n) > i && RealError == 0; ++i)
+    for (int i = 0; std::abs(n) > i && error == 0; ++i)
         p = RealMul(p, a);
-    if (RealError != 0) return 0;
+    if (error != 0) return 0;
     return n > 0 ? p : RealDiv(1, p);
 }
 

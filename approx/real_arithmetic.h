@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Guarded real arithmetic. Every operation takes and returns values of the
-// real type; a failure stores a code in RealError and returns 0 (unless said
-// otherwise), and the computation goes on. Callers ask TakeRealError once a
-// whole computation is done. No floating-point trap, NaN or infinity escapes.
+// real type; a failure stores a code in the served command's RealError
+// (tree/command.h) and returns 0 (unless said otherwise), and the computation
+// goes on. Callers ask TakeRealError once a whole computation is done. No
+// floating-point trap, NaN or infinity escapes.
 #include <cstdint>
 
 #include "approx/real_type.h"
 
 namespace vorn {
 
-// The pending error: 0 none, 1 invalid operation, 2 division by zero,
-// 3 overflow. A later failure overwrites an earlier code.
-extern std::int16_t RealError;
+// The pending error, RealError: 0 none, 1 invalid operation, 2 division by
+// zero, 3 overflow. A later failure overwrites an earlier code.
 
 inline constexpr std::int16_t RealInvalid = 1;
 inline constexpr std::int16_t RealDivideByZero = 2;
@@ -20,6 +20,8 @@ inline constexpr std::int16_t RealOverflow = 3;
 
 // Returns whether an error was pending and clears it.
 bool TakeRealError();
+// Stores the code of a failure.
+void SetRealError(std::int16_t code);
 
 TReal RealAdd(TReal a, TReal b);
 TReal RealSub(TReal a, TReal b);
@@ -41,9 +43,9 @@ TReal RealFrac(TReal x);
 inline TReal guardedResult(long double x) {
     TReal r = 0;
     if (x != x)
-        RealError = RealInvalid;
+        SetRealError(RealInvalid);
     else if (!RoundToReal(x, r))
-        RealError = RealOverflow;
+        SetRealError(RealOverflow);
     return r;
 }
 

@@ -4,24 +4,17 @@
 #include <cmath>
 
 #include "approx/real_arithmetic.h"
+#include "tree/command.h"
 
 namespace vorn {
 
-namespace {
-
-constexpr std::uint64_t randomStart = 0x2545F4914F6CDD1DULL;
-
-} // namespace
-
-std::uint64_t RandomState = randomStart;
-
 void restartRandom() {
-    RandomState = randomStart;
+    ServedCommand().RandomState = RandomStart;
 }
 
 TReal RealSqrt(TReal x) {
     if (x < 0) {
-        RealError = RealInvalid;
+        SetRealError(RealInvalid);
         return 0;
     }
     return guardedResult(std::sqrt(static_cast<long double>(x)));
@@ -79,7 +72,7 @@ TReal RealAbs(TReal x) {
 // splitmix64; the top 40 bits of a draw give a value of [0, 1) that the real
 // type holds exactly, so the draw never rounds up to 1.
 TReal RealRand(TReal x) {
-    std::uint64_t z = (RandomState += 0x9E3779B97F4A7C15ULL);
+    std::uint64_t z = (ServedCommand().RandomState += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     z ^= z >> 31;
@@ -122,7 +115,7 @@ TReal RealRound(TReal x) {
     // nearbyint rounds ties to even in the default rounding mode.
     TReal r = std::nearbyint(x);
     if (r < -2147483648.0 || r > 2147483647.0) {
-        RealError = RealInvalid;
+        SetRealError(RealInvalid);
         return 0;
     }
     return r;

@@ -2,7 +2,7 @@
 #pragma once
 // The named real functions of the approximate calculation and the internal
 // operations they share. All are guarded in the sense of real_arithmetic.h:
-// a failure stores its code in RealError and the value is 0 (or the partial
+// a failure stores its code (SetRealError) and the value is 0 (or the partial
 // result of a composite function). Angles are in radians.
 #include <cstdint>
 
@@ -42,9 +42,9 @@ TReal RealRadius(TReal a, TReal b); // sqrt(a^2 + b^2)
 TReal RealSqr(TReal x);   // x * x; overflow gives code 3
 TReal RealRound(TReal x); // nearest integer, ties to even; outside 32 bits: code 1
 
-// The pseudo-random state starts from the same value at every start of the
-// program; restartRandom puts it back there.
-extern std::uint64_t RandomState;
+// The pseudo-random state (the served command's RandomState, tree/command.h)
+// starts from the same value at every start of the program; restartRandom
+// puts it back there.
 void restartRandom();
 
 } // namespace vorn

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/integer_arithmetic.h"
 
-#include "tree/work_limit.h"
+#include "tree/command.h"
 
 namespace vorn {
 

@@ -10,8 +10,8 @@
 #include "bench/corpus.h"
 #include "exact/fold_numbers.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void copyFoldFree(benchmark::State& state, bool fold) {
     if (trees.empty()) return;
     std::size_t i = 0;
     for (auto _ : state) {
-        WorkDone = 0;
+        ServedCommand().WorkDone = 0;
         PNode copy = CopyTree(trees[i]);
         if (fold) benchmark::DoNotOptimize(FoldNumbers(copy));
         FreeTree(copy);

@@ -14,8 +14,8 @@
 
 #include "algebra/derivative_rules.h"
 #include "algebra/derive_formula.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool derive(PNode formula) {
     PNode copy = CopyTree(formula);
     bool done = false;
     try {
-        WorkDone = 0;
+        ServedCommand().WorkDone = 0;
         done = DeriveFormula(copy, "x").Done;
     } catch (const WorkLimitError&) {
     }
@@ -71,7 +71,8 @@ double median(std::vector<double> times) {
 
 void BM_DeriveCorpus(benchmark::State& state) {
     CorpusTrees corpus(state);
-    WorkLimit = 5'000'000;
+    TCommand command{.WorkLimit = 5'000'000};
+    CommandScope scope(command);
     std::vector<PNode> formulas;
     for (PNode f : corpus.trees())
         if (derive(f)) formulas.push_back(f);
@@ -83,7 +84,6 @@ void BM_DeriveCorpus(benchmark::State& state) {
         best.push_back(bestTime(f));
         if (HoldsName(f, "x")) withX.push_back(best.back());
     }
-    WorkLimit = UINT64_MAX;
     if (best.empty()) return;
     state.counters["median_ns"] = median(best);
     state.counters["max_ns"] = *std::max_element(best.begin(), best.end());

@@ -8,7 +8,7 @@
 
 #include "bench/corpus.h"
 #include "exact/zero_divisors.h"
-#include "tree/work_limit.h"
+#include "tree/command.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void BM_DivisorCheckCorpus(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (PNode f : corpus.trees()) {
-            WorkDone = 0;
+            ServedCommand().WorkDone = 0;
             benchmark::DoNotOptimize(DividesByZero(f));
         }
     }

@@ -13,8 +13,8 @@
 #include "exact/exact_calculation.h"
 #include "exact/factorize_integer.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void exactOf(benchmark::State& state, const std::string& text) {
         return;
     }
     for (auto _ : state) {
-        WorkDone = 0;
+        ServedCommand().WorkDone = 0;
         PNode result = ExactCalculation(formula);
         benchmark::DoNotOptimize(result);
         FreeTree(result);
@@ -71,12 +71,13 @@ BENCHMARK(BM_ExactExpansion)
 // skipped up front, so the loop measures ordinary work only.
 void BM_ExactCorpus(benchmark::State& state) {
     std::vector<PNode> formulas;
-    WorkLimit = 5'000'000;
+    TCommand command{.WorkLimit = 5'000'000};
+    CommandScope scope(command);
     for (const std::string& line : LoadCorpus(state)) {
         PNode f = ReadFormula(line);
         if (f == nullptr) continue;
         try {
-            WorkDone = 0;
+            ServedCommand().WorkDone = 0;
             FreeTree(ExactCalculation(f));
             formulas.push_back(f);
         } catch (const WorkLimitError&) {
@@ -85,13 +86,12 @@ void BM_ExactCorpus(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (PNode f : formulas) {
-            WorkDone = 0;
+            ServedCommand().WorkDone = 0;
             PNode result = ExactCalculation(f);
             benchmark::DoNotOptimize(result);
             FreeTree(result);
         }
     }
-    WorkLimit = UINT64_MAX;
     state.counters["formulas"] = static_cast<double>(formulas.size());
     state.SetItemsProcessed(state.iterations() * formulas.size());
     for (PNode f : formulas)
@@ -106,7 +106,7 @@ bool readAndCalculate(const std::string& line) {
     if (f == nullptr) return false;
     bool ok = true;
     try {
-        WorkDone = 0;
+        ServedCommand().WorkDone = 0;
         PNode result = ExactCalculation(f);
         benchmark::DoNotOptimize(result);
         FreeTree(result);
@@ -119,7 +119,6 @@ bool readAndCalculate(const std::string& line) {
 
 std::vector<std::string> corpusLines(benchmark::State& state) {
     std::vector<std::string> lines;
-    WorkLimit = 5'000'000;
     for (const std::string& line : LoadCorpus(state))
         if (readAndCalculate(line)) lines.push_back(line);
     return lines;
@@ -128,16 +127,14 @@ std::vector<std::string> corpusLines(benchmark::State& state) {
 // The whole corpus with reading included. The counters give the median and the
 // largest time of one formula (each the best of a few timed rounds).
 void BM_ExactCorpusRead(benchmark::State& state) {
+    TCommand command{.WorkLimit = 5'000'000};
+    CommandScope scope(command);
     const std::vector<std::string> lines = corpusLines(state);
-    if (lines.empty()) {
-        WorkLimit = UINT64_MAX;
-        return;
-    }
+    if (lines.empty()) return;
     for (auto _ : state)
         for (const std::string& line : lines)
             readAndCalculate(line);
     CountFormulaTimes(state, lines.size(), [&](std::size_t k) { readAndCalculate(lines[k]); });
-    WorkLimit = UINT64_MAX;
     state.counters["formulas"] = static_cast<double>(lines.size());
 }
 BENCHMARK(BM_ExactCorpusRead)->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,8 @@
 #include "algebra/factor_formula.h"
 #include "bench/corpus.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool factorCopy(const PNode formula) {
     PNode copy = CopyTree(formula);
     bool ok = true;
     try {
-        WorkDone = 0;
+        ServedCommand().WorkDone = 0;
         FactorFormula(copy);
     } catch (const WorkLimitError&) {
         ok = false;
@@ -53,7 +53,6 @@ BENCHMARK(BM_FactorTarget)->DenseRange(0, std::size(Targets) - 1)->Unit(benchmar
 // The corpus formulas that read and factor within a budget of 5 million steps.
 std::vector<PNode> corpusFormulas(benchmark::State& state) {
     std::vector<PNode> formulas;
-    WorkLimit = 5'000'000;
     for (const std::string& line : LoadCorpus(state)) {
         PNode f = ReadFormula(line);
         if (f != nullptr && factorCopy(f))
@@ -67,12 +66,13 @@ std::vector<PNode> corpusFormulas(benchmark::State& state) {
 // The whole corpus per iteration; the counters give the median and the
 // largest time of one formula (each the best of a few timed rounds).
 void BM_FactorCorpus(benchmark::State& state) {
+    TCommand command{.WorkLimit = 5'000'000};
+    CommandScope scope(command);
     std::vector<PNode> formulas = corpusFormulas(state);
     for (auto _ : state)
         for (PNode f : formulas)
             factorCopy(f);
     CountFormulaTimes(state, formulas.size(), [&](std::size_t k) { factorCopy(formulas[k]); });
-    WorkLimit = UINT64_MAX;
     state.counters["formulas"] = static_cast<double>(formulas.size());
     for (PNode f : formulas)
         FreeTree(f);

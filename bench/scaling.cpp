@@ -25,10 +25,10 @@
 #include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
-#include "tree/work_limit.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ Run runOnce(const std::string& formula) {
     std::string message = GuardCommand([&] {
         PNode root = ReadFormula(formula);
         CalculateFormula(root);
-        run.steps = WorkDone;
+        run.steps = ServedCommand().WorkDone;
         error = TreeLine(root->Child[1]).find('!') != std::string::npos;
         FreeTree(root);
     });

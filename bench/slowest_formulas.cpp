@@ -20,10 +20,10 @@
 
 #include "exact/exact_command.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/text.h"
-#include "tree/work_limit.h"
 
 namespace {
 
@@ -63,14 +63,15 @@ Measure run(const std::string& formula, std::uint64_t budget) {
                 PNode root = ReadFormula(formula);
                 if (root != nullptr) CalculateFormula(root);
                 m.ns = elapsed();
+                m.steps = ServedCommand().WorkDone;
                 if (root != nullptr) FreeTree(root);
             } catch (...) {
                 m.ns = elapsed();
+                m.steps = ServedCommand().WorkDone;
                 throw;
             }
         },
         NodeCap, budget);
-    m.steps = WorkDone;
     m.peakNodes = PeakLiveNodeCount() - before;
     return m;
 }

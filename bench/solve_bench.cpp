@@ -9,8 +9,8 @@
 
 #include "algebra/solve_equation.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void solveOf(benchmark::State& state, const std::string& text) {
         return;
     }
     for (auto _ : state) {
-        WorkDone = 0;
+        ServedCommand().WorkDone = 0;
         TSolveResult result = SolveEquation(formula, "");
         if (result.Statement == nullptr) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(result.Statement);

@@ -100,7 +100,7 @@ class Session {
             root = ReadFormula(ansi, readError);
             if (root == nullptr) return;
             refusal = calculate(root, steps);
-            if (refusal.empty()) text = formatted(lineTree(root), options_);
+            if (refusal.empty()) text = lineText(root, steps);
         });
         if (!abandoned.empty()) return abandon(abandoned);
         if (root == nullptr)
@@ -126,9 +126,9 @@ class Session {
     }
 
     // The pictures of the last formula, once every line is out.
-    void writePictures(PngWriter writePng) {
+    void writePictures(PictureWriter writePicture) {
         out_.flush();
-        if (options_.pngFile.empty() && options_.svgFile.empty()) return;
+        if (!wantsPicture()) return;
         if (!lastAbandoned_.empty())
             return fail(CliText(CliMessage::NoPictureAbandoned, lastAbandoned_));
         if (shown_ == nullptr)
@@ -136,8 +136,11 @@ class Session {
                                 : options_.command == CliCommand::Solve
                                     ? CliMessage::NoPictureUnsolved
                                     : CliMessage::NoPictureDerive));
+        if (options_.usual && !TextbookFontAvailable())
+            return fail(std::string(TextbookFontMissingMessage));
         if (!options_.svgFile.empty()) writeSvgFile();
-        if (!options_.pngFile.empty()) writePngFile(writePng);
+        if (!options_.pngFile.empty()) writeQtFile(writePicture, CliPicture::Png, options_.pngFile);
+        if (!options_.pdfFile.empty()) writeQtFile(writePicture, CliPicture::Pdf, options_.pdfFile);
     }
 
     int status() const { return status_; }
@@ -150,8 +153,21 @@ class Session {
         for (std::size_t k = 1; k < s.size(); ++k) {
             if (k + 1 == s.size() && steps.Omitted > 0)
                 out_.line("  " + OmittedStepsText(steps.Omitted));
-            out_.line("  " + s[k].Name + " : " + s[k].Text);
+            stepLine_.assign("  ").append(s[k].Name).append(" : ").append(s[k].Text);
+            out_.line(stepLine_);
         }
+    }
+
+    // The line of the formula. An exact calculation's steps begin with the
+    // formula's text and end with the result's: its line joins them rather
+    // than writing both again.
+    std::string lineText(const TNode* root, const TCalculationSteps& steps) const {
+        const bool joined = options_.command == CliCommand::Exact &&
+                            options_.format == CliFormat::Text && !steps.Steps.empty() &&
+                            root->Kind == nkEqual && !IsStatementKind(root->Child[1]->Kind) &&
+                            root->Child[1]->Kind != nkEqual && root->Child[1]->Kind != nkApprox;
+        if (!joined) return formatted(lineTree(root), options_);
+        return steps.Steps.front().Text + " = " + steps.Steps.back().Text;
     }
 
     // The command on the formula, with the steps of an exact calculation or
@@ -202,8 +218,11 @@ class Session {
     }
 
     // The picture is that of the last formula, kept only when one is asked for.
+    bool wantsPicture() const {
+        return !options_.pngFile.empty() || !options_.svgFile.empty() || !options_.pdfFile.empty();
+    }
     void keep(PNode root) {
-        if (options_.pngFile.empty() && options_.svgFile.empty()) return FreeTree(root);
+        if (!wantsPicture()) return FreeTree(root);
         shown_ = root;
     }
     void forget() {
@@ -226,8 +245,6 @@ class Session {
 
     void writeSvgFile() {
         std::string svg, error;
-        if (options_.usual && !TextbookFontAvailable())
-            return fail(std::string(TextbookFontMissingMessage));
         std::string abandoned = GuardCommand([&] {
             svg = options_.usual ? TextbookSvg(LayTextbookPicture(shown_, TTextbookStyle()))
                                  : FormulaSvg(shown_);
@@ -237,10 +254,13 @@ class Session {
         if (!WritePictureFile(options_.svgFile, svg, error)) fail(error);
     }
 
-    void writePngFile(PngWriter writePng) {
-        if (writePng == nullptr) return fail(CliText(CliMessage::PngUnavailable));
+    void writeQtFile(PictureWriter writePicture, CliPicture kind, const std::string& path) {
+        if (writePicture == nullptr)
+            return fail(CliText(kind == CliPicture::Png ? CliMessage::PngUnavailable
+                                                        : CliMessage::PdfUnavailable));
         std::string error;
-        std::string abandoned = GuardCommand([&] { writePng(shown_, options_.pngFile, error); });
+        std::string abandoned =
+            GuardCommand([&] { writePicture(shown_, kind, options_.usual, path, error); });
         if (!abandoned.empty()) error = abandoned;
         if (!error.empty()) fail(error);
     }
@@ -252,6 +272,7 @@ class Session {
 
     const CliOptions& options_;
     TStandardOutput out_;
+    std::string stepLine_; // a step's line, its room kept from one line to the next
     PNode shown_ = nullptr;
     std::string lastAbandoned_; // the message of the last formula, when the limits stopped it
     bool notDerived_ = false;   // the last formula was read but has no derivative
@@ -259,7 +280,7 @@ class Session {
     bool tooLarge_ = false; // the factored form of the formula passed the integer limit
 };
 
-int runFormulas(const CliOptions& options, PngWriter writePng) {
+int runFormulas(const CliOptions& options, PictureWriter writePicture) {
     int status = StatusOk;
     RunOnLargeStack([&] {
         Session session(options);
@@ -269,7 +290,7 @@ int runFormulas(const CliOptions& options, PngWriter writePng) {
             else
                 session.formula(f);
         }
-        session.writePictures(writePng);
+        session.writePictures(writePicture);
         status = session.status();
     });
     return status;
@@ -277,7 +298,7 @@ int runFormulas(const CliOptions& options, PngWriter writePng) {
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv, PngWriter writePng) {
+int RunCommandLine(int argc, char** argv, PictureWriter writePicture) {
     CliOptions options;
     std::string error;
     if (!ParseCliOptions(argc, argv, options, error)) {
@@ -297,7 +318,7 @@ int RunCommandLine(int argc, char** argv, PngWriter writePng) {
             out.flush();
             return StatusOk;
         }
-        return runFormulas(options, writePng);
+        return runFormulas(options, writePicture);
     } catch (const StreamError& e) {
         Complain(e.what());
         return StatusStreams;

@@ -7,11 +7,16 @@
 
 namespace vorn {
 
-// Writes the picture of a formula as a PNG file; false with a message.
-using PngWriter = bool (*)(PNode root, const std::string& path, std::string& error);
+// The pictures that Qt paints.
+enum class CliPicture { Png, Pdf };
 
-// Runs the command line; returns the exit status. Without a PNG writer (a
-// build without Qt) --png is refused.
-int RunCommandLine(int argc, char** argv, PngWriter writePng = nullptr);
+// Writes the picture of a formula (the textbook picture when usual) as a PNG
+// or PDF file; false with a message.
+using PictureWriter = bool (*)(PNode root, CliPicture kind, bool usual, const std::string& path,
+                               std::string& error);
+
+// Runs the command line; returns the exit status. Without a picture writer (a
+// build without Qt) --png and --pdf are refused.
+int RunCommandLine(int argc, char** argv, PictureWriter writePicture = nullptr);
 
 } // namespace vorn

@@ -23,7 +23,7 @@ enum class CliMessage {
     SolveWithTree,       //
     FileNameMissing,     // %1 the option
     FileNameEmpty,       // %1 the option
-    SamePictureFile,     // %1 the file
+    SamePictureFile,     // %1 the two options ("--png et --svg"), %2 the file
     NoFormula,           //
     NoDisplay,           //
     WindowMissing,       //
@@ -35,6 +35,7 @@ enum class CliMessage {
     NoPictureDerive,    // the last formula has no derivative
     NoPictureUnsolved,  // the last equation was not solved
     PngUnavailable,     //
+    PdfUnavailable,     //
     // The standard streams (status 4), on standard error.
     OutputFailed, // %1 the reason
     InputFailed,  // %1 the reason

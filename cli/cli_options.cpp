@@ -40,11 +40,12 @@ const char* const CliUsage =
     "      --mathml     écrit chaque formule en MathML : <math xmlns=...>...</math>\n"
     "      --usuel      avec --latex ou --mathml, l'écriture usuelle : 2x, -b,\n"
     "                   a^2+2ab+b^2, 1,5, \\arccos (vorn --usuel --latex -x '(a+b)^2') ;\n"
-    "                   avec --svg, l'image comme dans un manuel (police\n"
-    "                   mathématique, exposants plus petits, lignes coupées)\n"
+    "                   avec --svg, --png ou --pdf, l'image comme dans un manuel\n"
+    "                   (police mathématique, exposants plus petits, PNG à 300 ppp)\n"
     "      --png FICHIER  écrit l'image de la dernière formule en PNG\n"
     "      --svg FICHIER  écrit l'image de la dernière formule en SVG\n"
-    "                   (aussi --png=FICHIER, --svg=FICHIER)\n"
+    "      --pdf FICHIER  écrit l'image de la dernière formule en PDF (en traits)\n"
+    "                   (aussi --png=FICHIER, --svg=FICHIER, --pdf=FICHIER)\n"
     "  -h, --help       affiche cette aide\n"
     "      --version    affiche la version\n"
     "  --               la suite n'est faite que de formules (vorn -x -- -x) ;\n"
@@ -138,6 +139,22 @@ bool fileOption(std::string_view arg, std::string_view name, int& i, int argc, c
     return !target.empty();
 }
 
+// No two of --png, --svg and --pdf name one file.
+bool distinctPictureFiles(const CliOptions& o, std::string& error) {
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--png", &o.pngFile}, {"--svg", &o.svgFile}, {"--pdf", &o.pdfFile}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t j = i + 1; j < 3; ++j) {
+            const std::string &a = *files[i].second, &b = *files[j].second;
+            if (a.empty() || b.empty() || !SamePictureFile(a, b)) continue;
+            error = CliText(CliMessage::SamePictureFile,
+                            std::string(files[i].first) + " et " + files[j].first, a);
+            return false;
+        }
+    }
+    return true;
+}
+
 // A negative number or group ("-12", "-(1+2)") is a formula, not an option.
 bool looksLikeNumber(std::string_view arg) {
     return arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '(');
@@ -187,6 +204,8 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
             if (!fileOption(arg, "--png", i, argc, argv, o.pngFile, error)) return false;
         } else if (arg == "--svg" || arg.starts_with("--svg=")) {
             if (!fileOption(arg, "--svg", i, argc, argv, o.svgFile, error)) return false;
+        } else if (arg == "--pdf" || arg.starts_with("--pdf=")) {
+            if (!fileOption(arg, "--pdf", i, argc, argv, o.pdfFile, error)) return false;
         } else if (arg[1] != '-') {
             if (!shortFlags(arg.substr(1), o, error)) return false;
         } else {
@@ -209,11 +228,7 @@ bool ParseCliOptions(int argc, char** argv, CliOptions& o, std::string& error) {
         error = CliText(CliMessage::NoFormula);
         return false;
     }
-    if (!o.pngFile.empty() && !o.svgFile.empty() && SamePictureFile(o.pngFile, o.svgFile)) {
-        error = CliText(CliMessage::SamePictureFile, o.pngFile);
-        return false;
-    }
-    return true;
+    return distinctPictureFiles(o, error);
 }
 
 } // namespace vorn

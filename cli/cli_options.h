@@ -16,13 +16,14 @@ struct CliOptions {
     CliCommand command = CliCommand::None;
     CliFormat format = CliFormat::Text;
     bool steps = false; // after an exact, factored or derived result, the steps of its calculation
-    bool usual = false; // --usuel: LaTeX and MathML in the usual writing (2x, −b, 1,5)
+    bool usual = false; // --usuel: the usual writing (2x, −b, 1,5) and the textbook picture
     bool relaxed = false; // --souple: each formula as a student writes it (2x, 1,5, x², √2)
     bool help = false;
     bool version = false;
     std::string unknown; // --derive=NOM or --solve=NOM; "" to choose it from each formula
     std::string pngFile; // write the picture of the last formula as PNG
     std::string svgFile; // ... or as SVG
+    std::string pdfFile; // ... or as PDF
     std::vector<std::string> formulas; // "-" stands for the lines of standard input
 };
 

@@ -25,11 +25,12 @@ bool isProgram(const std::string& path) {
 
 } // namespace
 
-bool WantsPng(int argc, char** argv) {
+bool WantsQtPicture(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--") return false;
         if (arg == "--png" || arg.starts_with("--png=")) return true;
+        if (arg == "--pdf" || arg.starts_with("--pdf=")) return true;
     }
     return false;
 }

@@ -5,8 +5,9 @@
 
 namespace vorn {
 
-// Whether the options ask for a PNG picture (before any "--").
-bool WantsPng(int argc, char** argv);
+// Whether the options ask for a picture that Qt paints, PNG or PDF (before
+// any "--").
+bool WantsQtPicture(int argc, char** argv);
 
 // The window program of this installation: next to the running program (a
 // build tree), else in the installation's libexec folder, found from the

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "arith/integer_arithmetic.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "approx/real_arithmetic.h"
-#include "approx/real_functions.h"
 #include "display/formula_text.h"
 #include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
@@ -13,55 +11,12 @@
 #include "exact/step_shape.h"
 #include "exact/teaching_steps.h"
 #include "exact/unfounded_result.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
-
-namespace {
-
-// The recording's own limits while it runs, and the calculation's state put
-// back afterwards: its node cap, and what folding a copy could move: the count
-// of error leaves made, the real-arithmetic error and the random state. The
-// work is the command's: the recording may take at most what the command has
-// left (and its own cap), and what it takes is counted to the command, so
-// that the two together keep to the command's time.
-class OwnLimits {
-  public:
-    explicit OwnLimits(std::uint64_t work)
-        : done_(WorkDone), limit_(WorkLimit), nodeLimit_(NodeLimit()), mark_(NodeMark()),
-          errorLeaves_(ErrorLeavesMade()), random_(RandomState), realError_(RealError) {
-        WorkDone = 0;
-        WorkLimit = std::min(work, limit_ > done_ ? limit_ - done_ : 0);
-        SetNodeLimit(std::max(nodeLimit_, LiveNodeCount() + CommandNodeLimit));
-    }
-    ~OwnLimits() {
-        WorkDone = done_ + std::min(WorkDone, WorkLimit);
-        WorkLimit = limit_;
-        SetNodeLimit(nodeLimit_);
-        RestoreErrorLeavesMade(errorLeaves_);
-        RandomState = random_;
-        RealError = realError_;
-    }
-    OwnLimits(const OwnLimits&) = delete;
-    OwnLimits& operator=(const OwnLimits&) = delete;
-
-    std::uint64_t spent() const { return WorkDone; }
-    // Frees what an interrupted recording left live.
-    void freeLeftovers() const { FreeNodesSince(mark_); }
-
-  private:
-    std::uint64_t done_, limit_;
-    std::size_t nodeLimit_;
-    std::uint64_t mark_;
-    std::uint64_t errorLeaves_;
-    std::uint64_t random_;
-    std::int16_t realError_;
-};
-
-} // namespace
 
 namespace {
 
@@ -188,12 +143,17 @@ void TStepRecorder::flush() {
 // The step of the pending tree as a result would show it, and the steps that
 // teach it, made within the recording's own budgets; false when they ran out.
 bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expansion) {
-    OwnLimits limits(workLeft_);
+    // Made in a child command, which folding the copies leaves no trace in
+    // the calculation's error leaves, random state and real error; its work
+    // is the command's too, so that the two together keep to its time.
+    const std::uint64_t mark = NodeMark();
+    ChildCommand child(workLeft_, CommandNodeLimit);
     try {
         PNode tree = BuildTree(pending_);
         ToStepDisplayForm(tree);
         step.shape = shaper_(tree);
-        step.holdsError = HoldsErrorLeaf(tree);
+        // Looked for only once the calculation made an error leaf.
+        step.holdsError = errorsSeen_ == errorsBefore_ || HoldsErrorLeaf(tree);
         // A step that reads as the last one is not kept: it needs neither its
         // name, its text (unless its shape differs), its flat tree nor teaching.
         if (step.shape != kept_.back().shape) {
@@ -207,11 +167,11 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
         }
         FreeTree(tree);
     } catch (const std::exception&) {
-        limits.freeLeftovers();
+        FreeNodesSince(mark); // what the interrupted recording left live
         workLeft_ = 0;
         return false;
     }
-    workLeft_ -= std::min(workLeft_, limits.spent());
+    workLeft_ -= std::min(workLeft_, child.spent());
     return true;
 }
 

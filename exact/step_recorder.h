@@ -54,9 +54,9 @@ class TStepRecorder final : public TCalculationObserver {
         bool taught;         // a step that teaches: the next step never merges into it
     };
     struct TShown {
-        TCalculationStep step; // without its flat tree when it reads as the last step
+        TCalculationStep step; // neither named nor flattened when it reads as the last step
         std::uint64_t shape;
-        bool holdsError;
+        bool holdsError; // true too while the calculation has made no error leaf
     };
 
     bool showsNothingNew(const TNode* root, TSchedulePass pass);

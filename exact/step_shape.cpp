@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tree/command.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -37,12 +37,30 @@ bool isProduct(const TNode* n) {
     return n->Kind == nkTimes || n->Kind == nkDivide;
 }
 
+// The parts of a chain in order: most chains have a few, which an insertion
+// sort puts in order faster than the library's sort sets up.
+void sortParts(std::uint64_t* first, std::uint64_t* last) {
+    if (last - first > 8) return std::sort(first, last);
+    for (std::uint64_t* i = first + 1; i < last; ++i)
+        for (std::uint64_t* j = i; j > first && j[0] < j[-1]; --j)
+            std::swap(j[0], j[-1]);
+}
+
 } // namespace
+
+// A leaf is shaped where its chain meets it, without a call of its own.
+OrderFreeShaper::Shape OrderFreeShaper::leafShape(const TNode* n) {
+    CountWork(); // a node visited, counted to the command the recording shares
+    if (n->Kind == nkInteger)
+        return {mix(nkInteger, static_cast<std::uint64_t>(std::llabs(n->Value))), n->Value < 0};
+    return {leafHash(n), false};
+}
 
 // Each chain's parts are gathered at the end of the one buffer, sorted there
 // and combined, and the buffer is cut back: no allocation once it has grown.
 OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
-    CountWork(); // a node visited, counted to the command the recording shares
+    if (n->Count == 0) return leafShape(n);
+    CountWork();
     if (isSum(n) || isProduct(n)) {
         const std::size_t start = parts_.size();
         bool negative = false;
@@ -50,15 +68,13 @@ OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
             gatherTerms(n, false);
         else
             gatherFactors(n, false, negative);
-        std::sort(parts_.begin() + start, parts_.end());
+        sortParts(parts_.data() + start, parts_.data() + parts_.size());
         std::uint64_t h = isSum(n) ? nkPlus : nkTimes;
         for (std::size_t k = start; k < parts_.size(); ++k)
             h = mix(h, parts_[k]);
         parts_.resize(start);
         return {h, negative};
     }
-    if (n->Kind == nkInteger)
-        return {mix(nkInteger, static_cast<std::uint64_t>(std::llabs(n->Value))), n->Value < 0};
     std::uint64_t h = leafHash(n);
     for (int i = 0; i < n->Count; ++i) {
         const Shape c = shapeOf(n->Child[i]);

@@ -27,6 +27,7 @@ class OrderFreeShaper {
         std::uint64_t hash;
         bool negative;
     };
+    Shape leafShape(const TNode* n);
     Shape shapeOf(const TNode* n);
     void gatherTerms(const TNode* n, bool negative);
     void gatherFactors(const TNode* n, bool divisor, bool& negative);

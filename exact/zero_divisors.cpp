@@ -4,6 +4,7 @@
 #include "approx/evaluate_real.h"
 #include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 
@@ -88,13 +89,13 @@ void CollectDivisors(PNode formula, std::vector<PNode>& divisors) {
 bool DividesByZero(PNode formula) {
     std::vector<PNode> divisors;
     CollectDivisors(formula, divisors);
-    // The check draws nothing from rand's sequence: abs(rand(1)+2) folded
-    // again would move it for every later value.
-    const std::uint64_t random = RandomState;
+    // The check runs in a child command, which draws nothing from the
+    // calculation's rand sequence (abs(rand(1)+2) folded again would move it
+    // for every later value); its work is the calculation's.
+    ChildCommand child;
     bool zero = false;
     for (std::size_t i = 0; i < divisors.size() && !zero; ++i)
         zero = calculatesToZero(divisors[i]);
-    RandomState = random;
     return zero;
 }
 

@@ -9,6 +9,7 @@
 #include "approx/evaluate_real.h"
 #include "approx/real_arithmetic.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!tree) return 0;
     TReal value = 0;
     bool ok = EvaluateReal(tree, value);
-    if (RealError != 0) std::abort();
+    if (ServedCommand().RealError != 0) std::abort();
     if (ok) {
         TReal rounded = 0;
         if (!std::isfinite(value) || std::fabs(value) > RealLargest) std::abort();

@@ -10,9 +10,9 @@
 
 #include "exact/fold_numbers.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
-#include "tree/work_limit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vorn;
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint64_t mark = NodeMark();
     PNode root = ReadFormula(std::string_view(reinterpret_cast<const char*>(data), size));
     if (root == nullptr) return 0;
-    WorkDone = 0;
-    WorkLimit = 1000000;
+    TCommand command{.WorkLimit = 1000000};
+    CommandScope scope(command);
     auto runToRest = [root] {
         while (FoldNumbers(root) != 0) {
         }

@@ -2,8 +2,8 @@
 #include "rewrite/cofactor.h"
 
 #include "rewrite/same_tree.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 

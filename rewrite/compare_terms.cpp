@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/compare_terms.h"
 
+#include "tree/command.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 

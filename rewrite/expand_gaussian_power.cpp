@@ -7,8 +7,8 @@
 #include "arith/gaussian_parts.h"
 #include "rewrite/pass_walk.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/expansion_size.h"
 
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -51,12 +51,13 @@ std::uint64_t MultipliedOutNodes(const TNode* n) {
 }
 
 bool PassesRunOutOfNodes(const TNode* n) {
-    const std::size_t live = LiveNodeCount(), limit = NodeLimit();
-    if (live >= limit || WorkDone >= WorkLimit) return false;
+    const TCommand& command = ServedCommand();
+    const std::size_t live = LiveNodeCount(), limit = command.NodeLimit;
+    if (live >= limit || command.WorkDone >= command.WorkLimit) return false;
     const std::uint64_t left = limit - live;
     if (MultipliedOutNodes(n) / 2 < left) return false;
     const double reachingTheCap = 1.9 * double(left) * (1.0 + double(left) / 65536.0);
-    return double(WorkLimit - WorkDone) >= 2.0 * reachingTheCap;
+    return double(command.WorkLimit - command.WorkDone) >= 2.0 * reachingTheCap;
 }
 
 } // namespace vorn

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tree/command.h"
 #include "tree/node.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -17,43 +17,50 @@ struct LeaveNothingOut {
     bool operator()(const TNode*) const { return false; }
 };
 
-template <class AtNode, class LeaveOut = LeaveNothingOut>
-int walkCounted(PNode n, const AtNode& atNode, const LeaveOut& leaveOut = {});
+template <class AtNode, class LeaveOut>
+int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut);
 
 // One child of the walk: a leaf is visited here, saving a call for half the
 // nodes of a tree; a subtree that leaveOut names counts 0 unvisited.
 template <class AtNode, class LeaveOut>
-inline int walkCountedChild(PNode c, const AtNode& atNode, const LeaveOut& leaveOut) {
+inline int walkCountedChild(TCommand& command, PNode c, const AtNode& atNode,
+                            const LeaveOut& leaveOut) {
     if (c->Count == 0) {
-        CountWork();
+        command.CountWork();
         return atNode(c, 0);
     }
     if (leaveOut(c)) {
-        CountWork(); // its mark was read
+        command.CountWork(); // its mark was read
         return 0;
     }
-    return walkCounted(c, atNode, leaveOut);
+    return walkCountedIn(command, c, atNode, leaveOut);
+}
+
+// The walk below, charging its visits to command.
+template <class AtNode, class LeaveOut>
+int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut) {
+    assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
+    command.CountWork();
+    int count = 0;
+    const int children = n->Count;
+    if (children == 2) { // operators, most of the nodes with children
+        count = walkCountedChild(command, n->Child[0], atNode, leaveOut);
+        count += walkCountedChild(command, n->Child[1], atNode, leaveOut);
+    } else {
+        for (int i = 0; i < children; ++i)
+            count += walkCountedChild(command, n->Child[i], atNode, leaveOut);
+    }
+    return atNode(n, count);
 }
 
 // The one walk of the passes: the subtree of n children first, over the
 // children n had on entry, then atNode(n, count), where count is the sum the
 // children's subtrees returned; its result is the subtree's. Each node visited
-// counts one unit of work. A pass that knows where it has nothing to do names
-// the subtrees to leave out (leaveOut(c) true), below n.
-template <class AtNode, class LeaveOut>
-int walkCounted(PNode n, const AtNode& atNode, const LeaveOut& leaveOut) {
-    assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
-    CountWork();
-    int count = 0;
-    const int children = n->Count;
-    if (children == 2) { // operators, most of the nodes with children
-        count = walkCountedChild(n->Child[0], atNode, leaveOut);
-        count += walkCountedChild(n->Child[1], atNode, leaveOut);
-    } else {
-        for (int i = 0; i < children; ++i)
-            count += walkCountedChild(n->Child[i], atNode, leaveOut);
-    }
-    return atNode(n, count);
+// counts one unit of work to the served command. A pass that knows where it
+// has nothing to do names the subtrees to leave out (leaveOut(c) true), below n.
+template <class AtNode, class LeaveOut = LeaveNothingOut>
+int walkCounted(PNode n, const AtNode& atNode, const LeaveOut& leaveOut = {}) {
+    return walkCountedIn(ServedCommand(), n, atNode, leaveOut);
 }
 
 // The walk for a pass whose rule(n) makes at most one rewrite at n (returning

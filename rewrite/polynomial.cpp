@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "tree/work_limit.h"
+#include "tree/command.h"
 
 namespace vorn {
 

@@ -9,7 +9,7 @@
 
 #include "rewrite/compare_terms.h"
 #include "rewrite/monomial_terms.h"
-#include "tree/work_limit.h"
+#include "tree/command.h"
 
 namespace vorn {
 

@@ -7,8 +7,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 
@@ -20,23 +20,24 @@ std::string AbandonMessage(const std::exception& error) {
 std::string GuardCommand(const std::function<void()>& command, std::size_t nodeLimit,
                          std::uint64_t workLimit) {
     std::uint64_t mark = NodeMark();
-    std::size_t oldNodeLimit = NodeLimit();
-    std::uint64_t oldWorkLimit = WorkLimit;
-    SetNodeLimit(LiveNodeCount() + nodeLimit);
-    WorkDone = 0;
-    WorkLimit = workLimit;
-    StepCostBase = LiveNodeCount();
-    StepCost = 1;
+    TCommand& outer = ServedCommand();
+    TCommand own;
+    own.NodeLimit = LiveNodeCount() + nodeLimit;
+    own.WorkLimit = workLimit;
+    own.StepCostBase = LiveNodeCount();
+    own.RandomState = outer.RandomState; // rand's sequence goes on from command to command
     std::string message;
-    try {
-        command();
-    } catch (const std::exception& e) {
-        message = AbandonMessage(e);
+    {
+        CommandScope scope(own);
+        try {
+            command();
+        } catch (const std::exception& e) {
+            message = AbandonMessage(e);
+        }
+        if (!message.empty()) FreeNodesSince(mark);
+        ReleaseUnusedNodeMemory();
     }
-    if (!message.empty()) FreeNodesSince(mark);
-    ReleaseUnusedNodeMemory();
-    SetNodeLimit(oldNodeLimit);
-    WorkLimit = oldWorkLimit;
+    outer.RandomState = own.RandomState;
     return message;
 }
 

@@ -1,30 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree/error_leaf.h"
 
-namespace vorn {
+#include "tree/command.h"
 
-namespace {
-std::uint64_t errorLeavesMade = 0;
-TErrorCause lastCause = TErrorCause::IntegerLimit;
-} // namespace
+namespace vorn {
 
 void MakeErrorLeaf(PNode n, TErrorCause cause) {
     n->Kind = nkError;
     n->Count = 0;
-    ++errorLeavesMade;
-    lastCause = cause;
+    TCommand& command = ServedCommand();
+    ++command.ErrorLeavesMade;
+    command.LastErrorCause = cause;
 }
 
 std::uint64_t ErrorLeavesMade() {
-    return errorLeavesMade;
+    return ServedCommand().ErrorLeavesMade;
 }
 
 TErrorCause LastErrorCause() {
-    return lastCause;
-}
-
-void RestoreErrorLeavesMade(std::uint64_t count) {
-    errorLeavesMade = count;
+    return ServedCommand().LastErrorCause;
 }
 
 } // namespace vorn

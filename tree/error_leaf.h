@@ -23,12 +23,10 @@ enum class TErrorCause : std::uint8_t {
 // n becomes an nkError leaf (Count 0); its former children are the caller's.
 void MakeErrorLeaf(PNode n, TErrorCause cause);
 
-// Error leaves made so far; a calculation compares it before and after.
+// Error leaves the served command made so far (tree/command.h); a
+// calculation compares it before and after.
 std::uint64_t ErrorLeavesMade();
-// Why the last error leaf was made.
+// Why the served command's last error leaf was made.
 TErrorCause LastErrorCause();
-// Puts the count back, after work done aside from the calculation (the
-// recording of its steps folds copies) that must leave no trace in it.
-void RestoreErrorLeavesMade(std::uint64_t count);
 
 } // namespace vorn

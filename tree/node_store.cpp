@@ -11,9 +11,10 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "tree/work_limit.h"
+#include "tree/command.h"
 
 namespace vorn {
 
@@ -60,20 +61,20 @@ class NodePool {
   public:
     // Every record made (a copy's included) is a step of the command's work.
     PNode allocate() {
-        if (live_ >= limit_) throw std::bad_alloc();
-        CountWork();
+        if (live_ >= served_->NodeLimit) throw std::bad_alloc();
+        served_->CountWork();
         if (free_.empty()) grow();
         Record* r = free_.back();
         free_.pop_back();
         r->serial = ++serial_;
         r->restMark = 0;
         if (++live_ > peak_) peak_ = live_;
-        if (live_ % StepCostNodes == 0) SetStepCostFor(live_);
+        if (live_ % StepCostNodes == 0) served_->SetStepCostFor(live_);
         return &r->node;
     }
     void release(PNode n) {
         free_.push_back(recordOf(n));
-        if (--live_ % StepCostNodes == 0) SetStepCostFor(live_);
+        if (--live_ % StepCostNodes == 0) served_->SetStepCostFor(live_);
     }
     // Releases every live record allocated after the given serial number.
     void releaseSince(std::uint64_t mark) {
@@ -110,8 +111,9 @@ class NodePool {
     std::size_t live() const { return live_; }
     std::size_t peak() const { return peak_; }
     void resetPeak() { peak_ = live_; }
-    std::size_t limit() const { return limit_; }
-    void setLimit(std::size_t limit) { limit_ = limit; }
+    TCommand& served() { return *served_; }
+    // The command served from now on; returns the one served before.
+    TCommand* serve(TCommand* command) { return std::exchange(served_, command); }
 
   private:
     static constexpr std::size_t ChunkSize = 4096;
@@ -136,10 +138,13 @@ class NodePool {
     std::vector<Record*> free_;
     std::size_t live_ = 0;
     std::size_t peak_ = 0;
-    std::size_t limit_ = std::numeric_limits<std::size_t>::max();
     std::uint64_t serial_ = 0;
+    TCommand outside_; // the command served outside every command
+    TCommand* served_ = &outside_;
 };
 
+// The one writable datum of the engine: the records of every tree, and the
+// command they are made for.
 NodePool& pool() {
     static NodePool p;
     return p;
@@ -187,11 +192,15 @@ void ReleaseUnusedNodeMemory() {
 std::size_t NodeRecordsHeld() {
     return pool().recordsHeld();
 }
-void SetNodeLimit(std::size_t limit) {
-    pool().setLimit(limit);
+
+TCommand& ServedCommand() {
+    return pool().served();
 }
-std::size_t NodeLimit() {
-    return pool().limit();
+
+CommandScope::CommandScope(TCommand& command) : outer_(pool().serve(&command)) {}
+
+CommandScope::~CommandScope() {
+    pool().serve(outer_);
 }
 
 namespace {

@@ -64,8 +64,5 @@ void FreeNodesSince(std::uint64_t mark);
 // (after a command that reached the node cap); records held, live or spare.
 void ReleaseUnusedNodeMemory();
 std::size_t NodeRecordsHeld();
-// The most records that may be live at once; NewNode throws std::bad_alloc past it.
-void SetNodeLimit(std::size_t limit);
-std::size_t NodeLimit();
 
 } // namespace vorn

@@ -4,7 +4,6 @@
 // visits of the passes, term comparisons) and the command is abandoned with
 // WorkLimitError once the budget is spent, so that every formula ends.
 #include <cstddef>
-#include <cstdint>
 #include <stdexcept>
 
 namespace vorn {
@@ -13,25 +12,11 @@ struct WorkLimitError : std::runtime_error {
     WorkLimitError() : std::runtime_error("Calcul trop long.") {}
 };
 
-extern std::uint64_t WorkDone;
-extern std::uint64_t WorkLimit;
-
-// What one step costs: 1 while the nodes of the command fit the processor's
-// caches, one more for every NodesPerStepCost nodes beyond, as each node
-// visited becomes a trip to memory. The node store sets it from the nodes the
-// command has live, so that the budget bounds the time and stays the same from
-// run to run.
-extern std::uint64_t StepCost;
-extern std::size_t StepCostBase; // the nodes live when the command began
+// What one step costs (TCommand::StepCost, tree/command.h): 1 while the nodes
+// of the command fit the processor's caches, one more for every
+// NodesPerStepCost nodes beyond, as each node visited becomes a trip to
+// memory. The node store sets it from the nodes the command has live, so that
+// the budget bounds the time and stays the same from run to run.
 inline constexpr std::size_t NodesPerStepCost = 32768;
-
-inline void SetStepCostFor(std::size_t live) {
-    StepCost = 1 + (live > StepCostBase ? (live - StepCostBase) / NodesPerStepCost : 0);
-}
-
-inline void CountWork(std::uint64_t steps = 1) {
-    WorkDone += steps * StepCost;
-    if (WorkDone > WorkLimit) throw WorkLimitError();
-}
 
 } // namespace vorn

@@ -8,8 +8,10 @@
 
 #include "cli/cli_files.h"
 #include "display/formula_picture.h"
+#include "window/pdf_document.h"
 #include "window/qt_canvas.h"
 #include "window/quiet_qt.h"
+#include "window/textbook_painter.h"
 
 namespace vorn {
 
@@ -29,22 +31,63 @@ bool EnsureGuiApplication(std::string& error) {
     return true;
 }
 
+namespace {
+
+// The command line's textbook PNG: 300 dots per inch, for documents.
+constexpr double TextbookDotsPerInch = 300;
+constexpr double ScreenDotsPerInch = 96;
+
+QByteArray pngBytes(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// The design's picture at 100 %, black on white, in vectors.
+QByteArray formulaPdf(PNode root) {
+    const QSize size = LayFormulaPicture(root);
+    return PdfDocument(size, [&](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(), size), Qt::white);
+        PaintFormulaPicture(painter, root);
+    });
+}
+
+QByteArray textbookBytes(PNode root, CliPicture kind) {
+    TTextbookStyle style;
+    if (kind == CliPicture::Pdf) return TextbookPdf(LayTextbookPicture(root, style));
+    style.DevicePixelRatio = TextbookDotsPerInch / ScreenDotsPerInch;
+    const QImage image =
+        TextbookImage(LayTextbookPicture(root, style), Qt::white, TextbookDotsPerInch);
+    return image.isNull() ? QByteArray() : pngBytes(image);
+}
+
+} // namespace
+
 bool WriteFormulaPng(PNode root, const std::string& path, std::string& error) {
+    return WriteCliPicture(root, CliPicture::Png, false, path, error);
+}
+
+bool WriteCliPicture(PNode root, CliPicture kind, bool usual, const std::string& path,
+                     std::string& error) {
     if (!root) {
         error = "Aucune formule à dessiner.";
         return false;
     }
     if (!EnsureGuiApplication(error)) return false;
-    QImage picture = FormulaPicture(root);
-    if (picture.isNull()) {
+    QByteArray bytes;
+    if (usual)
+        bytes = textbookBytes(root, kind);
+    else if (kind == CliPicture::Pdf)
+        bytes = formulaPdf(root);
+    else if (const QImage picture = FormulaPicture(root); !picture.isNull())
+        bytes = pngBytes(picture);
+    if (bytes.isEmpty()) {
         error = PictureTooLargeMessage;
         return false;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return WritePictureFile(path, std::string_view(png.constData(), png.size()), error);
+    return WritePictureFile(path, std::string_view(bytes.constData(), bytes.size()), error);
 }
 
 } // namespace vorn

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The formula picture written as a PNG file, also on a machine without a
-// display server.
+// The formula pictures of the command line written as PNG and PDF files,
+// also on a machine without a display server.
 #include <string>
 
+#include "cli/cli.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -18,5 +19,12 @@ bool EnsureGuiApplication(std::string& error);
 // false with a French message in error when there is no formula, the picture
 // is larger than 32,767 pixels on a side, or the file cannot be written.
 bool WriteFormulaPng(PNode root, const std::string& path, std::string& error);
+
+// Writes the picture of root to path as PNG or PDF: the design's picture
+// (PDF in vectors, at its size at 100 %), or when usual the textbook picture
+// (PNG at 300 dots per inch in grey levels on white, PDF in vectors at zoom
+// 1); false with a French message as WriteFormulaPng.
+bool WriteCliPicture(PNode root, CliPicture kind, bool usual, const std::string& path,
+                     std::string& error);
 
 } // namespace vorn

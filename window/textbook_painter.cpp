@@ -3,6 +3,11 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+
+#include "display/formula_picture.h"
+#include "window/pdf_document.h"
+
 namespace vorn {
 
 namespace {
@@ -43,6 +48,32 @@ void PaintTextbookPicture(QPainter& painter, const TTextbookPicture& picture, co
     for (const TTextbookRule& r : picture.Rules)
         painter.fillRect(QRectF(r.X, r.Y, r.Width, r.Height), ink);
     painter.restore();
+}
+
+QImage TextbookImage(const TTextbookPicture& picture, const QColor& background,
+                     double dotsPerInch) {
+    const int width = static_cast<int>(std::ceil(picture.Width));
+    const int height = static_cast<int>(std::ceil(picture.Height));
+    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide) return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&image);
+        PaintTextbookPicture(painter, picture, Qt::black);
+    }
+    // Grey levels on an opaque background: a quarter of the bytes.
+    return background.alpha() == 255 ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+}
+
+QByteArray TextbookPdf(const TTextbookPicture& picture) {
+    const QSizeF size(picture.Width, picture.Height);
+    return PdfDocument(size, [&](QPainter& painter) {
+        painter.fillRect(QRectF(QPointF(), size), Qt::white);
+        PaintTextbookPicture(painter, picture, Qt::black);
+    });
 }
 
 } // namespace vorn

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window program, started by vorn for the window and for PNG pictures:
+// The window program, started by vorn for the window and for PNG and PDF pictures:
 // without arguments it opens the window; with arguments it is the command
-// line with the PNG writer.
+// line with the PNG and PDF writer.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -64,12 +64,12 @@ int main(int argc, char** argv) {
     }
     // Painting needs a Qt application, made here on the main thread and only
     // when a picture is asked for.
-    if (vorn::WantsPng(argc, argv)) {
+    if (vorn::WantsQtPicture(argc, argv)) {
         std::string error;
         if (!vorn::EnsureGuiApplication(error)) {
             vorn::Complain(error);
             return 1;
         }
     }
-    return vorn::RunCommandLine(argc, argv, &vorn::WriteFormulaPng);
+    return vorn::RunCommandLine(argc, argv, &vorn::WriteCliPicture);
 }

@@ -10,6 +10,7 @@
 #include "approx/real_arithmetic.h"
 #include "approx/real_functions.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
 
@@ -47,7 +48,7 @@ TEST_P(EvaluateRealTest, GivesTheValueOrFailsAndLeavesNoErrorNorChange) {
     TReal r = -1;
     bool ok = EvaluateReal(tree, r);
     EXPECT_EQ(ok, c.ok) << c.formula;
-    EXPECT_EQ(RealError, 0);
+    EXPECT_EQ(ServedCommand().RealError, 0);
     EXPECT_EQ(TreeLine(tree), before);
     if (ok && c.ok) {
         EXPECT_TRUE(std::isfinite(r));
@@ -217,7 +218,7 @@ TEST(EvaluateRealTest, ReadsNodeTextsAndRefusesKindsWithoutValue) {
         if (row.ok) {
             EXPECT_EQ(r, row.expected) << TreeLine(row.node);
         }
-        EXPECT_EQ(RealError, 0);
+        EXPECT_EQ(ServedCommand().RealError, 0);
         FreeTree(row.node);
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tree/command.h"
+
 namespace vorn {
 namespace {
 
@@ -32,7 +34,7 @@ class GuardedOperationTest : public testing::TestWithParam<OperationCase> {
 TEST_P(GuardedOperationTest, GivesTheRoundedResultOrZeroWithItsCode) {
     const OperationCase& c = GetParam();
     TReal r = c.operation(c.a, c.b);
-    EXPECT_EQ(RealError, c.code);
+    EXPECT_EQ(ServedCommand().RealError, c.code);
     EXPECT_EQ(r, nearest(c.exact));
     EXPECT_TRUE(std::isfinite(r));
 }
@@ -125,7 +127,7 @@ TEST(RealLnExpTest, GuardTheirDomainAndRange) {
     for (const Row& row : rows) {
         TakeRealError();
         TReal r = row.operation(row.x);
-        EXPECT_EQ(RealError, row.code) << row.x;
+        EXPECT_EQ(ServedCommand().RealError, row.code) << row.x;
         EXPECT_EQ(r, nearest(row.exact)) << row.x;
     }
 }
@@ -141,9 +143,9 @@ TEST(TakeRealErrorTest, ReportsAFailureOnceAndTheLastCodeWins) {
     TakeRealError();
     RealDiv(1, 0);
     RealLn(-1);
-    EXPECT_EQ(RealError, 1);
+    EXPECT_EQ(ServedCommand().RealError, 1);
     EXPECT_TRUE(TakeRealError());
-    EXPECT_EQ(RealError, 0);
+    EXPECT_EQ(ServedCommand().RealError, 0);
     EXPECT_FALSE(TakeRealError());
 }
 

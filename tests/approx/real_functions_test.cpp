@@ -9,6 +9,7 @@
 #include "approx/apply_real_function.h"
 #include "approx/real_arithmetic.h"
 #include "tests/support/print_function.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -46,7 +47,7 @@ TEST(CompositeFunctionTest, GoesOnWithTheZeroOfAFailedStep) {
     for (const Step& step : steps) {
         TakeRealError();
         EXPECT_EQ(step.run(), step.expected) << step.what;
-        EXPECT_EQ(RealError, step.code) << step.what;
+        EXPECT_EQ(ServedCommand().RealError, step.code) << step.what;
     }
     TakeRealError();
 }
@@ -56,7 +57,7 @@ TEST(ApplyRealFunctionTest, WritesThePartialResultOfAFailureAndTakesTheError) {
     TReal r = 0;
     EXPECT_FALSE(ApplyRealFunction1(call, -2, r));
     EXPECT_EQ(r, RealPi);
-    EXPECT_EQ(RealError, 0);
+    EXPECT_EQ(ServedCommand().RealError, 0);
     FreeTree(call);
 }
 

@@ -121,6 +121,25 @@ const FailureCase FailureCases[] = {
     {"cd DIR && ln old hard && VORN --png old --svg hard 1",
      2,
      "--png et --svg ne peuvent pas écrire le même fichier old"},
+    {"cd DIR && VORN --pdf old --svg ./old 1",
+     2,
+     "--svg et --pdf ne peuvent pas écrire le même fichier ./old"},
+    {"cd DIR && VORN --png=old --pdf=old 1",
+     2,
+     "--png et --pdf ne peuvent pas écrire le même fichier old"},
+    {"VORN --pdf= 1", 2, "l'option --pdf attend un nom de fichier non vide"},
+    {"VORN 1 --pdf", 2, "l'option --pdf attend un nom de fichier"},
+    {"VORN --pdf DIR/missing/f.pdf 1",
+     1,
+     "impossible d'écrire l'image DIR/missing/f.pdf : dossier inexistant"},
+    // The textbook picture without its font (V""ORN: the variable's name
+    // is not the program's place holder).
+    {"env V\"\"ORN_MATH_FONT=/nonexistent VORN --usuel --svg DIR/old 1",
+     1,
+     "police mathématique introuvable : installez fonts-texgyre-math"},
+    {"env V\"\"ORN_MATH_FONT=DIR/old VORN --usuel -x --png DIR/old --pdf DIR/old.pdf 1",
+     1,
+     "police mathématique introuvable : installez fonts-texgyre-math"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, CommandLineFailures, testing::ValuesIn(FailureCases));

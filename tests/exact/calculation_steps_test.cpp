@@ -14,10 +14,10 @@
 #include "reader/reader.h"
 #include "tests/support/random_formulas.h"
 #include "tests/support/value_oracle.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 namespace {
@@ -35,7 +35,7 @@ TCalculationSteps stepsOf(const std::string& text, TStepLimits limits = {}) {
     EXPECT_NE(formula, nullptr) << text;
     TCalculationSteps steps;
     if (formula == nullptr) return steps;
-    WorkDone = 0;
+    ServedCommand().WorkDone = 0;
     EXPECT_TRUE(CalculateFormulaWithSteps(formula, steps, limits));
     EXPECT_EQ(steps.Steps.back().Text, FormulaText(formula->Child[1])) << text;
     FreeTree(formula);
@@ -218,7 +218,7 @@ TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
     EXPECT_EQ(GuardCommand([&] {
                   PNode formula = ReadFormula(text);
                   CalculateFormula(formula);
-                  plain = WorkDone;
+                  plain = ServedCommand().WorkDone;
                   FreeTree(formula);
               }),
               "");
@@ -226,7 +226,7 @@ TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
                   PNode formula = ReadFormula(text);
                   TCalculationSteps steps;
                   CalculateFormulaWithSteps(formula, steps);
-                  recorded = WorkDone;
+                  recorded = ServedCommand().WorkDone;
                   FreeTree(formula);
               }),
               "");
@@ -249,9 +249,10 @@ TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItCopies) {
     PNode formula = ReadFormula("(a+b)*(c+d)*(e+f)*(g+h)");
     TStepRecorder recorder(formula);
     PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
-    WorkDone = 0;
+    TCommand command;
+    CommandScope scope(command);
     recorder.PassChanged(tree, TSchedulePass::Distribute);
-    EXPECT_GT(WorkDone, 31u); // the copy of its 31 nodes, and its shape
+    EXPECT_GT(command.WorkDone, 31u); // the copy of its 31 nodes, and its shape
     FreeTree(tree);
     FreeTree(formula);
 }

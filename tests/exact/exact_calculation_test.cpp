@@ -8,10 +8,10 @@
 #include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 namespace {
@@ -19,11 +19,8 @@ namespace {
 // Every calculation runs under a work bound, so none can hang.
 class ExactTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        WorkDone = 0;
-        WorkLimit = 50'000'000;
-    }
-    void TearDown() override { WorkLimit = UINT64_MAX; }
+    TCommand command_{.WorkLimit = 50'000'000};
+    CommandScope scope_{command_};
 
     // The result of the exact calculation in the tree format; the formula
     // itself must come through untouched.
@@ -32,7 +29,7 @@ class ExactTest : public ::testing::Test {
         EXPECT_NE(formula, nullptr) << text;
         if (formula == nullptr) return "unreadable";
         const std::string before = TreeLine(formula);
-        WorkDone = 0;
+        ServedCommand().WorkDone = 0;
         PNode result = ExactCalculation(formula);
         EXPECT_NE(result, formula);
         EXPECT_EQ(TreeLine(formula), before) << text;

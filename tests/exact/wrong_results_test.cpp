@@ -13,8 +13,8 @@
 #include "display/formula_text.h"
 #include "exact/exact_calculation.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 namespace {
@@ -26,11 +26,8 @@ struct Case {
 
 class WrongResults : public testing::Test {
   protected:
-    void SetUp() override {
-        WorkDone = 0;
-        WorkLimit = 50'000'000;
-    }
-    void TearDown() override { WorkLimit = UINT64_MAX; }
+    TCommand command_{.WorkLimit = 50'000'000};
+    CommandScope scope_{command_};
 
     static void expectResults(const Case* begin, const Case* end) {
         for (const Case* c = begin; c != end; ++c) {
@@ -211,12 +208,11 @@ TEST_F(WrongResults, TheDivisorCheckDrawsNoRandomNumber) {
     restartRandom();
     TReal value = 0;
     ASSERT_TRUE(EvaluateReal(draw, value));
-    const std::uint64_t afterOneDraw = RandomState;
+    const std::uint64_t afterOneDraw = command_.RandomState;
     restartRandom();
     PNode result = ExactCalculation(formula);
     EXPECT_EQ(FormulaText(result), "1/(rand(1)+2)");
-    EXPECT_EQ(RandomState, afterOneDraw);
-    restartRandom();
+    EXPECT_EQ(command_.RandomState, afterOneDraw);
     FreeTree(result);
     FreeTree(draw);
     FreeTree(formula);

@@ -123,9 +123,9 @@ TEST_F(Expansion, DistributesAgainWithoutWalkingWhatIsAtRest) {
         chain = JoinNodes(chain, nkTimes, NewName("z"));
     PNode n = JoinNodes(read("(a+b+c+d)*x"), nkPlus, chain);
     Distribute(n);
-    const std::uint64_t before = WorkDone;
+    const std::uint64_t before = command_.WorkDone;
     EXPECT_EQ(DistributeAgain(n), 1);
-    EXPECT_LT(WorkDone - before, 50u); // not the thousand nodes of the chain
+    EXPECT_LT(command_.WorkDone - before, 50u); // not the thousand nodes of the chain
     EXPECT_EQ(TreeLine(n->Child[0]), "+(+(*(+(a, b), x), *(c, x)), *(d, x))");
     FreeTree(n);
 }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
-#include "tree/work_limit.h"
 
 namespace vorn::testing {
 
@@ -20,11 +20,8 @@ using Pass = std::function<int(PNode)>;
 // instead of hanging.
 class PassTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        WorkDone = 0;
-        WorkLimit = 10'000'000;
-    }
-    void TearDown() override { WorkLimit = UINT64_MAX; }
+    TCommand command_{.WorkLimit = 10'000'000};
+    CommandScope scope_{command_};
 
     static PNode read(const std::string& formula) {
         TReaderError error;

@@ -35,12 +35,12 @@ TEST_F(TermOrder, CountsTwoStepsForEachPairOfNodesItVisits) {
         product += "*v" + std::to_string(k);
     PNode x = read(product), y = read(product);
     const std::uint64_t nodes = 2 * 60 - 1;
-    WorkDone = 0;
+    command_.WorkDone = 0;
     EXPECT_EQ(CompareTerms(x, y), 0);
-    EXPECT_GE(WorkDone, 2 * nodes);
-    WorkDone = 0;
+    EXPECT_GE(command_.WorkDone, 2 * nodes);
+    command_.WorkDone = 0;
     EXPECT_TRUE(SameTree(x, y));
-    EXPECT_GE(WorkDone, 2 * nodes);
+    EXPECT_GE(command_.WorkDone, 2 * nodes);
     FreeTree(x);
     FreeTree(y);
 }

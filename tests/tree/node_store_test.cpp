@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "tree/ansi.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/tree_format.h"
-#include "tree/work_limit.h"
 
 using namespace vorn;
 
@@ -217,10 +217,9 @@ TEST(NodeStore, SharedSubtreeIsRefusedWhileFreeing) {
 }
 
 TEST(NodeStore, NodeLimitThrowsBadAlloc) {
-    std::size_t old = NodeLimit();
-    SetNodeLimit(LiveNodeCount());
+    TCommand command{.NodeLimit = LiveNodeCount()};
+    CommandScope scope(command);
     EXPECT_THROW(NewNode(), std::bad_alloc);
-    SetNodeLimit(old);
 }
 
 TEST(Ansi, ConvertsAtTheEdges) {

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The state of one user command (reading, a calculation, drawing): its work
+// budget, its node cap, the random state of rand, the pending error of the
+// real arithmetic and the error leaves it made. GuardCommand builds one for
+// each command. The node store serves one command at a time, and the code
+// that runs inside reaches it as ServedCommand(): the node store charges a
+// step for every node it makes, and threading the command through every call
+// that makes a node would burden the whole engine for that one counter.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "tree/error_leaf.h"
+#include "tree/work_limit.h"
+
+namespace vorn {
+
+// Where rand's sequence starts at every start of the program.
+inline constexpr std::uint64_t RandomStart = 0x2545F4914F6CDD1DULL;
+
+struct TCommand {
+    // The work budget: steps taken, the most allowed, what a step costs now,
+    // and the nodes live when the command began (tree/work_limit.h).
+    std::uint64_t WorkDone = 0;
+    std::uint64_t WorkLimit = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t StepCost = 1;
+    std::size_t StepCostBase = 0;
+    // The most records that may be live at once; NewNode throws
+    // std::bad_alloc past it.
+    std::size_t NodeLimit = std::numeric_limits<std::size_t>::max();
+    // The state of rand's pseudo-random sequence.
+    std::uint64_t RandomState = RandomStart;
+    // The real arithmetic's pending error (approx/real_arithmetic.h).
+    std::int16_t RealError = 0;
+    // Error leaves made so far, and why the last one was made.
+    std::uint64_t ErrorLeavesMade = 0;
+    TErrorCause LastErrorCause = TErrorCause::IntegerLimit;
+
+    void SetStepCostFor(std::size_t live) {
+        StepCost = 1 + (live > StepCostBase ? (live - StepCostBase) / NodesPerStepCost : 0);
+    }
+    // Charges steps to the budget; throws WorkLimitError once it is spent.
+    void CountWork(std::uint64_t steps = 1) {
+        WorkDone += steps * StepCost;
+        if (WorkDone > WorkLimit) throw WorkLimitError();
+    }
+};
+
+// The command served now: the innermost CommandScope's, else the one the node
+// store serves outside every command (no limits, rand's sequence going on).
+TCommand& ServedCommand();
+
+// Serves a command while it lives; the command served before comes back after.
+class CommandScope {
+  public:
+    explicit CommandScope(TCommand& command);
+    ~CommandScope();
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+  private:
+    TCommand* outer_;
+};
+
+// A command run aside from the one served (the recording of the steps, the
+// zero-divisor check): it starts from the served command's state and has its
+// own error leaves, random state and real-arithmetic error, dropped at its
+// end, so that it leaves no trace in the calculation. Its work is charged to
+// its parent: it may take at most work and what the parent has left. Its node
+// cap is the parent's, or extraNodes more than live at its start if more.
+class ChildCommand {
+  public:
+    explicit ChildCommand(std::uint64_t work = std::numeric_limits<std::uint64_t>::max(),
+                          std::size_t extraNodes = 0);
+    ~ChildCommand();
+    ChildCommand(const ChildCommand&) = delete;
+    ChildCommand& operator=(const ChildCommand&) = delete;
+
+    // The work the child has taken so far.
+    std::uint64_t spent() const { return own_.WorkDone; }
+
+  private:
+    TCommand& parent_;
+    TCommand own_;
+    CommandScope scope_;
+};
+
+inline void CountWork(std::uint64_t steps = 1) {
+    ServedCommand().CountWork(steps);
+}
+
+} // namespace vorn
