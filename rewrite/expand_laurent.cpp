@@ -9,9 +9,9 @@
 #include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
-#include "tree/work_limit.h"
 
 namespace vorn {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "display/math_font.h"
@@ -265,13 +266,14 @@ TEST_F(TextbookPicture, NestedRadicalsHaveDistinctOverlines) {
     EXPECT_LT(inkOf(p.Glyphs[1]).Left, inkOf(p.Glyphs[2]).Left);
 }
 
-// The fraction bar has the font's thickness, at every zoom.
+// The fraction bar has the font's thickness, on whole pixels, at every zoom.
 TEST_F(TextbookPicture, FractionBarHasTheFontsThickness) {
     for (double zoom : {1.0, 4.0}) {
         const TTextbookPicture& p = lay("1/2", {zoom, 1.0, 0});
         ASSERT_EQ(p.Rules.size(), 1u);
         const double thickness = MathConstants().FractionRuleThickness * TextbookEmSize * zoom;
-        EXPECT_DOUBLE_EQ(p.Rules[0].Height, std::max(thickness, 1.0));
+        EXPECT_NEAR(p.Rules[0].Height, std::max(thickness, 1.0), 0.5); // whole pixels
+        EXPECT_EQ(p.Rules[0].Y, std::round(p.Rules[0].Y));
     }
 }
 
