@@ -97,20 +97,23 @@ class Schedule {
                 TSchedulePass::Distribute);
         return false;
     }
-    // Distribute to rest: each call after the first leaves out the subtrees
-    // the call before found at rest, for the same rewrites. The first call is
-    // told at once, so that the observer ends the step before it as it did
-    // (with the tree as small as it was); the calls after it are told once,
-    // all together: of a run of one pass's calls, a step shows the tree the
-    // last one left, and each call would make the observer copy a tree that
-    // grows to the largest of the calculation.
-    bool distributedToRest() {
-        if (!once(Distribute, TSchedulePass::Distribute)) return false;
+    // A pass to rest whose calls after the first (again) leave out the
+    // subtrees the call before found at rest, for the same rewrites. The
+    // first call is told at once, so that the observer ends the step before
+    // it as it did (with the tree as small as it was); the calls after it are
+    // told once, all together: of a run of one pass's calls, a step shows the
+    // tree the last one left, and each call would make the observer copy a
+    // tree that may be the largest of the calculation.
+    bool toRestLeavingOut(int (*first)(PNode), int (*again)(PNode), TSchedulePass id) {
+        if (!once(first, id)) return false;
         std::size_t calls = 0;
-        while (DistributeAgain(root_) != 0)
+        while (again(root_) != 0)
             ++calls;
-        changed(calls != 0, TSchedulePass::Distribute, calls);
+        changed(calls != 0, id, calls);
         return true;
+    }
+    bool distributedToRest() {
+        return toRestLeavingOut(Distribute, DistributeAgain, TSchedulePass::Distribute);
     }
     bool expandedGaussianPower() {
         return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
@@ -153,7 +156,8 @@ void Schedule::normalize() {
 // The display form: differences and quotients in place of negative terms and
 // inverse factors, then the numbers folded and the products' integers merged.
 void Schedule::restoreDisplayForm() {
-    toRest(ToDifferencesAndQuotients, TSchedulePass::ToDifferencesAndQuotients);
+    toRestLeavingOut(ToDifferencesAndQuotients, ToDifferencesAndQuotientsAgain,
+                     TSchedulePass::ToDifferencesAndQuotients);
     toRest(FoldNumbers, TSchedulePass::FoldNumbers);
     mergedToRest(nkTimes);
 }

@@ -19,8 +19,6 @@ bool matches(const TNode* n, int j) {
 }
 
 // Child j (the sum, difference, product or quotient) is spread over the other.
-// Only n and that child change below n: the child loses its rest mark, and the
-// copy of the other child has the marks of its source.
 void distributeOver(PNode n, int j) {
     PNode c = n->Child[j], o = n->Child[1 - j];
     PNode m = NewOperator(n->Kind);
@@ -31,10 +29,9 @@ void distributeOver(PNode n, int j) {
     n->Kind = c->Kind;
     c->Kind = m->Kind;
     if (j == 1 && m->Kind == nkPower) n->Kind = repeatedKind(n->Kind); // O^(a±b): · or /
-    SetRestMark(c, false);
 }
 
-[[gnu::always_inline]] inline int distributeAt(PNode n) {
+int distributeAt(PNode n) {
     for (int j = 0; j < 2; ++j) {
         if (n->Count == 2 && matches(n, j)) {
             distributeOver(n, j);
@@ -44,27 +41,14 @@ void distributeOver(PNode n, int j) {
     return 0;
 }
 
-// The rewrite at n after those below it; n's subtree is at rest when nothing
-// in it was rewritten: a later walk finds nothing there either, as long as
-// only these walks change the tree.
-int distributeAndMark(PNode n, int below) {
-    const int count = below + distributeAt(n);
-    if (n->Count != 0) SetRestMark(n, count == 0);
-    return count;
-}
-
-bool atRest(const TNode* n) {
-    return RestMark(n);
-}
-
 } // namespace
 
 int Distribute(PNode t) {
-    return walkCounted(t, distributeAndMark);
+    return walkMarkingRest(t, distributeAt, false);
 }
 
 int DistributeAgain(PNode t) {
-    return walkCounted(t, distributeAndMark, atRest);
+    return walkMarkingRest(t, distributeAt, true);
 }
 
 } // namespace vorn

@@ -8,6 +8,7 @@
 
 #include "tree/command.h"
 #include "tree/node.h"
+#include "tree/node_store.h"
 #include "tree/shapes.h"
 
 namespace vorn {
@@ -67,6 +68,30 @@ int walkCounted(PNode n, const AtNode& atNode, const LeaveOut& leaveOut = {}) {
 // 1 or 0): the rewrites of the whole subtree.
 template <class Rule> inline int walkPass(PNode n, const Rule& rule) {
     return walkCounted(n, [&rule](PNode m, int count) { return count + rule(m); });
+}
+
+// The walk of a pass that is called again and again until it finds nothing,
+// and whose rule at a binary node n changes no record but n's, its two
+// children's and new ones (what lies below is moved, not changed): each
+// subtree in which nothing was rewritten is marked at rest (RestMark), the
+// children of a node rewritten lose their marks, and a call with again true
+// leaves out the marked subtrees. That is exact while only calls of the pass
+// change the tree: an unchanged subtree where nothing was rewritten is a
+// fixed point of the rule.
+template <class Rule> int walkMarkingRest(PNode t, const Rule& rule, bool again) {
+    auto atNode = [&rule](PNode n, int below) {
+        const bool binary = n->Count == 2;
+        PNode left = n->Child[0], right = n->Child[1];
+        const int here = rule(n);
+        if (here != 0 && binary) {
+            SetRestMark(left, false);
+            SetRestMark(right, false);
+        }
+        if (n->Count != 0) SetRestMark(n, below + here == 0);
+        return below + here;
+    };
+    if (!again) return walkCounted(t, atNode);
+    return walkCounted(t, atNode, [](const TNode* c) { return RestMark(c); });
 }
 
 // -Value without overflow: the most negative value stays as it is.

@@ -161,7 +161,13 @@ bool negativeExponent(PNode n) {
 } // namespace
 
 int ToDifferencesAndQuotients(PNode t) {
-    return walkPass(t, [](PNode n) { return restoreAt(n); });
+    return walkMarkingRest(
+        t, [](PNode n) { return restoreAt(n); }, false);
+}
+
+int ToDifferencesAndQuotientsAgain(PNode t) {
+    return walkMarkingRest(
+        t, [](PNode n) { return restoreAt(n); }, true);
 }
 
 } // namespace vorn

@@ -12,4 +12,9 @@ namespace vorn {
 // Returns the number of rules that fired.
 int ToDifferencesAndQuotients(PNode t);
 
+// The next call on a tree that only these two have changed since the first
+// ToDifferencesAndQuotients: the same rewrites, without a visit to the
+// subtrees the call before found at rest (see DistributeAgain).
+int ToDifferencesAndQuotientsAgain(PNode t);
+
 } // namespace vorn

@@ -102,6 +102,22 @@ const Case differencesAndQuotients[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DifferencesAndQuotients,
                          ::testing::ValuesIn(differencesAndQuotients));
 
+// Restored to rest, the calls after the first leaving out what is at rest.
+TEST_F(ChainForm, RestoresAgainAsTheFirstCallDoes) {
+    const char* const formulas[] = {
+        "a-(b-(c-(d-(e-f))))",
+        "a/(b/(c/(d/e)))*x^(-2)",
+        "x+y*(-3)+(-2)*z-(a+b-c)*(p/q)",
+        "(u/v)/(w/(x^(-1)-y))+(a^b)^c-(-4)",
+        "a+(b+(c+(d*(e*(f/(g/h))))))",
+        "x+((-3)+c)", // the rotated node, at rest before, then x+(-3)
+        "x*(y^(-2)*c)",
+    };
+    for (const char* f : formulas)
+        ExpectAgainAsFirst(
+            ToDifferencesAndQuotients, ToDifferencesAndQuotientsAgain, f, ToSumsAndProducts);
+}
+
 TEST_F(ChainForm, LeavesTreesWithoutOperatorsAlone) {
     for (const char* formula : {"x", "42", "rac(2)"}) {
         int reassociated = -1, summed = -1, restored = -1;

@@ -101,19 +101,8 @@ TEST_F(Expansion, DistributesAgainAsDistributeDoes) {
         "x^(a+b+c)*(y+z)+(a*b)^3",
         "(p*q+r)*((s+t)*(u+v)+w)+rac(a*(b+c))",
     };
-    for (const char* f : formulas) {
-        PNode again = read(f);
-        PNode each = read(f);
-        int count = Distribute(again);
-        EXPECT_EQ(Distribute(each), count) << f;
-        while (count != 0 && !HasFailure()) {
-            count = DistributeAgain(again);
-            EXPECT_EQ(Distribute(each), count) << f;
-            EXPECT_EQ(TreeLine(again), TreeLine(each)) << f;
-        }
-        FreeTree(again);
-        FreeTree(each);
-    }
+    for (const char* f : formulas)
+        ExpectAgainAsFirst(Distribute, DistributeAgain, f);
 }
 
 // The point of DistributeAgain: a large part at rest is not walked again.

@@ -53,6 +53,28 @@ class PassTest : public ::testing::Test {
     }
 };
 
+// A pass whose later calls leave out what the call before found at rest
+// (again) must make, call by call, the rewrites of the pass itself (first),
+// also where a rewrite changes a subtree that was at rest; prepare brings the
+// formula into the form the pass works on.
+inline void ExpectAgainAsFirst(
+    const Pass& first, const Pass& again, const std::string& formula,
+    const Pass& prepare = [](PNode) { return 0; }) {
+    PNode withAgain = ReadFormula(formula), withFirst = ReadFormula(formula);
+    ASSERT_NE(withAgain, nullptr) << formula;
+    while (prepare(withAgain) != 0 && prepare(withFirst) != 0) {
+    }
+    int count = first(withAgain);
+    EXPECT_EQ(first(withFirst), count) << formula;
+    while (count != 0 && !::testing::Test::HasFailure()) {
+        count = again(withAgain);
+        EXPECT_EQ(first(withFirst), count) << formula;
+        EXPECT_EQ(TreeLine(withAgain), TreeLine(withFirst)) << formula;
+    }
+    FreeTree(withAgain);
+    FreeTree(withFirst);
+}
+
 struct Case {
     const char* formula;
     const char* expected;
