@@ -59,7 +59,7 @@ TTextbookBox SpaceBox(double width) {
 }
 
 void PlaceBox(TTextbookBox& box, const TTextbookBox& part, double x, double raise) {
-    box.Compound = box.Compound || !box.Glyphs.empty() || !box.Rules.empty() || part.Compound;
+    box.Compound = box.Compound || part.Compound;
     for (TTextbookGlyph g : part.Glyphs) {
         g.X += x;
         g.Y -= raise;

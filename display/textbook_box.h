@@ -14,7 +14,8 @@ namespace vorn {
 struct TTextbookBox {
     double Width = 0, Ascent = 0, Descent = 0;
     double Italic = 0;     // the italics correction of a box that is one glyph
-    bool Compound = false; // made of more than one glyph: scripts drop with its top
+    bool Compound = false; // stacked, fenced or scripted, not a run of characters:
+                           // an exponent then rises with its top
     std::vector<TTextbookGlyph> Glyphs;
     std::vector<TTextbookRule> Rules;
 };

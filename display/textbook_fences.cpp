@@ -97,9 +97,13 @@ TTextbookBox Fenced(const TTextbookBox& content, char32_t open, char32_t close,
     TTextbookBox box;
     if (open != 0) AppendBox(box, fence(open, height, style));
     AppendBox(box, content);
-    if (close != 0) AppendBox(box, fence(close, height, style));
+    TTextbookBox last = close != 0 ? fence(close, height, style) : TTextbookBox();
+    AppendBox(box, last);
     box.Italic = 0;
-    box.Compound = true;
+    // Plain fences are characters: an exponent sits on the last one as on a
+    // letter; a grown one is a box that the exponent rises with.
+    const std::uint32_t plain = MathGlyph(close);
+    box.Compound = close == 0 || last.Glyphs.size() != 1 || last.Glyphs[0].Glyph != plain;
     return box;
 }
 

@@ -25,7 +25,6 @@ TTextbookBox joined(const std::vector<TRowItem>& items) {
     TTextbookBox box;
     for (const TRowItem& item : items)
         AppendBox(box, item.Box);
-    box.Compound = items.size() > 1 || box.Compound;
     return box;
 }
 

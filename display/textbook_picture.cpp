@@ -2,6 +2,7 @@
 #include "display/textbook_picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/textbook_layout.h"
 #include "display/usual_notation.h"
@@ -68,9 +69,10 @@ TTextbookPicture LayTextbookPicture(const TNode* tree, const TTextbookStyle& sty
         picture.Glyphs.push_back(g);
     }
     for (TTextbookRule r : all.Rules) {
+        // On whole device pixels, one at least: a sharp bar at every zoom.
         r.X += margin;
-        r.Y += picture.Baseline;
-        r.Height = std::max(r.Height, 1.0); // at least one device pixel
+        r.Y = std::round(r.Y + picture.Baseline);
+        r.Height = std::max(std::round(r.Height), 1.0);
         picture.Rules.push_back(r);
     }
     return picture;

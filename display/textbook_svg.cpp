@@ -24,31 +24,20 @@ void appendPoint(std::string& out, double x, double y) {
     appendNumber(out, y);
 }
 
-// The glyph's outline as the d of a path, at its place in the picture.
+// The glyph's outline as the d of a path, at its place in the picture: each
+// command's letter, then its control points and its end point.
 void appendOutline(std::string& out, const TTextbookGlyph& g) {
+    constexpr char Letters[] = {'M', 'L', 'Q', 'C', 'Z'};
     for (const TPathCommand& c : TextbookGlyphOutline(g.Glyph, g.Size)) {
-        switch (c.Kind) {
-        case TPathCommand::Move:
-            out += 'M';
-            break;
-        case TPathCommand::Line:
-            out += 'L';
-            break;
-        case TPathCommand::Quad:
-            out += 'Q';
-            appendPoint(out, g.X + c.X1, g.Y + c.Y1);
+        out += Letters[c.Kind];
+        if (c.Kind == TPathCommand::Close) continue;
+        const int controls = c.Kind == TPathCommand::Cubic  ? 2
+                             : c.Kind == TPathCommand::Quad ? 1
+                                                            : 0;
+        const double points[][2] = {{c.X1, c.Y1}, {c.X2, c.Y2}};
+        for (int k = 0; k < controls; ++k) {
+            appendPoint(out, g.X + points[k][0], g.Y + points[k][1]);
             out += ' ';
-            break;
-        case TPathCommand::Cubic:
-            out += 'C';
-            appendPoint(out, g.X + c.X1, g.Y + c.Y1);
-            out += ' ';
-            appendPoint(out, g.X + c.X2, g.Y + c.Y2);
-            out += ' ';
-            break;
-        case TPathCommand::Close:
-            out += 'Z';
-            continue;
         }
         appendPoint(out, g.X + c.X, g.Y + c.Y);
     }

@@ -7,6 +7,7 @@
 #include "rewrite/combine_fractions.h"
 #include "rewrite/distribute.h"
 #include "rewrite/expand_gaussian_power.h"
+#include "rewrite/expand_laurent.h"
 #include "rewrite/expand_polynomial.h"
 #include "rewrite/merge_integer_operands.h"
 #include "rewrite/reassociate_chains.h"
@@ -85,6 +86,10 @@ class Schedule {
         if (changed(ExpandLargePolynomial(root_, settings_.ExpansionThreshold),
                     TSchedulePass::Distribute))
             return true;
+        // A power of a sum of quotients of names, multiplied out and
+        // collected as the passes do, which then go on from there; not with
+        // an observer, whose steps show the passes' way.
+        if (observer_ == nullptr && ExpandLaurentPower(root_, expansionThreshold)) return false;
         auto keepOriginal = [this] {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };

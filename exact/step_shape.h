@@ -19,6 +19,7 @@ std::uint64_t OrderFreeShape(const TNode* root);
 // The same, with a buffer kept from one tree to the next.
 class OrderFreeShaper {
   public:
+    OrderFreeShaper() { parts_.reserve(32); } // the chains of most trees at once
     std::uint64_t operator()(const TNode* root);
 
   private:

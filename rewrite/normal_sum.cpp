@@ -13,16 +13,17 @@ namespace {
 
 PNode factorTree(const std::string& name, int exponent) {
     PNode factor = NewName(name);
-    if (exponent > 1) factor = JoinNodes(factor, nkPower, NewInteger(exponent));
+    if (exponent != 1) factor = JoinNodes(factor, nkPower, NewInteger(exponent));
     return factor;
 }
 
-// The powers of the monomial in the given order of the names, nullptr for 1.
-PNode powersTree(const Monomial& m, const std::vector<std::string>& names,
+// The powers of a term in the given order of the names, nullptr for 1.
+template <typename ExponentOf>
+PNode powersTree(ExponentOf exponentOf, const std::vector<std::string>& names,
                  const std::vector<std::size_t>& order) {
     PNode product = nullptr;
     for (std::size_t k : order) {
-        const int e = ExponentOf(m, k);
+        const int e = exponentOf(k);
         if (e == 0) continue;
         PNode factor = factorTree(names[k], e);
         product = product == nullptr ? factor : JoinNodes(product, nkTimes, factor);
@@ -30,18 +31,21 @@ PNode powersTree(const Monomial& m, const std::vector<std::string>& names,
     return product;
 }
 
-} // namespace
-
-PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names) {
+// The sum of count terms, term t the powers exponentOf(t, name) with the
+// coefficient coefficientOf(t).
+template <typename ExponentOf, typename CoefficientOf>
+PNode sumTree(std::size_t count, const std::vector<std::string>& names, ExponentOf exponentOf,
+              CoefficientOf coefficientOf) {
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return compareTexts(TText(names[a]), TText(names[b])) < 0;
     });
     std::vector<PNode> terms;
-    for (const TTerm& t : p.Terms()) {
-        PNode product = powersTree(t.Exponents, names, order);
-        const auto c = static_cast<std::int32_t>(t.Coefficient);
+    for (std::size_t t = 0; t < count; ++t) {
+        PNode product =
+            powersTree([&](std::size_t name) { return exponentOf(t, name); }, names, order);
+        const auto c = static_cast<std::int32_t>(coefficientOf(t));
         if (product == nullptr)
             product = NewInteger(c);
         else if (c != 1)
@@ -55,6 +59,24 @@ PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names) 
     for (std::size_t k = 1; k < terms.size(); ++k)
         chain = JoinNodes(chain, nkPlus, terms[k]);
     return chain;
+}
+
+} // namespace
+
+PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names) {
+    const std::vector<TTerm>& terms = p.Terms();
+    return sumTree(
+        terms.size(), names,
+        [&](std::size_t t, std::size_t name) { return ExponentOf(terms[t].Exponents, name); },
+        [&](std::size_t t) { return terms[t].Coefficient; });
+}
+
+PNode LaurentSumTree(const std::vector<TLaurentTerm>& terms,
+                     const std::vector<std::string>& names) {
+    return sumTree(
+        terms.size(), names,
+        [&](std::size_t t, std::size_t name) { return int(terms[t].Exponents[name]); },
+        [&](std::size_t t) { return terms[t].Coefficient; });
 }
 
 } // namespace vorn

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tree of an expanded polynomial.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,5 +16,16 @@ namespace vorn {
 // (left out when 1), the terms in the term order, chains leaning left. The
 // term order is total on such terms (see monomial_terms.h).
 PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names);
+
+// A term of a polynomial in names and their inverses: the exponent of each
+// name, negative for its inverse.
+struct TLaurentTerm {
+    std::array<std::int8_t, MonomialNames / 2> Exponents;
+    std::int64_t Coefficient;
+};
+
+// The same sum of such terms, with a power x^(-k) for the inverse x^k: the
+// normal form the passes give their expansion.
+PNode LaurentSumTree(const std::vector<TLaurentTerm>& terms, const std::vector<std::string>& names);
 
 } // namespace vorn

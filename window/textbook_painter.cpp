@@ -60,9 +60,12 @@ QImage TextbookImage(const TTextbookPicture& picture, const QColor& background,
     const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    QPainter painter(&image);
-    PaintTextbookPicture(painter, picture, Qt::black);
-    return image;
+    {
+        QPainter painter(&image);
+        PaintTextbookPicture(painter, picture, Qt::black);
+    }
+    // Grey levels on an opaque background: a quarter of the bytes.
+    return background.alpha() == 255 ? image.convertToFormat(QImage::Format_Grayscale8) : image;
 }
 
 QByteArray TextbookPdf(const TTextbookPicture& picture) {

@@ -81,6 +81,13 @@ const CliCase cases[] = {
      "  Identité remarquable : 2*a*b+a^2+b^2\n"
      "7 = 7\nx = 1\n",
      0},
+    // The line joins the formula's and the result's texts that the steps hold.
+    {"-x --steps 1/0 b+a",
+     "1/0 = ERREUR\n"
+     "  Erreur de calcul (division par zéro) : ERREUR\n"
+     "b+a = a+b\n"
+     "  Termes rangés : a+b\n",
+     0},
     {"-xa --steps 1/2+1/3",
      "1/2+1/3 = 5/6 ≈ 0.83333333\n"
      "  Réduction au même dénominateur : 3/6+2/6\n"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "display/math_font.h"
@@ -72,11 +73,10 @@ class TextbookPicture : public testing::Test {
         return picture_;
     }
 
-    // x = 2 ou x = 3, as the solving command builds it.
-    const TTextbookPicture& laySolutions() {
-        PNode first = JoinNodes(NewName("x"), nkEqual, NewInteger(2));
-        tree_ = JoinNodes(first, nkJoin, JoinNodes(NewName("x"), nkEqual, NewInteger(3)));
-        tree_->Text = " ou ";
+    // A tree that the commands build and the reader does not read.
+    const TTextbookPicture& layBuilt(PNode tree) {
+        if (tree_ != nullptr) FreeTree(tree_);
+        tree_ = tree;
         picture_ = LayTextbookPicture(tree_, {});
         return picture_;
     }
@@ -158,14 +158,37 @@ const ScriptCase scriptCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, TextbookScripts, testing::ValuesIn(scriptCases));
 
+PNode joined(PNode left, TNodeKind kind, PNode right, const char* text = "") {
+    PNode n = JoinNodes(left, kind, right);
+    n->Text = text;
+    return n;
+}
+
+// x² = 4 ⇔ x = −2 ou x = 2, a ≠ 0 as the solving command builds them;
+// d/dx(x²) = 2x as the derivative command does.
+PNode built(const std::string& name) {
+    if (name == "built solutions") {
+        PNode solutions = joined(ReadFormula("x=-2"), nkJoin, ReadFormula("x=2"), " ou ");
+        PNode condition = joined(NewName("a"), nkNotEqual, NewInteger(0));
+        return joined(
+            ReadFormula("a*x^2=4"), nkEquivalent, joined(solutions, nkJoin, condition, ", si "));
+    }
+    PNode d = NewNode();
+    d->Kind = nkDerivative;
+    d->Text = "x";
+    d->Child[0] = ReadFormula("x^2");
+    d->Count = 1;
+    return joined(d, nkEqual, ReadFormula("2*x"));
+}
+
 class TextbookInk : public TextbookPicture, public testing::WithParamInterface<std::string> {};
 
 // Every glyph is inside the picture and no two glyph boxes overlap (the
 // parts of one built-up fence share their column and join).
 TEST_P(TextbookInk, StaysInsideThePictureWithoutOverlap) {
     const std::string& formula = GetParam();
-    const TTextbookPicture& p = formula == "solutions"
-                                    ? laySolutions()
+    const TTextbookPicture& p = formula.rfind("built ", 0) == 0
+                                    ? layBuilt(built(formula))
                                     : lay(formula, {1.0, 1.0, formula.size() > 40 ? 200.0 : 0});
     ASSERT_FALSE(p.Glyphs.empty());
     for (const TTextbookGlyph& g : p.Glyphs) {
@@ -201,7 +224,8 @@ const std::string inkCases[] = {
     "abs((x-1)/(x+1))",
     "sin(pi/6)+cos(x)^2",
     "PGCD(12,18)*max(1,2,3)",
-    "solutions", // x = 2 ou x = 3
+    "built solutions",
+    "built derivative",
     "s=a^2+2*a*b+b^2+(x+1)/(x+2)+rac(x+3)+x^(1/2)+abs(x-1)",
     "1.5*x~1.23456789E+20",
     "ERREUR+ab",
@@ -242,13 +266,14 @@ TEST_F(TextbookPicture, NestedRadicalsHaveDistinctOverlines) {
     EXPECT_LT(inkOf(p.Glyphs[1]).Left, inkOf(p.Glyphs[2]).Left);
 }
 
-// The fraction bar has the font's thickness, at every zoom.
+// The fraction bar has the font's thickness, on whole pixels, at every zoom.
 TEST_F(TextbookPicture, FractionBarHasTheFontsThickness) {
     for (double zoom : {1.0, 4.0}) {
         const TTextbookPicture& p = lay("1/2", {zoom, 1.0, 0});
         ASSERT_EQ(p.Rules.size(), 1u);
         const double thickness = MathConstants().FractionRuleThickness * TextbookEmSize * zoom;
-        EXPECT_DOUBLE_EQ(p.Rules[0].Height, std::max(thickness, 1.0));
+        EXPECT_NEAR(p.Rules[0].Height, std::max(thickness, 1.0), 0.5); // whole pixels
+        EXPECT_EQ(p.Rules[0].Y, std::round(p.Rules[0].Y));
     }
 }
 

@@ -90,6 +90,30 @@ TEST(FastExpansion, PolynomialsInsideOtherFormulasGiveThePassesResults) {
     }
 }
 
+// Powers of sums of quotients of a few names, in every sign and overlap.
+std::string laurentPower(std::mt19937& random) {
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    static const char* const names[] = {"a", "b", "c", "x"};
+    auto product = [&] {
+        std::string p = names[pick(4)];
+        if (pick(3) == 0) p += std::string("*") + names[pick(4)];
+        return p;
+    };
+    std::string sum;
+    for (int k = 2 + pick(3); k > 0; --k) {
+        sum += sum.empty() ? "" : (pick(2) == 0 ? "+" : "-");
+        sum += pick(4) == 0 ? product() : product() + "/(" + product() + ")";
+    }
+    return "(" + sum + ")^" + std::to_string(2 + pick(5));
+}
+
+TEST(FastExpansion, PowersOfSumsOfQuotientsGiveThePassesResults) {
+    EveryExpansion every;
+    std::mt19937 random(41);
+    for (int k = 0; k < 400; ++k)
+        expectSameResult(laurentPower(random), 2'000'000);
+}
+
 TEST(FastExpansion, CorpusFormulasGiveThePassesResults) {
     EveryExpansion every;
     std::ifstream corpus(VORN_TEST_CORPUS);
@@ -122,6 +146,12 @@ TEST(FastExpansion, FamiliesGiveThePassesResults) {
         [](int n) { return "(3-2*i)^" + std::to_string(n); },
         [](int n) { return "x*(1+i)^" + std::to_string(n) + "+(2+i)^2"; },
         product,
+        [](int n) { return "(a/b+c/d)^" + std::to_string(n); },
+        [](int n) { return "(a/b-c/d)^" + std::to_string(n); },
+        [](int n) { return "(a/b+b/a)^" + std::to_string(n); },
+        [](int n) { return "(x/y+y/z-z/x)^" + std::to_string(n); },
+        [](int n) { return "(a*b/c-d/(e*f)+g)^" + std::to_string(n); },
+        [](int n) { return "(pi/x-e)^" + std::to_string(n); },
     };
     for (const auto& family : families)
         for (int n = 1; n <= 40 && expectSameResult(family(n)); ++n) {

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rewrite/expand_laurent.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rewrite/normal_sum.h"
+#include "rewrite/polynomial.h"
+#include "rewrite/unfold_integer_powers.h"
+#include "tree/command.h"
+#include "tree/node_store.h"
+#include "tree/shapes.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr std::size_t LargestNames = MonomialNames / 2;
+constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
+
+// A term of the base: its sign and the exponent (1 or -1) of each name.
+struct TBaseTerm {
+    int Sign;
+    std::array<std::int8_t, LargestNames> Exponents{};
+};
+
+class BaseReader {
+  public:
+    // The terms of the sum n, false when it is not in the shape.
+    bool read(const TNode* n) {
+        for (; n->Kind == nkPlus || n->Kind == nkMinus; n = n->Child[0])
+            if (!term(n->Child[1], n->Kind == nkMinus ? -1 : 1)) return false;
+        if (!term(n, 1) || terms_.size() < 2 || !quotient_) return false;
+        for (std::size_t i = 0; i < terms_.size(); ++i)
+            for (std::size_t j = i + 1; j < terms_.size(); ++j)
+                if (terms_[i].Exponents == terms_[j].Exponents) return false;
+        return true;
+    }
+
+    const std::vector<TBaseTerm>& terms() const { return terms_; }
+    const std::vector<std::string>& names() const { return names_; }
+
+  private:
+    bool term(const TNode* n, int sign) {
+        TBaseTerm t{sign};
+        if (n->Kind == nkDivide) {
+            quotient_ = true;
+            if (!factors(n->Child[0], 1, t) || !factors(n->Child[1], -1, t)) return false;
+        } else if (!factors(n, 1, t)) {
+            return false;
+        }
+        terms_.push_back(t);
+        return true;
+    }
+
+    // A product of names, each once in the term.
+    bool factors(const TNode* n, int exponent, TBaseTerm& t) {
+        for (; n->Kind == nkTimes; n = n->Child[0])
+            if (!factor(n->Child[1], exponent, t)) return false;
+        return factor(n, exponent, t);
+    }
+
+    bool factor(const TNode* n, int exponent, TBaseTerm& t) {
+        if (n->Kind != nkName || n->LongText != nullptr || isImaginaryUnit(n)) return false;
+        const std::string text = n->Text.str();
+        auto at = std::find(names_.begin(), names_.end(), text);
+        if (at == names_.end()) {
+            if (names_.size() == LargestNames) return false;
+            at = names_.insert(names_.end(), text);
+        }
+        std::int8_t& e = t.Exponents[at - names_.begin()];
+        if (e != 0) return false;
+        e = static_cast<std::int8_t>(exponent);
+        return true;
+    }
+
+    std::vector<TBaseTerm> terms_;
+    std::vector<std::string> names_;
+    bool quotient_ = false;
+};
+
+// The power of the base as a polynomial in the names (slot k) and their
+// inverses (slot LargestNames + k), every sign made positive or not.
+std::optional<Polynomial> powerOf(const std::vector<TBaseTerm>& terms, int exponent,
+                                  bool positive) {
+    std::optional<Polynomial> sum;
+    for (const TBaseTerm& t : terms) {
+        Polynomial p = Polynomial::Constant(positive ? 1 : t.Sign, {});
+        for (std::size_t k = 0; k < LargestNames; ++k) {
+            if (t.Exponents[k] == 0) continue;
+            const std::size_t slot = t.Exponents[k] > 0 ? k : LargestNames + k;
+            if (!p.Multiply(Polynomial::Name(slot, {}))) return std::nullopt;
+        }
+        if (!sum)
+            sum = p;
+        else if (!sum->Add(p, 1))
+            return std::nullopt;
+    }
+    if (!sum->Power(exponent)) return std::nullopt;
+    return sum;
+}
+
+// The terms with each name's power and its inverse's put together, like
+// terms collected; nullopt when a coefficient leaves the limit.
+std::optional<std::vector<TLaurentTerm>> laurentTerms(const Polynomial& p) {
+    std::vector<TLaurentTerm> terms;
+    for (const TTerm& t : p.Terms()) {
+        TLaurentTerm l{{}, t.Coefficient};
+        for (std::size_t k = 0; k < LargestNames; ++k)
+            l.Exponents[k] = static_cast<std::int8_t>(ExponentOf(t.Exponents, k) -
+                                                      ExponentOf(t.Exponents, LargestNames + k));
+        terms.push_back(l);
+    }
+    CountWork(terms.size());
+    auto before = [](const TLaurentTerm& a, const TLaurentTerm& b) {
+        return a.Exponents < b.Exponents;
+    };
+    std::sort(terms.begin(), terms.end(), before);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < terms.size();) {
+        TLaurentTerm sum = terms[k];
+        for (++k; k < terms.size() && terms[k].Exponents == sum.Exponents; ++k)
+            sum.Coefficient += terms[k].Coefficient;
+        if (sum.Coefficient > IntegerLimit || sum.Coefficient < -IntegerLimit) return std::nullopt;
+        if (sum.Coefficient != 0) terms[kept++] = sum;
+    }
+    terms.resize(kept);
+    return terms;
+}
+
+std::uint64_t products(std::uint64_t terms, int exponent) {
+    std::uint64_t p = 1;
+    for (int e = 0; e < exponent; ++e)
+        p = terms != 0 && p > Saturated / terms ? Saturated : p * terms;
+    return p;
+}
+
+} // namespace
+
+int ExpandLaurentPower(PNode root, std::uint64_t threshold) {
+    if (root->Kind != nkPower || !isInteger(root->Child[1])) return 0;
+    const int exponent = root->Child[1]->Value;
+    if (exponent < 2 || exponent > LargestUnfoldedExponent) return 0;
+    BaseReader base;
+    if (!base.read(root->Child[0])) return 0;
+    if (products(base.terms().size(), exponent) <= threshold) return 0;
+    std::optional<Polynomial> positive = powerOf(base.terms(), exponent, true);
+    if (!positive || !laurentTerms(*positive)) return 0;
+    std::optional<Polynomial> signedPower = powerOf(base.terms(), exponent, false);
+    if (!signedPower) return 0;
+    std::optional<std::vector<TLaurentTerm>> terms = laurentTerms(*signedPower);
+    if (!terms) return 0;
+    ReplaceNode(root, LaurentSumTree(*terms, base.names()));
+    return 1;
+}
+
+} // namespace vorn
