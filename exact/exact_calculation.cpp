@@ -89,7 +89,8 @@ class Schedule {
         // A power of a sum of quotients of names, multiplied out and
         // collected as the passes do, which then go on from there; not with
         // an observer, whose steps show the passes' way.
-        if (observer_ == nullptr && ExpandLaurentPower(root_, expansionThreshold)) return false;
+        if (observer_ == nullptr && ExpandLaurentPower(root_, settings_.ExpansionThreshold))
+            return false;
         auto keepOriginal = [this] {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };
