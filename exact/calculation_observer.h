@@ -3,6 +3,7 @@
 // What the exact calculation reports while it runs: after each pass call
 // that changed the tree, the tree and the pass. Nothing is reported, and
 // nothing costs, without an observer.
+#include <cstddef>
 #include <cstdint>
 
 #include "tree/node.h"
@@ -29,9 +30,10 @@ enum class TSchedulePass : std::uint8_t {
 class TCalculationObserver {
   public:
     virtual ~TCalculationObserver() = default;
-    // The pass has just changed the tree whose root is given. The observer may
-    // read and copy the tree; it must leave it as it is.
-    virtual void PassChanged(PNode root, TSchedulePass pass) = 0;
+    // The pass has just changed the tree whose root is given, in as many calls
+    // one after the other. The observer may read and copy the tree; it must
+    // leave it as it is.
+    virtual void PassChanged(PNode root, TSchedulePass pass, std::size_t calls = 1) = 0;
 };
 
 } // namespace vorn

@@ -99,21 +99,24 @@ class Schedule {
         return false;
     }
     // Distribute to rest: each call after the first leaves out the subtrees
-    // the call before found at rest, for the same rewrites.
+    // the call before found at rest, for the same rewrites. Told once, for
+    // all the calls that changed the tree: of a run of one pass's calls, a
+    // step shows the tree the last one left, and each call would make the
+    // observer copy a tree that grows to the largest of the calculation.
     bool distributedToRest() {
-        if (!once(Distribute, TSchedulePass::Distribute)) return false;
-        while (once(DistributeAgain, TSchedulePass::Distribute)) {
-        }
-        return true;
+        std::size_t calls = 0;
+        for (int (*pass)(PNode) = Distribute; pass(root_) != 0; pass = DistributeAgain)
+            ++calls;
+        return changed(calls != 0, TSchedulePass::Distribute, calls);
     }
     bool expandedGaussianPower() {
         return !settings_.Stepwise &&
                changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
     }
 
-    bool changed(int count, TSchedulePass id) {
+    bool changed(int count, TSchedulePass id, std::size_t calls = 1) {
         if (count == 0) return false;
-        if (observer_ != nullptr) observer_->PassChanged(root_, id);
+        if (observer_ != nullptr) observer_->PassChanged(root_, id, calls);
         return true;
     }
     void chainsMergedAndSorted();

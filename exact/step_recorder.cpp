@@ -56,7 +56,7 @@ TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
     add({MakeStep(FormulaStepName, formula), shaper_(formula), false}, false);
 }
 
-void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
+void TStepRecorder::PassChanged(PNode root, TSchedulePass pass, std::size_t calls) {
     anyPass_ = true;
     lastPass_ = pass;
     if (errorStop_) return;
@@ -67,7 +67,7 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
     }
     pendingPass_ = pass;
     if (stopped_) {
-        ++steps_.Omitted;
+        steps_.Omitted += calls;
         return;
     }
     if (showsNothingNew(root, pass)) {
@@ -76,7 +76,7 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass) {
     }
     if (!snapshot(root)) {
         stopped_ = true;
-        ++steps_.Omitted;
+        steps_.Omitted += calls;
     }
 }
 

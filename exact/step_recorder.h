@@ -41,7 +41,7 @@ class TStepRecorder final : public TCalculationObserver {
     // The formula is the first step.
     explicit TStepRecorder(const TNode* formula, TStepLimits limits = {});
 
-    void PassChanged(PNode root, TSchedulePass pass) override;
+    void PassChanged(PNode root, TSchedulePass pass, std::size_t calls = 1) override;
 
     // The step list, its last step the result itself.
     TCalculationSteps Finish(const TNode* result);

@@ -86,6 +86,7 @@ OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
 // The terms of a sum chain, each with its sign folded into its hash.
 void OrderFreeShaper::gatherTerms(const TNode* n, bool negative) {
     if (isSum(n)) {
+        CountWork(); // a chain node visited
         gatherTerms(n->Child[0], negative);
         gatherTerms(n->Child[1], negative != (n->Kind == nkMinus));
         return;
@@ -98,6 +99,7 @@ void OrderFreeShaper::gatherTerms(const TNode* n, bool negative) {
 // the signs of the factors make the sign of the product.
 void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative) {
     if (isProduct(n)) {
+        CountWork(); // a chain node visited
         gatherFactors(n->Child[0], divisor, negative);
         gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), negative);
         return;

@@ -16,13 +16,15 @@ namespace vorn {
 namespace {
 
 // The slot holding the greatest operand of the chain topped by t, the one
-// nearest the right end among equals.
+// nearest the right end among equals. The selection sort sweeps a chain once
+// for each of its operands, and a long chain's nodes and terms lie scattered
+// beyond the caches: each chain node swept counts as two pairs compared.
 PNode* greatestOperand(PNode t, TNodeKind kind) {
     PNode* m = &t->Child[1];
     PNode p = t;
     while (p->Child[0]->Kind == kind) {
         p = p->Child[0];
-        CountWork();
+        CountWork(4);
         if (CompareTerms(p->Child[1], *m) == 1) m = &p->Child[1];
     }
     if (CompareTerms(p->Child[0], *m) == 1) m = &p->Child[0];

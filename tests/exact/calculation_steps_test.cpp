@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/formula_text.h"
+#include "exact/exact_calculation.h"
 #include "exact/exact_command.h"
 #include "exact/step_recorder.h"
 #include "exact/step_shape.h"
@@ -254,6 +255,56 @@ TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItCopies) {
     recorder.PassChanged(tree, TSchedulePass::Distribute);
     EXPECT_GT(command.WorkDone, 31u); // the copy of its 31 nodes, and its shape
     FreeTree(tree);
+    FreeTree(formula);
+}
+
+// The order-free shape visits every node, the nodes of its chains too, and
+// counts each: the recorder takes it of the whole tree after each pass call.
+TEST(CalculationStepsLimits, TheShapeCountsEveryNodeItVisits) {
+    PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
+    TCommand command;
+    CommandScope scope(command);
+    OrderFreeShape(tree);
+    EXPECT_GE(command.WorkDone, 31u);
+    FreeTree(tree);
+}
+
+// The schedule tells a run of Distribute calls once, with their number; a
+// recording that has stopped counts each call of it among those left out, as
+// if told one by one.
+TEST(CalculationStepsLimits, ARunOfCallsToldOnceCountsAsItsCalls) {
+    PNode formula = ReadFormula("(a+b)*(c+d)*(e+f)");
+    PNode tree = ReadFormula("a*c*e+b*d*f+a*d*e+b*c*f+(a+b)*c*f");
+    auto record = [&](bool once) {
+        TStepRecorder recorder(formula, {.Work = 10}); // stops at the first copy
+        if (once) {
+            recorder.PassChanged(tree, TSchedulePass::Distribute, 3);
+        } else {
+            for (int k = 0; k < 3; ++k)
+                recorder.PassChanged(tree, TSchedulePass::Distribute);
+        }
+        recorder.PassChanged(tree, TSchedulePass::CollectLikeTerms);
+        TCalculationSteps steps = recorder.Finish(tree);
+        return lines(steps) + std::to_string(steps.Omitted);
+    };
+    EXPECT_EQ(record(true), record(false));
+    FreeTree(tree);
+    FreeTree(formula);
+}
+
+TEST(CalculationStepsLimits, TheScheduleTellsARunOfDistributeCallsOnce) {
+    struct Calls final : TCalculationObserver {
+        std::vector<std::size_t> distribute;
+        void PassChanged(PNode, TSchedulePass pass, std::size_t calls) override {
+            if (pass == TSchedulePass::Distribute) distribute.push_back(calls);
+        }
+    } observer;
+    PNode formula = ReadFormula("(a+b+c)*(d+e+f)");
+    PNode result = ExactCalculation(formula, &observer);
+    EXPECT_EQ(FormulaText(result), "a*d+a*e+a*f+b*d+b*e+b*f+c*d+c*e+c*f");
+    ASSERT_EQ(observer.distribute.size(), 1u);
+    EXPECT_GE(observer.distribute[0], 2u);
+    FreeTree(result);
     FreeTree(formula);
 }
 

@@ -45,6 +45,21 @@ TEST_F(TermOrder, CountsTwoStepsForEachPairOfNodesItVisits) {
     FreeTree(y);
 }
 
+// The selection sort sweeps a chain once for each operand; each chain node
+// swept counts as two pairs compared, beyond the comparison itself (two
+// pairs for two calls).
+TEST_F(TermOrder, TheSelectionSortCountsTheChainNodesItSweeps) {
+    std::string sum = "rac(x0)";
+    for (int k = 1; k < 12; ++k)
+        sum += "+rac(x" + std::to_string(k) + ")";
+    PNode n = read(sum);
+    command_.WorkDone = 0;
+    SortOperandsBySelection(n, nkPlus);
+    const std::uint64_t swept = 10 * 11 / 2, compared = 11 * 12 / 2;
+    EXPECT_GE(command_.WorkDone, 4 * swept + 4 * compared);
+    FreeTree(n);
+}
+
 struct ComparisonCase {
     const char *a, *b;
     int expected;
