@@ -103,20 +103,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DifferencesAndQuotients,
                          ::testing::ValuesIn(differencesAndQuotients));
 
 // Restored to rest, the calls after the first leaving out what is at rest.
-TEST_F(ChainForm, RestoresAgainAsTheFirstCallDoes) {
-    const char* const formulas[] = {
-        "a-(b-(c-(d-(e-f))))",
-        "a/(b/(c/(d/e)))*x^(-2)",
-        "x+y*(-3)+(-2)*z-(a+b-c)*(p/q)",
-        "(u/v)/(w/(x^(-1)-y))+(a^b)^c-(-4)",
-        "a+(b+(c+(d*(e*(f/(g/h))))))",
-        "x+((-3)+c)", // the rotated node, at rest before, then x+(-3)
-        "x*(y^(-2)*c)",
-    };
-    for (const char* f : formulas)
-        ExpectAgainAsFirst(
-            ToDifferencesAndQuotients, ToDifferencesAndQuotientsAgain, f, ToSumsAndProducts);
+class RestoredAgain : public PassTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RestoredAgain, AsTheFirstCallDoes) {
+    ExpectAgainAsFirst(
+        ToDifferencesAndQuotients, ToDifferencesAndQuotientsAgain, GetParam(), ToSumsAndProducts);
 }
+
+const std::string restoredAgain[] = {
+    "a-(b-(c-(d-(e-f))))",
+    "a/(b/(c/(d/e)))*x^(-2)",
+    "x+y*(-3)+(-2)*z-(a+b-c)*(p/q)",
+    "(u/v)/(w/(x^(-1)-y))+(a^b)^c-(-4)",
+    "a+(b+(c+(d*(e*(f/(g/h))))))",
+    "x+((-3)+c)", // the rotated node, at rest before, then x+(-3)
+    "x*(y^(-2)*c)",
+};
+
+INSTANTIATE_TEST_SUITE_P(Formulas, RestoredAgain, ::testing::ValuesIn(restoredAgain));
 
 TEST_F(ChainForm, LeavesTreesWithoutOperatorsAlone) {
     for (const char* formula : {"x", "42", "rac(2)"}) {
