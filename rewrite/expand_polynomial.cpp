@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "rewrite/expansion_size.h"
+#include "rewrite/merge_integer_operands.h"
 #include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
+#include "rewrite/to_differences_and_quotients.h"
 #include "rewrite/unfold_integer_powers.h"
 #include "tree/command.h"
 #include "tree/command_guard.h"
@@ -257,6 +259,17 @@ bool withinThePassesLimits(const TNode* n, const std::vector<std::string>& names
     return largest && largestWithin(*largest, IntegerLimit);
 }
 
+// A polynomial inside a formula is left as the passes leave their results,
+// in the display form: the passes normalise it again with the rest, and the
+// sorts of the chains around it then see it as they would (in the normal
+// form, with the coefficients moved to the front, a term can compare
+// otherwise with its neighbours than in the form the passes start from).
+void displayForm(PNode n) {
+    while (ToDifferencesAndQuotients(n) != 0) {
+    }
+    MergeIntegerOperandsToRest(n, nkTimes);
+}
+
 // The shortcut on the subtree n, the whole formula or not.
 int expandAt(PNode n, std::uint64_t threshold, bool whole,
              const std::function<void()>& beforeReplacing = nullptr) {
@@ -277,6 +290,7 @@ int expandAt(PNode n, std::uint64_t threshold, bool whole,
     if (!p) return 0;
     if (beforeReplacing) beforeReplacing();
     ReplaceNode(n, NormalSumTree(*p, names));
+    if (!whole) displayForm(n);
     return 1;
 }
 
