@@ -98,15 +98,19 @@ class Schedule {
         return false;
     }
     // Distribute to rest: each call after the first leaves out the subtrees
-    // the call before found at rest, for the same rewrites. Told once, for
-    // all the calls that changed the tree: of a run of one pass's calls, a
-    // step shows the tree the last one left, and each call would make the
-    // observer copy a tree that grows to the largest of the calculation.
+    // the call before found at rest, for the same rewrites. The first call is
+    // told at once, so that the observer ends the step before it as it did
+    // (with the tree as small as it was); the calls after it are told once,
+    // all together: of a run of one pass's calls, a step shows the tree the
+    // last one left, and each call would make the observer copy a tree that
+    // grows to the largest of the calculation.
     bool distributedToRest() {
+        if (!once(Distribute, TSchedulePass::Distribute)) return false;
         std::size_t calls = 0;
-        for (int (*pass)(PNode) = Distribute; pass(root_) != 0; pass = DistributeAgain)
+        while (DistributeAgain(root_) != 0)
             ++calls;
-        return changed(calls != 0, TSchedulePass::Distribute, calls);
+        changed(calls != 0, TSchedulePass::Distribute, calls);
+        return true;
     }
     bool expandedGaussianPower() {
         return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
