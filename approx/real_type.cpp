@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <locale.h>
+#include <new>
 #include <string>
 
 namespace vorn {
@@ -121,23 +122,27 @@ std::size_t scanMantissa(std::string_view text, std::size_t i, Decimal& d) {
     return i;
 }
 
-// The "C" locale, fixed once: the texts always have a decimal point, whatever
-// locale the process runs under (Qt sets the user's at start).
-locale_t pointLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
+// The text's value rounded in the given mode, read in the "C" locale: the
+// texts always have a decimal point, whatever locale the process runs under
+// (Qt sets the user's at start). The slow path is rare: the locale is made
+// for each call rather than kept by the process.
+long double readRounded(const std::string& s, int mode) {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (c == locale_t{}) throw std::bad_alloc();
+    const int before = std::fegetround();
+    std::fesetround(mode);
+    const long double value = strtold_l(s.c_str(), nullptr, c);
+    std::fesetround(before);
+    freelocale(c);
+    return value;
 }
 
 // Correctly rounded conversion through the C library, bracketing the exact
 // value between its truncated and rounded-up conversions.
 bool slowConvert(std::string_view text, bool negative, TReal& out) {
-    std::string s(text);
-    int mode = std::fegetround();
-    std::fesetround(FE_TOWARDZERO);
-    long double down = strtold_l(s.c_str(), nullptr, pointLocale());
-    std::fesetround(FE_UPWARD);
-    long double up = strtold_l(s.c_str(), nullptr, pointLocale());
-    std::fesetround(mode);
+    const std::string s(text);
+    const long double down = readRounded(s, FE_TOWARDZERO);
+    const long double up = readRounded(s, FE_UPWARD);
     out = 0;
     if (down == 0) return true;
     if (!roundRealExactly(down, down != up, out)) return false;

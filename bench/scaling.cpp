@@ -182,9 +182,9 @@ void corpusRatio() {
         if (line.empty()) continue;
         double stepwise = 1e300, fast = 1e300;
         for (int round = 0; round < 7; ++round) {
-            SetStepwiseSchedule(true);
+            ServedCommand().Schedule.Stepwise = true;
             stepwise = std::min(stepwise, timeOf(line));
-            SetStepwiseSchedule(false);
+            ServedCommand().Schedule.Stepwise = false;
             fast = std::min(fast, timeOf(line));
         }
         totalStepwise += stepwise;
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--compare" && argc == 4) return compare(argv[2], argv[3]);
     if (mode == "--stepwise") {
-        vorn::SetStepwiseSchedule(true);
+        vorn::ServedCommand().Schedule.Stepwise = true;
         mode = argc > 2 ? argv[2] : "";
     }
     vorn::RunOnLargeStack([&] {

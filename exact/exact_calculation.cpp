@@ -16,6 +16,7 @@
 #include "rewrite/to_differences_and_quotients.h"
 #include "rewrite/to_sums_and_products.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/command.h"
 #include "tree/error_leaf.h"
 #include "tree/node_store.h"
 
@@ -23,14 +24,12 @@ namespace vorn {
 
 namespace {
 
-bool stepwise = false;
-std::uint64_t expansionThreshold = DefaultExpansionThreshold;
-
 // The pass schedule over one tree, telling the observer (if any) of every
 // pass call that changed the tree.
 class Schedule {
   public:
-    Schedule(PNode root, TCalculationObserver* observer) : root_(root), observer_(observer) {}
+    Schedule(PNode root, TCalculationObserver* observer)
+        : root_(root), observer_(observer), settings_(ServedCommand().Schedule) {}
 
     void normalize();
     void simplify();
@@ -60,11 +59,11 @@ class Schedule {
     // ReassociateChains and MergeIntegerOperands to rest: one walk each, or
     // the pass called again and again in the stepwise schedule.
     bool reassociatedToRest() {
-        if (stepwise) return toRest(ReassociateChains, TSchedulePass::ReassociateChains);
+        if (settings_.Stepwise) return toRest(ReassociateChains, TSchedulePass::ReassociateChains);
         return changed(ReassociateChainsToRest(root_), TSchedulePass::ReassociateChains);
     }
     bool mergedToRest(TNodeKind kind) {
-        if (stepwise)
+        if (settings_.Stepwise)
             return toRest(MergeIntegerOperands, kind, TSchedulePass::MergeIntegerOperands);
         return changed(MergeIntegerOperandsToRest(root_, kind),
                        TSchedulePass::MergeIntegerOperands);
@@ -72,8 +71,8 @@ class Schedule {
 
     // The operand sort: the selection sort on every chain in the stepwise
     // schedule.
-    static int (*sort())(PNode, TNodeKind) {
-        return stepwise ? SortOperandsBySelection : SortOperands;
+    int (*sort() const)(PNode, TNodeKind) {
+        return settings_.Stepwise ? SortOperandsBySelection : SortOperands;
     }
 
     // The shortcuts of the default schedule, each taken only where its result
@@ -83,33 +82,40 @@ class Schedule {
     // of a Gaussian integer computed. True when the whole tree was the
     // polynomial.
     bool expandedLargePolynomial() {
-        if (stepwise) return false;
-        if (changed(ExpandLargePolynomial(root_, expansionThreshold), TSchedulePass::Distribute))
+        if (settings_.Stepwise) return false;
+        if (changed(ExpandLargePolynomial(root_, settings_.ExpansionThreshold),
+                    TSchedulePass::Distribute))
             return true;
         // A power of a sum of quotients of names, multiplied out and
         // collected as the passes do, which then go on from there; not with
         // an observer, whose steps show the passes' way.
-        if (observer_ == nullptr && ExpandLaurentPower(root_, expansionThreshold)) return false;
+        if (observer_ == nullptr && ExpandLaurentPower(root_, settings_.ExpansionThreshold))
+            return false;
         auto keepOriginal = [this] {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };
-        changed(ExpandPolynomialSubtrees(root_, expansionThreshold, keepOriginal),
+        changed(ExpandPolynomialSubtrees(root_, settings_.ExpansionThreshold, keepOriginal),
                 TSchedulePass::Distribute);
         return false;
     }
     // Distribute to rest: each call after the first leaves out the subtrees
-    // the call before found at rest, for the same rewrites. Told once, for
-    // all the calls that changed the tree: of a run of one pass's calls, a
-    // step shows the tree the last one left, and each call would make the
-    // observer copy a tree that grows to the largest of the calculation.
+    // the call before found at rest, for the same rewrites. The first call is
+    // told at once, so that the observer ends the step before it as it did
+    // (with the tree as small as it was); the calls after it are told once,
+    // all together: of a run of one pass's calls, a step shows the tree the
+    // last one left, and each call would make the observer copy a tree that
+    // grows to the largest of the calculation.
     bool distributedToRest() {
+        if (!once(Distribute, TSchedulePass::Distribute)) return false;
         std::size_t calls = 0;
-        for (int (*pass)(PNode) = Distribute; pass(root_) != 0; pass = DistributeAgain)
+        while (DistributeAgain(root_) != 0)
             ++calls;
-        return changed(calls != 0, TSchedulePass::Distribute, calls);
+        changed(calls != 0, TSchedulePass::Distribute, calls);
+        return true;
     }
     bool expandedGaussianPower() {
-        return !stepwise && changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
+        return !settings_.Stepwise &&
+               changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
     }
 
     bool changed(int count, TSchedulePass id, std::size_t calls = 1) {
@@ -123,7 +129,8 @@ class Schedule {
 
     PNode root_;
     TCalculationObserver* observer_;
-    PNode original_ = nullptr; // the tree before a polynomial inside it was multiplied out
+    const TScheduleSettings settings_; // the served command's
+    PNode original_ = nullptr;         // the tree before a polynomial inside it was multiplied out
 };
 
 // The chain normal form, with the integers of each chain merged and the
@@ -203,18 +210,6 @@ void RestoreDisplayForm(PNode root, TCalculationObserver* observer) {
 
 void SimplifyTree(PNode root, TCalculationObserver* observer) {
     Schedule(root, observer).simplify();
-}
-
-void SetStepwiseSchedule(bool on) {
-    stepwise = on;
-}
-
-bool StepwiseSchedule() {
-    return stepwise;
-}
-
-void SetExpansionThreshold(std::uint64_t products) {
-    expansionThreshold = products;
 }
 
 PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {

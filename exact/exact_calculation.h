@@ -29,15 +29,4 @@ void NormalizeTree(PNode root, TCalculationObserver* observer = nullptr);
 // that this leaves) folded and the integers of products merged. In place.
 void RestoreDisplayForm(PNode root, TCalculationObserver* observer = nullptr);
 
-// The stepwise schedule runs every pass walk by walk until it rests and takes
-// no shortcut (sorting every chain by selection); its results are those of the default schedule,
-// which tests, benchmarks and fuzz targets check by switching it on. Off by default.
-void SetStepwiseSchedule(bool on);
-bool StepwiseSchedule();
-
-// Expansions of more products than this are multiplied out at once (see
-// ExpandLargePolynomial); tests lower it to compare the shortcut with the
-// passes on small formulas.
-void SetExpansionThreshold(std::uint64_t products);
-
 } // namespace vorn

@@ -13,9 +13,8 @@
 #include <string_view>
 
 #include "exact/exact_calculation.h"
-#include "rewrite/expand_polynomial.h"
-#include "rewrite/sort_operands.h"
 #include "tests/support/schedule_results.h"
+#include "tree/command.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ constexpr std::size_t NodeCap = 100'000;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 255) size = 255;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    vorn::SetExpansionThreshold(vorn::DefaultExpansionThreshold);
-    vorn::SetLongChain(2);
+    vorn::ServedCommand().Schedule = {.LongChain = 2};
     // rand() starts from the same state in both.
     const std::string stepwise = vorn::testing::ExactResult(text, true, WorkBudget, NodeCap);
     if (!stepwise.empty()) {

@@ -5,13 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
-
-// Expansions of at most this many products are left to the passes, so that
-// the small ones a student types, (a+b)^3 or (a+b+c)^2, keep their steps.
-inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
 
 // When the whole tree is a polynomial in names (integers; names, i one whose
 // square is -1; + - · and powers with integer exponents 2 to

@@ -15,8 +15,6 @@ namespace vorn {
 
 namespace {
 
-std::size_t longChain = DefaultLongChain;
-
 // The slot holding the greatest operand of the chain topped by t, the one
 // nearest the right end among equals. The selection sort sweeps a chain once
 // for each of its operands, and a long chain's nodes and terms lie scattered
@@ -111,6 +109,7 @@ int replaySelection(std::vector<PNode>& operands, std::vector<int> rank) {
 // monomial_terms.h): sorted with the selection sort's result, exchanges and
 // nodes, in n log n comparisons. Returns false for any other chain.
 bool sortedLongChain(PNode t, TNodeKind kind, int& count) {
+    const std::size_t longChain = std::max<std::size_t>(ServedCommand().Schedule.LongChain, 2);
     std::size_t length = 1;
     for (PNode p = t; p->Kind == kind && length < longChain; p = p->Child[0])
         ++length;
@@ -145,10 +144,6 @@ int sortChains(PNode t, TNodeKind kind, bool gather) {
 }
 
 } // namespace
-
-void SetLongChain(std::size_t operands) {
-    longChain = operands < 2 ? 2 : operands;
-}
 
 int SortOperands(PNode t, TNodeKind kind) {
     return sortChains(t, kind, true);

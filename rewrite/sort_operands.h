@@ -3,6 +3,7 @@
 // Sorting the operands of sums or products into the term order.
 #include <cstddef>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -16,13 +17,6 @@ namespace vorn {
 // monomial terms (see monomial_terms.h) is gathered and sorted in n log n
 // comparisons, with the same result and exchange count.
 int SortOperands(PNode t, TNodeKind kind);
-
-// Chains shorter than this are sorted by selection, in fewer comparisons.
-inline constexpr std::size_t DefaultLongChain = 16;
-
-// Tests lower the length (to 2 at least) to compare the two sorts on short
-// chains.
-void SetLongChain(std::size_t operands);
 
 // SortOperands with the selection sort on every chain, for the stepwise
 // schedule.

@@ -19,6 +19,26 @@ namespace vorn {
 // Where rand's sequence starts at every start of the program.
 inline constexpr std::uint64_t RandomStart = 0x2545F4914F6CDD1DULL;
 
+// Expansions of at most this many products are left to the passes, so that
+// the small ones a student types, (a+b)^3 or (a+b+c)^2, keep their steps
+// (ExpandLargePolynomial, rewrite/expand_polynomial.h).
+inline constexpr std::uint64_t DefaultExpansionThreshold = 15;
+// Chains shorter than this are sorted by selection, in fewer comparisons
+// (SortOperands, rewrite/sort_operands.h).
+inline constexpr std::size_t DefaultLongChain = 16;
+
+// How the exact calculation runs. Tests, benchmarks and fuzz targets change
+// it to compare the shortcuts with the passes on small formulas.
+struct TScheduleSettings {
+    // Every pass walk by walk until it rests, no shortcut, every chain sorted
+    // by selection: the results of the default schedule, the slow way.
+    bool Stepwise = false;
+    // Expansions of more products are multiplied out at once.
+    std::uint64_t ExpansionThreshold = DefaultExpansionThreshold;
+    // Chains of this many operands (2 at least) are sorted by gathering.
+    std::size_t LongChain = DefaultLongChain;
+};
+
 struct TCommand {
     // The work budget: steps taken, the most allowed, what a step costs now,
     // and the nodes live when the command began (tree/work_limit.h).
@@ -36,6 +56,7 @@ struct TCommand {
     // Error leaves made so far, and why the last one was made.
     std::uint64_t ErrorLeavesMade = 0;
     TErrorCause LastErrorCause = TErrorCause::IntegerLimit;
+    TScheduleSettings Schedule;
 
     void SetStepCostFor(std::size_t live) {
         StepCost = 1 + (live > StepCostBase ? (live - StepCostBase) / NodesPerStepCost : 0);

@@ -25,7 +25,9 @@ std::string GuardCommand(const std::function<void()>& command, std::size_t nodeL
     own.NodeLimit = LiveNodeCount() + nodeLimit;
     own.WorkLimit = workLimit;
     own.StepCostBase = LiveNodeCount();
-    own.RandomState = outer.RandomState; // rand's sequence goes on from command to command
+    // rand's sequence and the schedule's settings go on from command to command
+    own.RandomState = outer.RandomState;
+    own.Schedule = outer.Schedule;
     std::string message;
     {
         CommandScope scope(own);

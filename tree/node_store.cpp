@@ -206,7 +206,7 @@ CommandScope::~CommandScope() {
 namespace {
 
 // What a new record holds: the name "!" with no children, everything else 0.
-TNode blankNode() {
+constexpr TNode blankNode() {
     TNode n{};
     n.Text = "!";
     n.NodeMagic = LiveMagic;
@@ -217,7 +217,7 @@ TNode blankNode() {
 } // namespace
 
 PNode NewNode() {
-    static const TNode blank = blankNode();
+    static constexpr TNode blank = blankNode();
     PNode n = pool().allocate();
     *n = blank;
     return n;

@@ -18,20 +18,20 @@ struct TText {
     static constexpr std::size_t Capacity = 15;
 
     TText() = default;
-    TText(std::string_view s) { assign(s); }
-    TText(const char* s) { assign(std::string_view(s)); }
-    TText& operator=(std::string_view s) {
+    constexpr TText(std::string_view s) { assign(s); }
+    constexpr TText(const char* s) { assign(std::string_view(s)); }
+    constexpr TText& operator=(std::string_view s) {
         assign(s);
         return *this;
     }
-    TText& operator=(const char* s) {
+    constexpr TText& operator=(const char* s) {
         assign(std::string_view(s));
         return *this;
     }
 
-    void assign(std::string_view s) {
+    constexpr void assign(std::string_view s) {
         len_ = static_cast<std::uint8_t>(std::min(s.size(), Capacity));
-        std::memcpy(data_, s.data(), len_);
+        std::copy_n(s.data(), len_, data_);
     }
     std::string_view view() const { return {data_, len_}; }
     std::string str() const { return std::string(view()); }

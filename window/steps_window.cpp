@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -90,7 +91,9 @@ void TStepsWindow::ShowSteps(const TCalculationSteps& steps, const TPictureStyle
 }
 
 void TStepsWindow::SetSteps(const TCalculationSteps& steps, const TPictureStyle& style) {
+    shownSteps = steps;
     shownStyle = style;
+    laidWidth = width();
     while (QLayoutItem* item = listLayout->takeAt(0)) {
         delete item->widget(); // none for a spacing
         delete item;
@@ -134,6 +137,11 @@ void TStepsWindow::addStep(const TCalculationStep& step) {
     }
     listLayout->addWidget(shown);
     listLayout->addSpacing(6);
+}
+
+void TStepsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (shownStyle.Textbook && width() != laidWidth) SetSteps(shownSteps, shownStyle);
 }
 
 void TStepsWindow::addNote(const QString& text) {

@@ -2,8 +2,8 @@
 #pragma once
 // The window "Étapes du calcul": the steps of the last exact calculation, each
 // as its picture under its name, in a scrolling list, at the main window's
-// zoom. Not modal: it opens beside the main window, stays open and is
-// refreshed with each new list; Escape closes it.
+// zoom and in its writing. Not modal: it opens beside the main window, stays
+// open and is refreshed with each new list; Escape closes it.
 #include <QImage>
 #include <QWidget>
 #include <vector>
@@ -36,6 +36,10 @@ class TStepsWindow : public QWidget {
     // The picture of each step shown, in order (null where it could not be drawn).
     const std::vector<QImage>& Pictures() const { return pictures; }
 
+  protected:
+    // A textbook picture breaks again within the new width.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void addStep(const TCalculationStep& step);
     void addNote(const QString& text);
@@ -45,7 +49,9 @@ class TStepsWindow : public QWidget {
     QWidget* list;
     QVBoxLayout* listLayout;
     std::vector<QImage> pictures;
+    TCalculationSteps shownSteps;
     TPictureStyle shownStyle;
+    int laidWidth = 0; // the width the pictures were laid out in
 };
 
 // Where a window of size goes beside the main window: to its right, else to

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/formula_picture.h"
@@ -46,6 +47,20 @@ QImage paintedTextbook(const TTextbookPicture& picture, qreal ratio, const QColo
     return image;
 }
 
+// The textbook picture copied: at 300 dpi, or at the highest resolution an
+// image may have when that one would be too large (a long formula at 400 %).
+QImage copiedTextbook(PNode root, const TPictureStyle& style, const TTextbookPicture& shown) {
+    if (shown.Width <= 0 || shown.Height <= 0) return {};
+    // Below the limits by a margin for the rounding of sizes to pixels.
+    constexpr double Safety = 0.98;
+    const double ratio =
+        std::min({CopiedDotsPerInch / ScreenDotsPerInch, Safety * MaxPictureSide / shown.Width,
+                  Safety * MaxPictureSide / shown.Height,
+                  Safety * std::sqrt(MaxPicturePixels / (shown.Width * shown.Height))});
+    const QColor background = style.CopyTransparent ? Qt::transparent : Qt::white;
+    return paintedTextbook(textbookPicture(root, style, ratio), ratio, background);
+}
+
 // The white page behind the glyphs taken away, for a transparent copy.
 std::string withoutBackground(std::string svg) {
     const std::string page = "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
@@ -66,10 +81,9 @@ QMimeData* CopiedPicture(PNode root, const TPictureStyle& style, const std::stri
     QImage image;
     std::string svg;
     if (style.Textbook) {
-        const qreal ratio = CopiedDotsPerInch / ScreenDotsPerInch;
-        const QColor background = style.CopyTransparent ? Qt::transparent : Qt::white;
-        image = paintedTextbook(textbookPicture(root, style, ratio), ratio, background);
-        svg = TextbookSvg(textbookPicture(root, style, 1.0));
+        const TTextbookPicture shown = textbookPicture(root, style, 1.0);
+        image = copiedTextbook(root, style, shown);
+        svg = TextbookSvg(shown);
         if (style.CopyTransparent) svg = withoutBackground(svg);
     } else {
         image = ScreenPicture(root, style);

@@ -40,9 +40,10 @@ QImage ScreenPicture(PNode root, const TPictureStyle& style);
 
 // What "Copier l'image" puts on the clipboard: the formula's text beside the
 // picture shown; with the écriture usuelle, the textbook picture at 300 dots
-// per inch (its size on paper that of the screen at 96) on a white or
-// transparent background, and beside it the same picture as SVG
-// (image/svg+xml). Nil when there is no picture.
+// per inch (its size on paper that of the screen at 96; less when that
+// would pass the limits of an image) on a white or transparent background,
+// and beside it the same picture as SVG (image/svg+xml). Nil when there is
+// no picture.
 QMimeData* CopiedPicture(PNode root, const TPictureStyle& style, const std::string& text);
 
 // The picture as an SVG document: the design's drawing at the zoom, or the

@@ -292,6 +292,7 @@ TEST(CalculationStepsLimits, ARunOfCallsToldOnceCountsAsItsCalls) {
     FreeTree(formula);
 }
 
+// The first call of a run is told on its own, the calls after it together.
 TEST(CalculationStepsLimits, TheScheduleTellsARunOfDistributeCallsOnce) {
     struct Calls final : TCalculationObserver {
         std::vector<std::size_t> distribute;
@@ -302,10 +303,27 @@ TEST(CalculationStepsLimits, TheScheduleTellsARunOfDistributeCallsOnce) {
     PNode formula = ReadFormula("(a+b+c)*(d+e+f)");
     PNode result = ExactCalculation(formula, &observer);
     EXPECT_EQ(FormulaText(result), "a*d+a*e+a*f+b*d+b*e+b*f+c*d+c*e+c*f");
-    ASSERT_EQ(observer.distribute.size(), 1u);
-    EXPECT_GE(observer.distribute[0], 2u);
+    ASSERT_EQ(observer.distribute.size(), 2u);
+    EXPECT_EQ(observer.distribute[0], 1u);
+    EXPECT_GE(observer.distribute[1], 2u);
     FreeTree(result);
     FreeTree(formula);
+}
+
+// The step before a run of Distribute calls is shown while the tree is as
+// small as it was: shown after the whole run, its teaching was counted at the
+// step cost of a tree of 145,000 nodes and the command ran out of budget.
+TEST(CalculationStepsLimits, TheStepBeforeAnExpansionIsShownBeforeTheTreeGrows) {
+    std::string text;
+    EXPECT_EQ(GuardCommand([&] {
+                  PNode formula = ReadFormula("((a+b)^3+c)^4");
+                  TCalculationSteps steps;
+                  CalculateFormulaWithSteps(formula, steps);
+                  text = steps.Steps.back().Text;
+                  FreeTree(formula);
+              }),
+              "");
+    EXPECT_EQ(text.substr(0, 20), "36*a^8*b*c+144*a^7*b");
 }
 
 TEST(CalculationStepsPictures, AStepTreeIsTheTreeItWasMadeFrom) {

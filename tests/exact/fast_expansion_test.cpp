@@ -15,6 +15,7 @@
 #include "rewrite/sort_operands.h"
 #include "tests/support/random_formulas.h"
 #include "tests/support/schedule_results.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 
 namespace vorn::testing {
@@ -23,15 +24,9 @@ namespace {
 // The shortcuts taken on every polynomial and every chain, however small,
 // while it lives.
 class EveryExpansion {
-  public:
-    EveryExpansion() {
-        SetExpansionThreshold(0);
-        SetLongChain(2);
-    }
-    ~EveryExpansion() {
-        SetExpansionThreshold(DefaultExpansionThreshold);
-        SetLongChain(DefaultLongChain);
-    }
+  private:
+    TCommand command_{.Schedule = {.ExpansionThreshold = 0, .LongChain = 2}};
+    CommandScope scope_{command_};
 };
 
 // Returns false once the stepwise schedule no longer finishes.

@@ -71,9 +71,18 @@ std::vector<std::string> hostileFormulas() {
             // it visits and the recording of the steps shared the budget.
             "(2/a+3/b+1/c)^7",
             "(1/a+2*b+c)^8",
-            // The slowest found after it: its multiplying-out walks over some
-            // 130,000 scattered nodes are bound by memory (about 1.2 s).
-            "(1/a+1/b+1/c+1/d+1/e)^5"};
+            // The slowest found after it: its multiplying-out walked some
+            // 130,000 scattered nodes at each of a hundred calls (1.2-1.7 s
+            // to the cap; a result in 0.2-0.4 s once the calls left out what
+            // was at rest), and 2.3 s with the steps.
+            "(1/a+1/b+1/c+1/d+1/e)^5",
+            // The slowest found after that: selection sorts sweeping long
+            // chains of calls, 1.1-1.2 s to the cap before a swept chain node
+            // counted as two pairs compared; and the slowest with the steps
+            // (1.0-3.2 s before the recording copied a run of calls once).
+            "(sin(x)+cos(y)+tan(z))^8",
+            "(a+b*rac(2)+c*rac(3))^7",
+            "(1/a+1/b+1/c+1/d)^6"};
 }
 
 class HostileFormulas : public testing::TestWithParam<std::string> {};

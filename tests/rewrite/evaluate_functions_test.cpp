@@ -139,24 +139,30 @@ const CallCase trigonometry[] = {
 
 INSTANTIATE_TEST_SUITE_P(Trigonometry, ExactCallValue, testing::ValuesIn(trigonometry));
 
-TEST(ReduceAngle, BringsAnAngleIntoOneTurn) {
-    const double twoPi = 6.283185307179586;
-    struct Case {
-        double x, expected;
-    };
-    const Case cases[] = {
-        {0, twoPi},
-        {1, 1},
-        {-1, twoPi - 1},
-        {7, 7 - twoPi},
-        {-7, 2 * twoPi - 7},
-        {20, 20 - 3 * twoPi},
-    };
-    for (const Case& c : cases) {
-        TReal x = c.x;
-        ReduceAngle(x);
-        EXPECT_NEAR(x, c.expected, 1e-11) << c.x;
-    }
+struct AngleCase {
+    double x, expected;
+    friend void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.x; }
+};
+
+class ReduceAngle : public testing::TestWithParam<AngleCase> {};
+
+TEST_P(ReduceAngle, BringsAnAngleIntoOneTurn) {
+    TReal x = GetParam().x;
+    vorn::ReduceAngle(x);
+    EXPECT_NEAR(x, GetParam().expected, 1e-11);
 }
+
+constexpr double TwoPi = 6.283185307179586;
+
+const AngleCase angles[] = {
+    {0, TwoPi},
+    {1, 1},
+    {-1, TwoPi - 1},
+    {7, 7 - TwoPi},
+    {-7, 2 * TwoPi - 7},
+    {20, 20 - 3 * TwoPi},
+};
+
+INSTANTIATE_TEST_SUITE_P(Angles, ReduceAngle, testing::ValuesIn(angles));
 
 } // namespace

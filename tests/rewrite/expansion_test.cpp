@@ -14,22 +14,28 @@ namespace {
 
 using Expansion = PassTest;
 
-TEST_F(Expansion, SplitsRootsAndAbsoluteValuesOfProducts) {
-    const Case cases[] = {
-        {"rac(12*x)", "*(rac(12), rac(abs(x)))"},
-        {"rac((-4)*x)", "*(rac(4), rac(abs(x)))"},
-        {"rac(a/b)", "/(rac(abs(a)), rac(abs(b)))"},
-        {"abs(x/y)", "/(abs(x), abs(y))"},
-        {"abs(a*b)", "*(abs(a), abs(b))"},
-        {"rac(a*b,c)", "rac(*(a, b), c)"},
-        {"abs(a*b,c)", "abs(*(a, b), c)"},
-        {"rac(a+b)", "rac(+(a, b))"},
-        {"sin(a*b)", "sin(*(a, b))"},
-        {"rac(a*b*c)", "*(rac(abs(*(a, b))), rac(abs(c)))"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(once(SplitRootsAndAbs, c.formula), c.expected) << c.formula;
+class RootAndAbsSplit : public PassCase {};
 
+TEST_P(RootAndAbsSplit, SplitsRootsAndAbsoluteValuesOfProducts) {
+    EXPECT_EQ(once(SplitRootsAndAbs, GetParam().formula), GetParam().expected);
+}
+
+const Case rootAndAbsSplits[] = {
+    {"rac(12*x)", "*(rac(12), rac(abs(x)))"},
+    {"rac((-4)*x)", "*(rac(4), rac(abs(x)))"},
+    {"rac(a/b)", "/(rac(abs(a)), rac(abs(b)))"},
+    {"abs(x/y)", "/(abs(x), abs(y))"},
+    {"abs(a*b)", "*(abs(a), abs(b))"},
+    {"rac(a*b,c)", "rac(*(a, b), c)"},
+    {"abs(a*b,c)", "abs(*(a, b), c)"},
+    {"rac(a+b)", "rac(+(a, b))"},
+    {"sin(a*b)", "sin(*(a, b))"},
+    {"rac(a*b*c)", "*(rac(abs(*(a, b))), rac(abs(c)))"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RootAndAbsSplit, ::testing::ValuesIn(rootAndAbsSplits));
+
+TEST_F(Expansion, SplitsOneLevelACallAndCountsBelowTheTop) {
     // A rewrite is looked at only by the next call, and an abs is wrapped again.
     PNode n = read("rac(a*b*c)");
     EXPECT_EQ(SplitRootsAndAbs(n), 1);
@@ -54,67 +60,81 @@ TEST_F(Expansion, HoistsACallOverItsArgumentsOperator) {
     FreeTree(n);
 }
 
-TEST_F(Expansion, UnfoldsSmallIntegerPowers) {
-    const Case cases[] = {
-        {"x^2", "*(x, x)"},
-        {"x^3", "*(^(x, 2), x)"},
-        {"(a+b)^2", "*(+(a, b), +(a, b))"},
-        {"x^100", "*(^(x, 99), x)"},
-        {"x^101", "^(x, 101)"},
-        {"2^5", "^(2, 5)"},
-        {"x^(-3)", "^(x, -3)"},
-        {"x^1", "^(x, 1)"},
-        {"x^y", "^(x, y)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(once(UnfoldIntegerPowers, c.formula), c.expected) << c.formula;
+class PowerUnfolding : public PassCase {};
+
+TEST_P(PowerUnfolding, UnfoldsSmallIntegerPowers) {
+    EXPECT_EQ(once(UnfoldIntegerPowers, GetParam().formula), GetParam().expected);
+}
+
+const Case powerUnfoldings[] = {
+    {"x^2", "*(x, x)"},
+    {"x^3", "*(^(x, 2), x)"},
+    {"(a+b)^2", "*(+(a, b), +(a, b))"},
+    {"x^100", "*(^(x, 99), x)"},
+    {"x^101", "^(x, 101)"},
+    {"2^5", "^(2, 5)"},
+    {"x^(-3)", "^(x, -3)"},
+    {"x^1", "^(x, 1)"},
+    {"x^y", "^(x, y)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowerUnfolding, ::testing::ValuesIn(powerUnfoldings));
+
+TEST_F(Expansion, UnfoldsAPowerToRestFactorByFactor) {
     EXPECT_EQ(toRest(UnfoldIntegerPowers, "x^5"), "*(*(*(*(x, x), x), x), x)");
 }
 
-TEST_F(Expansion, DistributesProductsAndPowers) {
-    const Case cases[] = {
-        {"(a+b)*c", "+(*(a, c), *(b, c))"},
-        {"(a-b)*c", "-(*(a, c), *(b, c))"},
-        {"c*(a+b)", "+(*(c, a), *(c, b))"},
-        {"c*(a-b)", "-(*(c, a), *(c, b))"},
-        {"(a*b)^2", "*(^(a, 2), ^(b, 2))"},
-        {"(a/b)^2", "/(^(a, 2), ^(b, 2))"},
-        {"2^(x+1)", "*(^(2, x), ^(2, 1))"},
-        {"2^(x-1)", "/(^(2, x), ^(2, 1))"},
-        {"(a+b)*(c+d)", "+(*(a, +(c, d)), *(b, +(c, d)))"}, // child 0 first
-        {"(a+b)^2", "^(+(a, b), 2)"},
-        {"a^(b*c)", "^(a, *(b, c))"},
-        {"(a+b)/c", "/(+(a, b), c)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(once(Distribute, c.formula), c.expected) << c.formula;
+class Distribution : public PassCase {};
+
+TEST_P(Distribution, DistributesProductsAndPowers) {
+    EXPECT_EQ(once(Distribute, GetParam().formula), GetParam().expected);
 }
+
+const Case distributions[] = {
+    {"(a+b)*c", "+(*(a, c), *(b, c))"},
+    {"(a-b)*c", "-(*(a, c), *(b, c))"},
+    {"c*(a+b)", "+(*(c, a), *(c, b))"},
+    {"c*(a-b)", "-(*(c, a), *(c, b))"},
+    {"(a*b)^2", "*(^(a, 2), ^(b, 2))"},
+    {"(a/b)^2", "/(^(a, 2), ^(b, 2))"},
+    {"2^(x+1)", "*(^(2, x), ^(2, 1))"},
+    {"2^(x-1)", "/(^(2, x), ^(2, 1))"},
+    {"(a+b)*(c+d)", "+(*(a, +(c, d)), *(b, +(c, d)))"}, // child 0 first
+    {"(a+b)^2", "^(+(a, b), 2)"},
+    {"a^(b*c)", "^(a, *(b, c))"},
+    {"(a+b)/c", "/(+(a, b), c)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Distribution, ::testing::ValuesIn(distributions));
 
 // DistributeAgain leaves out what the call before found at rest: call by
 // call, it must make the rewrites that Distribute makes, also where a
 // rewrite changes a subtree that was at rest ((a+b) in (a+b)*(c+d)).
-TEST_F(Expansion, DistributesAgainAsDistributeDoes) {
-    const char* const formulas[] = {
-        "(a+b)*(c+d)",
-        "(a+b+c)*(d+e)*(f+g)",
-        "((a+b)*(c+d))^2*(1/x+y)",
-        "x^(a+b+c)*(y+z)+(a*b)^3",
-        "(p*q+r)*((s+t)*(u+v)+w)+rac(a*(b+c))",
-    };
-    for (const char* f : formulas) {
-        PNode again = read(f);
-        PNode each = read(f);
-        int count = Distribute(again);
-        EXPECT_EQ(Distribute(each), count) << f;
-        while (count != 0 && !HasFailure()) {
-            count = DistributeAgain(again);
-            EXPECT_EQ(Distribute(each), count) << f;
-            EXPECT_EQ(TreeLine(again), TreeLine(each)) << f;
-        }
-        FreeTree(again);
-        FreeTree(each);
+class DistributionAgain : public PassTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DistributionAgain, DistributesAgainAsDistributeDoes) {
+    PNode again = read(GetParam());
+    PNode each = read(GetParam());
+    int count = Distribute(again);
+    EXPECT_EQ(Distribute(each), count);
+    while (count != 0 && !HasFailure()) {
+        count = DistributeAgain(again);
+        EXPECT_EQ(Distribute(each), count);
+        EXPECT_EQ(TreeLine(again), TreeLine(each));
     }
+    FreeTree(again);
+    FreeTree(each);
 }
+
+const std::string distributedAgain[] = {
+    "(a+b)*(c+d)",
+    "(a+b+c)*(d+e)*(f+g)",
+    "((a+b)*(c+d))^2*(1/x+y)",
+    "x^(a+b+c)*(y+z)+(a*b)^3",
+    "(p*q+r)*((s+t)*(u+v)+w)+rac(a*(b+c))",
+};
+
+INSTANTIATE_TEST_SUITE_P(Formulas, DistributionAgain, ::testing::ValuesIn(distributedAgain));
 
 // The point of DistributeAgain: a large part at rest is not walked again.
 TEST_F(Expansion, DistributesAgainWithoutWalkingWhatIsAtRest) {
@@ -130,51 +150,62 @@ TEST_F(Expansion, DistributesAgainWithoutWalkingWhatIsAtRest) {
     FreeTree(n);
 }
 
-TEST_F(Expansion, FindsTheCofactorOfAFactor) {
-    struct Row {
-        const char *x, *p, *expected;
-    };
-    const Row rows[] = {
-        {"b", "b*k", "k"},
-        {"k", "b*k", "b"},
-        {"b", "a*b*c", "*(a, c)"},
-        {"a", "a*b*c", "*(b, c)"},
-        {"d", "a*b*c", "nil"},
-        {"b", "b+k", "nil"},
-        {"a*b", "a*b*c", "c"},
-    };
-    for (const Row& row : rows) {
-        PNode x = read(row.x), p = read(row.p);
-        const std::string before = TreeLine(p);
-        PNode k = Cofactor(x, p);
-        EXPECT_EQ(TreeLine(k), row.expected) << row.x << " in " << row.p;
-        EXPECT_EQ(TreeLine(p), before);
-        if (k != nullptr) FreeTree(k);
-        FreeTree(x);
-        FreeTree(p);
+struct CofactorCase {
+    const char *factor, *product, *expected;
+    friend void PrintTo(const CofactorCase& c, std::ostream* os) {
+        *os << c.factor << " in " << c.product;
     }
+};
+
+class CofactorOf : public PassTest, public ::testing::WithParamInterface<CofactorCase> {};
+
+TEST_P(CofactorOf, FindsTheCofactorOfAFactor) {
+    PNode x = read(GetParam().factor), p = read(GetParam().product);
+    const std::string before = TreeLine(p);
+    PNode k = Cofactor(x, p);
+    EXPECT_EQ(TreeLine(k), GetParam().expected);
+    EXPECT_EQ(TreeLine(p), before);
+    if (k != nullptr) FreeTree(k);
+    FreeTree(x);
+    FreeTree(p);
 }
 
-TEST_F(Expansion, CombinesFractionsOverOneDenominator) {
-    const Case cases[] = {
-        {"a/b+c/b", "/(+(a, c), b)"},
-        {"a/b+c/(b*k)", "/(+(*(k, a), c), *(b, k))"},
-        {"a/(b*k)-c/b", "/(-(a, *(k, c)), *(b, k))"},
-        {"1/2+1/3", "/(+(*(1, 3), *(1, 2)), 6)"},
-        {"1/4-1/6", "/(-(*(1, 3), *(1, 2)), 12)"},
-        {"a/b-c/d", "/(-(*(a, d), *(c, b)), *(b, d))"},
-        {"x+1/2", "/(+(*(x, 2), 1), 2)"},
-        {"1/2-x", "/(-(1, *(x, 2)), 2)"},
-        {"a/b*c", "*(/(a, b), c)"},
-        // Denominators whose common multiple does not fit give the multipliers
-        // and the denominator 0, never a division by zero, also when a
-        // denominator is already 0 from the sum below.
-        {"1/65537+1/65536", "/(+(*(1, 0), *(1, 0)), 0)"},
-        {"1/65537+1/65536+1/3", "/(+(*(+(*(1, 0), *(1, 0)), 0), *(1, 0)), 0)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(once(CombineFractions, c.formula), c.expected) << c.formula;
+const CofactorCase cofactors[] = {
+    {"b", "b*k", "k"},
+    {"k", "b*k", "b"},
+    {"b", "a*b*c", "*(a, c)"},
+    {"a", "a*b*c", "*(b, c)"},
+    {"d", "a*b*c", "nil"},
+    {"b", "b+k", "nil"},
+    {"a*b", "a*b*c", "c"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CofactorOf, ::testing::ValuesIn(cofactors));
+
+class FractionCombination : public PassCase {};
+
+TEST_P(FractionCombination, CombinesFractionsOverOneDenominator) {
+    EXPECT_EQ(once(CombineFractions, GetParam().formula), GetParam().expected);
 }
+
+const Case fractionCombinations[] = {
+    {"a/b+c/b", "/(+(a, c), b)"},
+    {"a/b+c/(b*k)", "/(+(*(k, a), c), *(b, k))"},
+    {"a/(b*k)-c/b", "/(-(a, *(k, c)), *(b, k))"},
+    {"1/2+1/3", "/(+(*(1, 3), *(1, 2)), 6)"},
+    {"1/4-1/6", "/(-(*(1, 3), *(1, 2)), 12)"},
+    {"a/b-c/d", "/(-(*(a, d), *(c, b)), *(b, d))"},
+    {"x+1/2", "/(+(*(x, 2), 1), 2)"},
+    {"1/2-x", "/(-(1, *(x, 2)), 2)"},
+    {"a/b*c", "*(/(a, b), c)"},
+    // Denominators whose common multiple does not fit give the multipliers
+    // and the denominator 0, never a division by zero, also when a
+    // denominator is already 0 from the sum below.
+    {"1/65537+1/65536", "/(+(*(1, 0), *(1, 0)), 0)"},
+    {"1/65537+1/65536+1/3", "/(+(*(+(*(1, 0), *(1, 0)), 0), *(1, 0)), 0)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FractionCombination, ::testing::ValuesIn(fractionCombinations));
 
 } // namespace
 } // namespace vorn::testing

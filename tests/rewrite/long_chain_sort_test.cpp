@@ -17,14 +17,7 @@ namespace {
 // Every chain of two or more operands sorted by gathering while it lives.
 class GatheredSort : public PassTest {
   protected:
-    void SetUp() override {
-        PassTest::SetUp();
-        SetLongChain(2);
-    }
-    void TearDown() override {
-        SetLongChain(DefaultLongChain);
-        PassTest::TearDown();
-    }
+    void SetUp() override { command_.Schedule.LongChain = 2; }
 
     // The tree and the count of both sorts.
     static void expectSameSort(const std::string& formula, TNodeKind kind) {

@@ -60,30 +60,36 @@ TEST_F(TermOrder, TheSelectionSortCountsTheChainNodesItSweeps) {
     FreeTree(n);
 }
 
-TEST_F(TermOrder, ComparesTermsRuleByRule) {
-    struct Row {
-        const char *a, *b;
-        int expected;
-    };
-    const Row rows[] = {
-        {"x^2", "x", -1}, // a power sorts before its base
-        {"x", "1", -1},   // integers sort last
-        {"3", "2", -1},   // by decreasing value
-        {"2", "2", 0},
-        {"x*3", "x", 1},    // the term with a coefficient after
-        {"x*y", "x", -1},   // a compound before the name it starts with
-        {"x^3", "x^2", -1}, // larger exponent first
-        {"B", "a", -1},     // bytes: upper case before lower case
-        {"b", "a", 1},
-        {"ab", "a", 1},           // a prefix first
-        {"abs(x)", "rac(x)", -1}, // calls by name
-        {"rac(2)", "rac(3)", 1},  // the same function by its arguments
-        {"a+b", "a*b", 1},        // a sum after a product
-        {"f(x,y)", "f(x)", 1},    // more arguments after, placed by the first,
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(compare(row.a, row.b), row.expected) << row.a << " vs " << row.b;
+struct ComparisonCase {
+    const char *a, *b;
+    int expected;
+    friend void PrintTo(const ComparisonCase& c, std::ostream* os) { *os << c.a << " vs " << c.b; }
+};
+
+class TermComparison : public TermOrder, public ::testing::WithParamInterface<ComparisonCase> {};
+
+TEST_P(TermComparison, ComparesTermsRuleByRule) {
+    EXPECT_EQ(compare(GetParam().a, GetParam().b), GetParam().expected);
 }
+
+const ComparisonCase comparisons[] = {
+    {"x^2", "x", -1}, // a power sorts before its base
+    {"x", "1", -1},   // integers sort last
+    {"3", "2", -1},   // by decreasing value
+    {"2", "2", 0},
+    {"x*3", "x", 1},    // the term with a coefficient after
+    {"x*y", "x", -1},   // a compound before the name it starts with
+    {"x^3", "x^2", -1}, // larger exponent first
+    {"B", "a", -1},     // bytes: upper case before lower case
+    {"b", "a", 1},
+    {"ab", "a", 1},           // a prefix first
+    {"abs(x)", "rac(x)", -1}, // calls by name
+    {"rac(2)", "rac(3)", 1},  // the same function by its arguments
+    {"a+b", "a*b", 1},        // a sum after a product
+    {"f(x,y)", "f(x)", 1},    // more arguments after, placed by the first,
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TermComparison, ::testing::ValuesIn(comparisons));
 
 TEST_F(TermOrder, ComparesNamesAsUnsignedBytes) {
     PNode accented = NewName("\xE9"); // é in Windows-1252 sorts after z
@@ -109,31 +115,36 @@ TEST_F(TermOrder, SameTreeComparesStructureAndOrder) {
     FreeNode(e2);
 }
 
-TEST_F(TermOrder, SortsChainsAscendingWithItsExchangeCount) {
-    struct Row {
-        const char* formula;
-        TNodeKind kind;
-        const char* expected;
-        int exchanges;
-    };
-    const Row rows[] = {
-        {"x+1+x^2+x*y", nkPlus, "+(+(+(*(x, y), ^(x, 2)), x), 1)", 3},
-        {"b+a", nkPlus, "+(a, b)", 1},
-        {"B+a", nkPlus, "+(B, a)", 0},
-        {"x*y+x^2+x+1", nkPlus, "+(+(+(*(x, y), ^(x, 2)), x), 1)", 0},
-        {"3*x*2", nkTimes, "*(*(x, 3), 2)", 1},
-        {"(b+a)*c", nkPlus, "*(+(a, b), c)", 1},  // sorts inside other kinds
-        {"(c+a)*b", nkTimes, "*(b, +(c, a))", 1}, // a sum placed by its first operand
-        // 2.5 and 1.5 compare equal: the one nearer the right end stays there.
-        {"2.5+c+1.5", nkPlus, "+(+(2.50000000, 1.50000000), c)", 1},
-    };
-    for (const Row& row : rows) {
-        int count = -1;
-        auto pass = [&](PNode n) { return SortOperands(n, row.kind); };
-        EXPECT_EQ(once(pass, row.formula, &count), row.expected) << row.formula;
-        EXPECT_EQ(count, row.exchanges) << row.formula;
-    }
+struct SortCase {
+    const char* formula;
+    TNodeKind kind;
+    const char* expected;
+    int exchanges;
+    friend void PrintTo(const SortCase& c, std::ostream* os) { *os << c.formula; }
+};
+
+class ChainSort : public PassTest, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(ChainSort, SortsChainsAscendingWithItsExchangeCount) {
+    int count = -1;
+    auto pass = [&](PNode n) { return SortOperands(n, GetParam().kind); };
+    EXPECT_EQ(once(pass, GetParam().formula, &count), GetParam().expected);
+    EXPECT_EQ(count, GetParam().exchanges);
 }
+
+const SortCase chainSorts[] = {
+    {"x+1+x^2+x*y", nkPlus, "+(+(+(*(x, y), ^(x, 2)), x), 1)", 3},
+    {"b+a", nkPlus, "+(a, b)", 1},
+    {"B+a", nkPlus, "+(B, a)", 0},
+    {"x*y+x^2+x+1", nkPlus, "+(+(+(*(x, y), ^(x, 2)), x), 1)", 0},
+    {"3*x*2", nkTimes, "*(*(x, 3), 2)", 1},
+    {"(b+a)*c", nkPlus, "*(+(a, b), c)", 1},  // sorts inside other kinds
+    {"(c+a)*b", nkTimes, "*(b, +(c, a))", 1}, // a sum placed by its first operand
+    // 2.5 and 1.5 compare equal: the one nearer the right end stays there.
+    {"2.5+c+1.5", nkPlus, "+(+(2.50000000, 1.50000000), c)", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChainSort, ::testing::ValuesIn(chainSorts));
 
 } // namespace
 } // namespace vorn::testing

@@ -8,6 +8,7 @@
 #include "approx/real_functions.h"
 #include "exact/exact_calculation.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
@@ -26,10 +27,10 @@ inline TOutcome ExactOutcome(std::string_view text, bool stepwise,
                              std::uint64_t workLimit = 20'000'000,
                              std::size_t nodeLimit = CommandNodeLimit) {
     TOutcome outcome;
-    SetStepwiseSchedule(stepwise);
     restartRandom();
     outcome.Abandoned = GuardCommand(
         [&] {
+            ServedCommand().Schedule.Stepwise = stepwise;
             PNode formula = ReadFormula(text);
             if (formula == nullptr) return;
             PNode result = ExactCalculation(formula);
@@ -39,7 +40,6 @@ inline TOutcome ExactOutcome(std::string_view text, bool stepwise,
         },
         nodeLimit,
         workLimit);
-    SetStepwiseSchedule(false);
     return outcome;
 }
 

@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "display/textbook_picture.h"
+#include "exact/step_recorder.h"
 #include "open_window.h"
+#include "reader/reader.h"
 #include "temporary_settings.h"
 #include "tree/node_store.h"
 #include "window/history_panel.h"
@@ -125,6 +127,19 @@ class TextbookTest : public QObject {
         QVERIFY(!clipboard()->data("image/svg+xml").contains("fill=\"white\""));
     }
 
+    // Too large at 300 dpi, the copy keeps its size on paper at a lower
+    // resolution.
+    void aCopyTooLargeAt300DpiHasALowerResolution() {
+        form->SetZoom(400);
+        enter(QString("rac(").repeated(45) + "x" + QString(")").repeated(45));
+        trigger("CopyImageAction");
+        const QImage copied = copiedImage();
+        QVERIFY(!copied.isNull());
+        QVERIFY(copied.dotsPerMeterX() < 11811);
+        const double inches = form->Picture().deviceIndependentSize().height() / 96;
+        QVERIFY(qAbs(copied.height() / (copied.dotsPerMeterY() * 0.0254) - inches) < 0.05);
+    }
+
     // The glyphs are paths: the PDF needs no font and holds no image.
     void savesAVectorPdfWithoutFonts() {
         enter("rac(rac(3)+2)/7");
@@ -165,6 +180,19 @@ class TextbookTest : public QObject {
         form->SetTextbook(false);
         QCOMPARE(steps->Pictures().back().format(), QImage::Format_Mono);
         QCOMPARE(history->Picture(history->rowCount() - 1), FormulaPicture(form->Formula));
+    }
+
+    void stepsBreakAgainWhenTheirWindowNarrows() {
+        PNode formula = ReadFormula("(x+1)^9");
+        TCalculationSteps steps;
+        CalculateFormulaWithSteps(formula, steps);
+        FreeTree(formula);
+        TStepsWindow window;
+        window.resize(900, 400);
+        window.ShowSteps(steps, form->PictureStyle());
+        QVERIFY(window.Pictures().back().deviceIndependentSize().width() > 400);
+        window.resize(400, 400);
+        QVERIFY(window.Pictures().back().deviceIndependentSize().width() < 400);
     }
 };
 
