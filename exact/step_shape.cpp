@@ -50,7 +50,7 @@ void sortParts(std::uint64_t* first, std::uint64_t* last) {
 
 // A leaf is shaped where its chain meets it, without a call of its own.
 OrderFreeShaper::Shape OrderFreeShaper::leafShape(const TNode* n) {
-    CountWork(); // a node visited, counted to the command the recording shares
+    ++visited_;
     if (n->Kind == nkInteger)
         return {mix(nkInteger, static_cast<std::uint64_t>(std::llabs(n->Value))), n->Value < 0};
     return {leafHash(n), false};
@@ -60,7 +60,7 @@ OrderFreeShaper::Shape OrderFreeShaper::leafShape(const TNode* n) {
 // and combined, and the buffer is cut back: no allocation once it has grown.
 OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
     if (n->Count == 0) return leafShape(n);
-    CountWork();
+    ++visited_;
     if (isSum(n) || isProduct(n)) {
         const std::size_t start = parts_.size();
         bool negative = false;
@@ -86,7 +86,7 @@ OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
 // The terms of a sum chain, each with its sign folded into its hash.
 void OrderFreeShaper::gatherTerms(const TNode* n, bool negative) {
     if (isSum(n)) {
-        CountWork(); // a chain node visited
+        ++visited_; // a chain node
         gatherTerms(n->Child[0], negative);
         gatherTerms(n->Child[1], negative != (n->Kind == nkMinus));
         return;
@@ -99,7 +99,7 @@ void OrderFreeShaper::gatherTerms(const TNode* n, bool negative) {
 // the signs of the factors make the sign of the product.
 void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative) {
     if (isProduct(n)) {
-        CountWork(); // a chain node visited
+        ++visited_; // a chain node
         gatherFactors(n->Child[0], divisor, negative);
         gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), negative);
         return;
@@ -117,8 +117,12 @@ void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative
     parts_.push_back(mix(s.hash, divisor));
 }
 
+// The nodes visited are counted to the command the recording shares, at once
+// after the walk: the budget runs out on the same tree as node by node.
 std::uint64_t OrderFreeShaper::operator()(const TNode* root) {
+    visited_ = 0;
     const Shape s = shapeOf(root);
+    CountWork(visited_);
     return mix(s.hash, s.negative);
 }
 

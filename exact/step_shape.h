@@ -34,6 +34,7 @@ class OrderFreeShaper {
     void gatherFactors(const TNode* n, bool divisor, bool& negative);
 
     std::vector<std::uint64_t> parts_;
+    std::uint64_t visited_ = 0; // the nodes of the tree being shaped, so far
 };
 
 } // namespace vorn

@@ -114,6 +114,13 @@ TEST(FastExpansion, PowersOfSumsOfQuotientsGiveThePassesResults) {
         expectSameResult(laurentPower(random), 2'000'000);
 }
 
+// An expansion inside a product of calls is left in the display form: in
+// the normal form, (-1)*x inside ln(x-@x) compared otherwise with x.
+TEST(FastExpansion, PolynomialInsideACallLeavesTheProductInThePassesOrder) {
+    EveryExpansion every;
+    expectSameResult("-x*l(n8)*ln(x-@x)+S4");
+}
+
 TEST(FastExpansion, CorpusFormulasGiveThePassesResults) {
     EveryExpansion every;
     std::ifstream corpus(VORN_TEST_CORPUS);
