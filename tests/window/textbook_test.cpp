@@ -4,6 +4,7 @@
 // copy at 300 dpi beside its SVG, the vector PDF, the steps and the history.
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -177,6 +178,15 @@ class TextbookTest : public QObject {
         const QImage entry = history->Picture(history->rowCount() - 1);
         textbook.DevicePixelRatio = 1.0;
         QCOMPARE(entry, ScreenPicture(form->Formula, textbook));
+        // Their copies are the main window's.
+        steps->findChildren<QLabel*>("StepPicture").back()->actions().front()->trigger();
+        QCOMPARE(copiedImage().dotsPerMeterX(), 11811);
+        QVERIFY(clipboard()->hasFormat("image/svg+xml"));
+        QGuiApplication::clipboard()->clear();
+        form->History->List->setCurrentIndex(history->index(history->rowCount() - 1));
+        trigger("HistoryCopyImageAction");
+        QCOMPARE(copiedImage().dotsPerMeterX(), 11811);
+        QVERIFY(clipboard()->hasFormat("image/svg+xml"));
         form->SetTextbook(false);
         QCOMPARE(steps->Pictures().back().format(), QImage::Format_Mono);
         QCOMPARE(history->Picture(history->rowCount() - 1), FormulaPicture(form->Formula));
