@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a formula, lays it out and draws it on the recording canvas, and
-// writes it as SVG, LaTeX and MathML: no input may crash or trap, the layout
-// must stay within its 16-bit fields for a line the reader accepts, and every
-// painted node must record the root's y.
+// writes it as SVG, LaTeX and MathML, and lays out its textbook picture: no
+// input may crash or trap, the layout must stay within its 16-bit fields for a
+// line the reader accepts, every painted node must record the root's y, and
+// every glyph and rule of the textbook picture must lie inside it.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "display/mathml_writer.h"
 #include "display/recording_canvas.h"
 #include "display/svg_export.h"
+#include "display/textbook_picture.h"
 #include "reader/reader.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
@@ -30,6 +32,20 @@ void checkDrawY(const vorn::TNode* node, int y) {
     }
 }
 
+// Broken into lines at 300 pixels, as in a narrow window.
+void checkTextbookPicture(const vorn::TNode* tree) {
+    using namespace vorn;
+    if (!TextbookFontAvailable()) return;
+    const TTextbookPicture p = LayTextbookPicture(tree, {1.0, 1.0, 300});
+    if (p.Glyphs.empty() || !(p.Width > 0) || !(p.Height > 0)) std::abort();
+    for (const TTextbookGlyph& g : p.Glyphs)
+        if (!(g.X >= 0 && g.X <= p.Width && g.Y >= 0 && g.Y <= p.Height)) std::abort();
+    for (const TTextbookRule& r : p.Rules)
+        if (!(r.X >= 0 && r.X + r.Width <= p.Width + 0.5 && r.Y >= 0 &&
+              r.Y + r.Height <= p.Height + 0.5))
+            std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkDrawY(tree, 7);
     if (FormulaSvg(tree).empty()) std::abort();
     if (FormulaLatex(tree).empty() || FormulaMathml(tree).empty()) std::abort();
+    checkTextbookPicture(tree);
     FreeTree(tree);
     return 0;
 }
