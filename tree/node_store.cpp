@@ -144,10 +144,12 @@ class NodePool {
 };
 
 // The one writable datum of the engine: the records of every tree, and the
-// command they are made for.
+// command they are made for. Constant-initialised, so that reaching it costs
+// no check of a first use.
+constinit NodePool thePool;
+
 NodePool& pool() {
-    static NodePool p;
-    return p;
+    return thePool;
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void pointerError() {
