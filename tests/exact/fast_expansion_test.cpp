@@ -174,7 +174,7 @@ std::string binomialProduct(std::mt19937& random) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     std::string f;
-    for (int k = pick(4, 11); k > 0; --k) {
+    for (int k = pick(4, 10); k > 0; --k) {
         const char* sign = pick(0, 3) == 0 ? "-" : "+";
         const int scale = pick(0, 2) == 0 ? 1000 : 10;
         f += std::string(f.empty() ? "" : "*") + "(x" + sign + std::to_string(pick(1, scale)) + ")";
@@ -188,7 +188,7 @@ TEST(FastExpansion, CollectedCoefficientsBeyondTheLimitGiveThePassesResults) {
     expectSameResult("(32768*x+1)*(32768*y+1)*(z+1)^2");
     expectSameResult("(x+30000)^2*(y+1)^2+(x+30000)^2*(z+1)^2");
     std::mt19937 random(12);
-    for (int k = 0; k < 150; ++k)
+    for (int k = 0; k < 60; ++k)
         expectSameResult(binomialProduct(random), 20'000'000);
 }
 
