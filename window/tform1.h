@@ -164,7 +164,9 @@ class TForm1 : public QMainWindow {
     void placeControls();
     void showPicture(bool boxes);
     void showValue();
-    void setValue(const QString& value);
+    // The decimal value under the picture, from its real's text
+    // ("0.83333333"; "" for none), in the writing shown.
+    void setValue(const std::string& value);
     // Says in the status line what a command did, or why it did nothing.
     void say(const QString& message);
     // The picture shown belongs to an older formula than the line's.
@@ -209,6 +211,8 @@ class TForm1 : public QMainWindow {
     QString readFrom;
     // The text of the picture shown, "1/2+1/3 = 5/6" (UTF-8).
     std::string shownText;
+    // The real's text of the value under the picture, "0.83333333", or "".
+    std::string shownValue;
     int zoom = 100;
     bool preview = true;
     bool relaxed = true;

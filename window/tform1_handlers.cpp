@@ -220,8 +220,10 @@ void TForm1::markPictureStale() {
                               QString::fromStdString(shownText));
 }
 
-void TForm1::setValue(const QString& value) {
-    ValueLine->setText(value);
+void TForm1::setValue(const std::string& value) {
+    shownValue = value;
+    ValueLine->setText(value.empty() ? QString()
+                                     : QString::fromUtf8("≈ ") + ValueText(value, textbook));
     placeControls();
 }
 
@@ -367,7 +369,7 @@ void TForm1::showValue() {
                 FreeNode(node);
             },
             TStack::Large);
-    setValue(value.empty() ? QString() : QString::fromUtf8("≈ ") + QString::fromStdString(value));
+    setValue(value);
 }
 
 void TForm1::HelpButtonClick() {

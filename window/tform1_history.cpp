@@ -47,7 +47,8 @@ void TForm1::recordShown(const char* command) {
         entry.Value = QString::fromUtf8("≈ ").toStdString() + Formula->Child[1]->Text.str();
     else if (*command) {
         entry.Exact = shownText;
-        entry.Value = ValueLine->text().toStdString();
+        // As the design writes it, so that the entry reads back.
+        if (!shownValue.empty()) entry.Value = "≈ " + shownValue;
     }
     History->Record(entry);
 }

@@ -137,6 +137,7 @@ void TForm1::SetTextbook(bool on) {
     textbook = on;
     saveSettings();
     ShowFormula();
+    setValue(shownValue);
     History->SetPictureStyle(PictureStyle());
     refreshSteps();
 }

@@ -77,6 +77,20 @@ QImage ScreenPicture(PNode root, const TPictureStyle& style) {
     return paintedTextbook(textbookPicture(root, style, ratio), ratio, Qt::white);
 }
 
+QString ValueText(const std::string& real, bool usual) {
+    if (!usual) return QString::fromStdString(real);
+    const TUsualNumber number = UsualNumber(real, true);
+    QString text = (number.Negative ? QString::fromUtf8("−") : QString()) +
+                   QString::fromStdString(number.Digits);
+    if (!number.Scientific) return text;
+    const QString exponent = QString::number(number.Exponent);
+    const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    text += QString::fromUtf8("·10");
+    for (QChar c : exponent)
+        text += c == '-' ? QString::fromUtf8("⁻") : QString(superscripts[c.digitValue()]);
+    return text;
+}
+
 QMimeData* CopiedPicture(PNode root, const TPictureStyle& style, const std::string& text) {
     QImage image;
     std::string svg;

@@ -30,6 +30,10 @@ inline TWriting WritingOf(const TPictureStyle& style) {
     return style.Textbook ? TWriting::Usual : TWriting::Design;
 }
 
+// The text of a value (a real's text, "0.83333333", "1.5E+20"): as it
+// stands, or in the usual writing ("0,83333333", "1,5·10²⁰").
+QString ValueText(const std::string& real, bool usual);
+
 // The resolution of a copied textbook picture, in dots per inch.
 inline constexpr int CopiedDotsPerInch = 300;
 

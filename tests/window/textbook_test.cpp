@@ -192,6 +192,33 @@ class TextbookTest : public QObject {
         QCOMPARE(history->Picture(history->rowCount() - 1), FormulaPicture(form->Formula));
     }
 
+    // The value under the picture follows the writing; the history keeps the
+    // design's text, which it reads back.
+    void valueUnderThePictureFollowsTheWriting() {
+        enter("1/2+1/3");
+        QTest::keyClick(form->Edit1, Qt::Key_Equal);
+        QCOMPARE(form->ValueLine->text(), QString::fromUtf8("≈ 0,83333333"));
+        const auto& entries = form->History->Model->History().entries();
+        QCOMPARE(entries.back().Value, std::string("≈ 0.83333333"));
+        form->SetTextbook(false);
+        QCOMPARE(form->ValueLine->text(), QString::fromUtf8("≈ 0.83333333"));
+    }
+
+    void valuesInTheUsualWriting_data() {
+        QTest::addColumn<QString>("real");
+        QTest::addColumn<QString>("usual");
+        QTest::newRow("fraction") << "0.83333333" << QString::fromUtf8("0,83333333");
+        QTest::newRow("trailing zeros") << "-2.50000000" << QString::fromUtf8("−2,5");
+        QTest::newRow("large") << "1.26765060E+30" << QString::fromUtf8("1,2676506·10³⁰");
+        QTest::newRow("small") << "3.00000000E-05" << QString::fromUtf8("3·10⁻⁵");
+    }
+    void valuesInTheUsualWriting() {
+        QFETCH(QString, real);
+        QFETCH(QString, usual);
+        QCOMPARE(ValueText(real.toStdString(), true), usual);
+        QCOMPARE(ValueText(real.toStdString(), false), real);
+    }
+
     void stepsBreakAgainWhenTheirWindowNarrows() {
         PNode formula = ReadFormula("(x+1)^9");
         TCalculationSteps steps;
