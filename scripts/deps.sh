@@ -8,7 +8,7 @@ PACKAGES="build-essential cmake googletest libgtest-dev libbenchmark-dev qt6-bas
 libxcb1-dev fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev locales appstream \
 desktop-file-utils qt6-translations-l10n libflint-dev libflint-arb-dev libgmp-dev \
 libharfbuzz-dev pkg-config fonts-texgyre-math"
-DEV_PACKAGES="clang-format xvfb xauth imagemagick valgrind"
+DEV_PACKAGES="clang-format xvfb xauth imagemagick valgrind katex"
 [ "$1" = "--dev" ] && PACKAGES="$PACKAGES $DEV_PACKAGES"
 missing=""
 for p in $PACKAGES; do
