@@ -56,7 +56,7 @@ struct TCommand {
     // Error leaves made so far, and why the last one was made.
     std::uint64_t ErrorLeavesMade = 0;
     TErrorCause LastErrorCause = TErrorCause::IntegerLimit;
-    TScheduleSettings Schedule;
+    TScheduleSettings Schedule{};
 
     void SetStepCostFor(std::size_t live) {
         StepCost = 1 + (live > StepCostBase ? (live - StepCostBase) / NodesPerStepCost : 0);
