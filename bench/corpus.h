@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -45,6 +46,19 @@ class CorpusTrees {
   private:
     std::vector<PNode> trees_;
 };
+
+// Reads the formula once and runs iteration(formula) in every iteration of
+// the benchmark, each with a fresh work budget; skipped when it does not read.
+template <typename Iteration>
+void RunOnFormula(benchmark::State& state, const std::string& text, Iteration iteration) {
+    PNode formula = ReadFormula(text);
+    if (formula == nullptr) return state.SkipWithError("unreadable formula");
+    for (auto _ : state) {
+        ServedCommand().WorkDone = 0;
+        iteration(formula);
+    }
+    FreeTree(formula);
+}
 
 // The counters median_ns and max_ns: the time of one formula, each the best
 // of a few timed rounds of run(k) for formula k.

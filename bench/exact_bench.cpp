@@ -26,20 +26,13 @@ const char* const Typical[] = {
     "(1+i)/(1-i)", "1/x+1/y",         "(1+i)^8",
 };
 
-// Reads once; each iteration calculates a fresh copy and frees the result.
+// Each iteration calculates a fresh copy and frees the result.
 void exactOf(benchmark::State& state, const std::string& text) {
-    PNode formula = ReadFormula(text);
-    if (formula == nullptr) {
-        state.SkipWithError("unreadable formula");
-        return;
-    }
-    for (auto _ : state) {
-        ServedCommand().WorkDone = 0;
+    RunOnFormula(state, text, [](PNode formula) {
         PNode result = ExactCalculation(formula);
         benchmark::DoNotOptimize(result);
         FreeTree(result);
-    }
-    FreeTree(formula);
+    });
 }
 
 void BM_ExactTypical(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "algebra/solve_equation.h"
+#include "bench/corpus.h"
 #include "reader/reader.h"
 #include "tree/command.h"
 #include "tree/node_store.h"
@@ -16,21 +17,14 @@ namespace {
 
 using namespace vorn;
 
-// Reads once; each iteration solves and frees the statement.
+// Each iteration solves and frees the statement.
 void solveOf(benchmark::State& state, const std::string& text) {
-    PNode formula = ReadFormula(text);
-    if (formula == nullptr) {
-        state.SkipWithError("unreadable formula");
-        return;
-    }
-    for (auto _ : state) {
-        ServedCommand().WorkDone = 0;
+    RunOnFormula(state, text, [&state](PNode formula) {
         TSolveResult result = SolveEquation(formula, "");
         if (result.Statement == nullptr) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(result.Statement);
         if (result.Statement != nullptr) FreeTree(result.Statement);
-    }
-    FreeTree(formula);
+    });
 }
 
 BENCHMARK_CAPTURE(solveOf, quadratic_rational, std::string("x^2-5*x+6=0"));
