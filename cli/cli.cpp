@@ -24,6 +24,7 @@
 #include "reader/reader.h"
 #include "reader/relaxed_input.h"
 #include "tree/ansi.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
@@ -42,9 +43,9 @@ enum Status {
 
 // After the exact calculation, formula = result becomes formula = result ≈
 // value when the result has a value.
-void appendResultValue(PNode equation) {
+void appendResultValue(TCommand& command, PNode equation) {
     TReal value = 0;
-    if (!EvaluateReal(equation->Child[1], value)) return;
+    if (!EvaluateReal(command, equation->Child[1], value)) return;
     ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
 }
 
@@ -96,10 +97,10 @@ class Session {
         TReaderError readError;
         std::string text, refusal;
         TCalculationSteps steps;
-        std::string abandoned = GuardCommand([&] {
+        std::string abandoned = GuardCommand([&](TCommand& command) {
             root = ReadFormula(ansi, readError);
             if (root == nullptr) return;
-            refusal = calculate(root, steps);
+            refusal = calculate(command, root, steps);
             if (refusal.empty()) text = lineText(root, steps);
         });
         if (!abandoned.empty()) return abandon(abandoned);
@@ -173,16 +174,16 @@ class Session {
     // The command on the formula, with the steps of an exact calculation or
     // a derivative when they are asked for; the reason when the formula has
     // no derivative.
-    std::string calculate(PNode root, TCalculationSteps& steps) {
+    std::string calculate(TCommand& command, PNode root, TCalculationSteps& steps) {
         switch (options_.command) {
         case CliCommand::Exact:
             exact(root, steps);
             break;
         case CliCommand::Approx:
-            ApproximateFormula(root);
+            ApproximateFormula(command, root);
             break;
         case CliCommand::ExactApprox:
-            if (exact(root, steps)) appendResultValue(root);
+            if (exact(root, steps)) appendResultValue(command, root);
             break;
         case CliCommand::Factor:
             tooLarge_ =
