@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include <csignal>
+#include <memory>
 
 #include "algebra/derive_formula.h"
 #include "algebra/factor_formula.h"
@@ -16,6 +17,7 @@
 #include "display/formula_picture.h"
 #include "display/formula_text.h"
 #include "display/latex_writer.h"
+#include "display/math_font.h"
 #include "display/mathml_writer.h"
 #include "display/svg_export.h"
 #include "display/textbook_picture.h"
@@ -137,7 +139,7 @@ class Session {
                                 : options_.command == CliCommand::Solve
                                     ? CliMessage::NoPictureUnsolved
                                     : CliMessage::NoPictureDerive));
-        if (options_.usual && !TextbookFontAvailable())
+        if (options_.usual && !mathFont().Loaded())
             return fail(std::string(TextbookFontMissingMessage));
         if (!options_.svgFile.empty()) writeSvgFile();
         if (!options_.pngFile.empty()) writeQtFile(writePicture, CliPicture::Png, options_.pngFile);
@@ -247,7 +249,7 @@ class Session {
     void writeSvgFile() {
         std::string svg, error;
         std::string abandoned = GuardCommand([&] {
-            svg = options_.usual ? TextbookSvg(LayTextbookPicture(shown_, TTextbookStyle()))
+            svg = options_.usual ? TextbookSvg(LayTextbookPicture(mathFont(), shown_, {}))
                                  : FormulaSvg(shown_);
         });
         if (!abandoned.empty()) return fail(abandoned);
@@ -260,8 +262,9 @@ class Session {
             return fail(CliText(kind == CliPicture::Png ? CliMessage::PngUnavailable
                                                         : CliMessage::PdfUnavailable));
         std::string error;
-        std::string abandoned =
-            GuardCommand([&] { writePicture(shown_, kind, options_.usual, path, error); });
+        std::string abandoned = GuardCommand([&] {
+            writePicture(shown_, kind, options_.usual ? &mathFont() : nullptr, path, error);
+        });
         if (!abandoned.empty()) error = abandoned;
         if (!error.empty()) fail(error);
     }
@@ -269,6 +272,12 @@ class Session {
     void fail(const std::string& message) {
         Complain(message);
         if (status_ == StatusOk) status_ = StatusRefused;
+    }
+
+    // The font of the écriture usuelle, loaded when a picture first needs it.
+    const TMathFont& mathFont() {
+        if (!mathFont_) mathFont_ = std::make_unique<TMathFont>();
+        return *mathFont_;
     }
 
     const CliOptions& options_;
@@ -279,6 +288,7 @@ class Session {
     bool notDerived_ = false;   // the last formula was read but has no derivative
     int status_ = StatusOk;
     bool tooLarge_ = false; // the factored form of the formula passed the integer limit
+    std::unique_ptr<const TMathFont> mathFont_;
 };
 
 int runFormulas(const CliOptions& options, PictureWriter writePicture) {

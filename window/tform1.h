@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "display/math_font.h"
 #include "exact/calculation_steps.h"
 #include "tree/command.h"
 #include "tree/node.h"
@@ -44,6 +45,8 @@ class TForm1 : public QMainWindow {
 
     // The root of the formula shown; nil until a formula has been read.
     PNode Formula = nullptr;
+    // The font of the écriture usuelle, loaded once for the window's pictures.
+    const TMathFont MathFont;
 
     // The client area, which holds the controls in their designed places.
     QWidget* Client;
