@@ -6,7 +6,6 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "rewrite/expansion_size.h"
@@ -14,6 +13,7 @@
 #include "rewrite/normal_sum.h"
 #include "rewrite/polynomial.h"
 #include "rewrite/to_differences_and_quotients.h"
+#include "rewrite/tree_polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
 #include "tree/command.h"
 #include "tree/command_guard.h"
@@ -26,11 +26,6 @@ namespace {
 
 constexpr int LargestExponent = LargestUnfoldedExponent;
 constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
-
-// A name, e and pi as the others; i is one whose square is -1.
-bool isVariable(const TNode* n) {
-    return n->Kind == nkName && n->LongText == nullptr;
-}
 
 bool isExpandablePower(const TNode* n) {
     const TNode* r = n->Child[1];
@@ -53,8 +48,9 @@ bool isExponent(const TNode* n) {
 // fold before they multiply out).
 bool isMonomial(const TNode* n) {
     if (n->Kind == nkPower)
-        return isVariable(n->Child[0]) && !isImaginaryUnit(n->Child[0]) && isExponent(n->Child[1]);
-    return isVariable(n);
+        return isPolynomialName(n->Child[0]) && !isImaginaryUnit(n->Child[0]) &&
+               isExponent(n->Child[1]);
+    return isPolynomialName(n);
 }
 
 bool isTerm(const TNode* n) {
@@ -130,7 +126,7 @@ std::uint64_t productsOf(const TNode* n, int& degree);
 // A leaf is looked at here, saving a call for half the nodes.
 [[gnu::always_inline]] inline std::uint64_t childProducts(const TNode* c, int& degree) {
     if (c->Kind == nkInteger) return degree = 0, 1;
-    if (c->Kind == nkName) return isVariable(c) ? (degree = 1, 1) : 0;
+    if (c->Kind == nkName) return isPolynomialName(c) ? (degree = 1, 1) : 0;
     return productsOf(c, degree);
 }
 
@@ -156,79 +152,6 @@ std::uint64_t productsOf(const TNode* n, int& degree) {
     return additive ? std::min(l + r, Saturated) : saturatedProduct(l, r);
 }
 
-// The names of the polynomial, in the order met.
-void collectNames(const TNode* n, std::vector<std::string>& names) {
-    if (n->Kind == nkName) {
-        const std::string text = n->Text.str();
-        if (std::find(names.begin(), names.end(), text) == names.end()) names.push_back(text);
-        return;
-    }
-    for (int i = 0; i < n->Count; ++i)
-        collectNames(n->Child[i], names);
-}
-
-// Which polynomial of the tree an Expander gives: its own; that of the same
-// tree with every integer made positive and every minus a plus (each
-// coefficient the bound of the partial sums that make it up); or that one
-// with like terms keeping the larger coefficient (each the largest product
-// of integers that makes up a term).
-enum class Coefficients : std::uint8_t { Signed, AllPositive, LargestProduct };
-
-// The polynomial of the tree, or nullopt when a coefficient leaves the
-// limit.
-class Expander {
-  public:
-    Expander(const std::vector<std::string>& names, Coefficients kind)
-        : names_(names), positive_(kind != Coefficients::Signed) {
-        arithmetic_.Largest = kind == Coefficients::LargestProduct;
-        const auto i = std::find(names.begin(), names.end(), ImaginaryName);
-        if (i != names.end()) {
-            arithmetic_.UnitIndex = static_cast<int>(i - names.begin());
-            arithmetic_.UnitSquare = positive_ ? 1 : -1;
-        }
-    }
-
-    std::optional<Polynomial> expand(const TNode* n) {
-        CountWork();
-        if (n->Kind == nkInteger) {
-            const std::int64_t v = n->Value;
-            return Polynomial::Constant(positive_ && v < 0 ? -v : v, arithmetic_);
-        }
-        if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), arithmetic_);
-        std::optional<Polynomial> l = expand(n->Child[0]);
-        if (!l) return std::nullopt;
-        bool ok;
-        if (n->Kind == nkPower) {
-            ok = l->Power(n->Child[1]->Value);
-        } else {
-            std::optional<Polynomial> r = expand(n->Child[1]);
-            if (!r) return std::nullopt;
-            if (n->Kind == nkTimes)
-                ok = l->Multiply(*r);
-            else
-                ok = l->Add(*r, n->Kind == nkMinus && !positive_ ? -1 : 1);
-        }
-        if (!ok) return std::nullopt;
-        return l;
-    }
-
-  private:
-    std::size_t indexOf(std::string_view name) const {
-        std::size_t k = 0;
-        while (names_[k] != name)
-            ++k;
-        return k;
-    }
-
-    const std::vector<std::string>& names_;
-    bool positive_;
-    TTermArithmetic arithmetic_;
-};
-
-} // namespace
-
-namespace {
-
 bool holdsTheImaginaryUnit(const std::vector<std::string>& names) {
     return std::find(names.begin(), names.end(), ImaginaryName) != names.end();
 }
@@ -248,14 +171,14 @@ bool largestWithin(const Polynomial& p, std::int64_t limit) {
 // constants; the coefficients of the other terms are collected without the
 // limit, as 32-bit integers (bounded by the positive coefficients).
 bool withinThePassesLimits(const TNode* n, const std::vector<std::string>& names, bool whole) {
-    std::optional<Polynomial> positive = Expander(names, Coefficients::AllPositive).expand(n);
+    std::optional<Polynomial> positive = TreePolynomial(n, names, TCoefficients::AllPositive);
     if (!positive) return false;
     if (largestWithin(*positive, IntegerLimit)) return true;
     if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
     const std::vector<TTerm>& terms = positive->Terms();
     if (terms.front().Exponents == Monomial{0, 0} && terms.front().Coefficient > IntegerLimit)
         return false;
-    std::optional<Polynomial> largest = Expander(names, Coefficients::LargestProduct).expand(n);
+    std::optional<Polynomial> largest = TreePolynomial(n, names, TCoefficients::LargestProduct);
     return largest && largestWithin(*largest, IntegerLimit);
 }
 
@@ -277,7 +200,7 @@ int expandAt(PNode n, std::uint64_t threshold, bool whole,
     if (childProducts(n, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(n)) return 0;
     std::vector<std::string> names;
-    collectNames(n, names);
+    CollectNames(n, names);
     if (names.size() > MonomialNames) return 0;
     if (!withinThePassesLimits(n, names, whole)) {
         // Where the passes would multiply the whole formula out past the node
@@ -286,7 +209,7 @@ int expandAt(PNode n, std::uint64_t threshold, bool whole,
             throw std::bad_alloc();
         return 0;
     }
-    std::optional<Polynomial> p = Expander(names, Coefficients::Signed).expand(n);
+    std::optional<Polynomial> p = TreePolynomial(n, names, TCoefficients::Signed);
     if (!p) return 0;
     if (beforeReplacing) beforeReplacing();
     ReplaceNode(n, NormalSumTree(*p, names));
@@ -337,6 +260,99 @@ bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive)
     return false;
 }
 
+bool isChainKind(const TNode* n) {
+    return n->Kind == nkTimes || n->Kind == nkDivide;
+}
+
+// The bases of the powers in the product chain n whose like ones the passes
+// gather (x^a·x^b -> x^(a+b), x/x -> 1): through products, quotients, powers
+// and the arguments of calls, numbers and the subtree leftOut left aside.
+void collectBases(const TNode* n, const TNode* leftOut, std::vector<const TNode*>& bases) {
+    if (n == leftOut || n->Kind == nkInteger || n->Kind == nkReal) return;
+    if (n->Kind == nkPower) return collectBases(n->Child[0], leftOut, bases);
+    if (!isChainKind(n) && n->Kind != nkFunction) return bases.push_back(n);
+    for (int k = 0; k < n->Count; ++k)
+        collectBases(n->Child[k], leftOut, bases);
+}
+
+bool isComparablePolynomial(const TNode* n) {
+    int degree = 0;
+    const std::uint64_t products = childProducts(n, degree);
+    return products != 0 && products <= CommandNodeLimit && degree <= LargestExponent;
+}
+
+bool holdsEveryName(const std::vector<std::string>& names, const std::vector<std::string>& some) {
+    for (const std::string& name : some)
+        if (std::find(names.begin(), names.end(), name) == names.end()) return false;
+    return true;
+}
+
+// Whether the passes could find the base `inside` (a name or a polynomial)
+// like `outside` once they have normalised both: where outside is a
+// polynomial in names, when both are the same polynomial; elsewhere, when
+// outside holds every name of inside (x+y-sin(0) becomes x+y).
+bool mayBeLike(const TNode* inside, const TNode* outside) {
+    std::vector<std::string> names, outsideNames;
+    CollectNames(inside, names);
+    CollectNames(outside, outsideNames);
+    if (!isComparablePolynomial(outside)) return holdsEveryName(outsideNames, names);
+    CollectNames(outside, names);
+    if (names.size() > MonomialNames) return true;
+    std::optional<Polynomial> p = TreePolynomial(inside, names, TCoefficients::Signed);
+    std::optional<Polynomial> q = TreePolynomial(outside, names, TCoefficients::Signed);
+    if (!p || !q) return true;
+    const std::vector<TTerm>&a = p->Terms(), &b = q->Terms();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TTerm& s, const TTerm& t) {
+        return s.Exponents == t.Exponents && s.Coefficient == t.Coefficient;
+    });
+}
+
+// Whether a base of the polynomial c, a factor in the product chain, may be
+// like a base of the chain's other factors: the passes would gather their
+// powers before they multiply c out ((a+c)^10/(a+c)^3 becomes (a+c)^7, b/b
+// cancels), so c is left to them.
+bool sharesABaseWithItsChain(const TNode* c, const TNode* chain) {
+    std::vector<const TNode*> inside, outside;
+    collectBases(c, nullptr, inside);
+    collectBases(chain, c, outside);
+    for (const TNode* x : inside)
+        for (const TNode* y : outside)
+            if (mayBeLike(x, y)) return true;
+    return false;
+}
+
+// ExpandPolynomialSubtrees below n, the top of the product chain n is in
+// given (nullptr when it is in none).
+int expandBelow(PNode n, const TNode* chain, std::uint64_t threshold,
+                const std::function<void()>& beforeReplacing) {
+    int additive = 0;
+    if (!mayNeedManyProducts(n, threshold, additive)) return 0;
+    if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
+    // Under a power, a root or an absolute value the passes rewrite a
+    // polynomial before they multiply it out (powers of powers merge, the
+    // root of a product splits): left to them.
+    if (n->Kind == nkPower || isRoot(n) || isAbs(n)) return 0;
+    if (!isChainKind(n))
+        chain = nullptr;
+    else if (chain == nullptr)
+        chain = n;
+    int count = 0;
+    const int children = n->Count;
+    for (int k = 0; k < children; ++k) {
+        PNode c = n->Child[k];
+        if (c->Count == 0) continue;
+        if (isWholePolynomial(c)) {
+            if (chain == nullptr || !sharesABaseWithItsChain(c, chain))
+                count += expandAt(c, threshold, false, beforeReplacing);
+        } else if (isHopelessGaussianPower(c) && expandAt(c, threshold, false, beforeReplacing)) {
+            ++count;
+        } else {
+            count += expandBelow(c, chain, threshold, beforeReplacing);
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
@@ -345,26 +361,7 @@ int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
 
 int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
                              const std::function<void()>& beforeReplacing) {
-    int additive = 0;
-    if (!mayNeedManyProducts(n, threshold, additive)) return 0;
-    if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
-    // Under a power, a root or an absolute value the passes rewrite a
-    // polynomial before they multiply it out (powers of powers merge, the
-    // root of a product splits): left to them.
-    if (n->Kind == nkPower || isRoot(n) || isAbs(n)) return 0;
-    int count = 0;
-    const int children = n->Count;
-    for (int k = 0; k < children; ++k) {
-        PNode c = n->Child[k];
-        if (c->Count == 0) continue;
-        if (isWholePolynomial(c))
-            count += expandAt(c, threshold, false, beforeReplacing);
-        else if (isHopelessGaussianPower(c) && expandAt(c, threshold, false, beforeReplacing))
-            ++count;
-        else
-            count += ExpandPolynomialSubtrees(c, threshold, beforeReplacing);
-    }
-    return count;
+    return expandBelow(n, nullptr, threshold, beforeReplacing);
 }
 
 } // namespace vorn

@@ -121,6 +121,30 @@ TEST(FastExpansion, PolynomialInsideACallLeavesTheProductInThePassesOrder) {
     expectSameResult("-x*l(n8)*ln(x-@x)+S4");
 }
 
+// A polynomial in a product or quotient beside a power of the same base, or
+// of one the passes make the same: they gather the powers before they
+// multiply anything out, so the shortcut leaves it to them.
+class PowersOfOneBase : public ::testing::TestWithParam<const char*> {};
+
+const char* const OneBaseCases[] = {
+    "(a+c)^10/(a+c)^3",
+    "(a+2+c)^310*(a+2+c)^3",
+    "(a+c)^5/(a+c)^6",
+    "(a+c)^4/(a+c)^110",
+    "(a+c)^110/((c+a)^5*x)",
+    "((a+c)^5*x)/(a+c)",
+    "(1+a)^5*(a+1)^110",
+    "(a+c)^5*(a+c+x/x-1)^110",
+    "22/.R/./22/.R/./10/.R/(..a+2+c)^310/.R/(..a+2+c)^3",
+    "1/(((2+a)*(c+1)*(d+1)*(e+1)*(f+1)*b)*((b+x)/b))",
+};
+
+TEST_P(PowersOfOneBase, GiveThePassesResults) {
+    EXPECT_TRUE(expectSameResult(GetParam())) << "the stepwise schedule gave up";
+}
+
+INSTANTIATE_TEST_SUITE_P(FastExpansion, PowersOfOneBase, ::testing::ValuesIn(OneBaseCases));
+
 TEST(FastExpansion, CorpusFormulasGiveThePassesResults) {
     EveryExpansion every;
     std::ifstream corpus(VORN_TEST_CORPUS);
