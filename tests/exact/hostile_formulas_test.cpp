@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Formulas, HostileFormulasWithSteps, testing::ValuesIn(S
 // for it is abandoned.
 struct CountedWork {
     const char* what;
-    std::function<void()> work;
+    std::function<void(TCommand&)> work;
     std::uint64_t budget;
 };
 
@@ -166,13 +166,13 @@ PNode sumOfOnes(int n) {
 const CountedWork CountedWorks[] = {
     // About 10,500 trial divisions for the product of two primes near the
     // root of 10^9 (a prime itself is known without them).
-    {"trial divisions", [] { SquarePart(31607 * 31627); }, 5'000},
-    {"factorisation", [] { FactorizeInteger(NewInteger(31607 * 31627)); }, 5'000},
-    {"copies", [] { CopyTree(sumOfOnes(2'000)); }, 5'000},
+    {"trial divisions", [](TCommand&) { SquarePart(31607 * 31627); }, 5'000},
+    {"factorisation", [](TCommand&) { FactorizeInteger(NewInteger(31607 * 31627)); }, 5'000},
+    {"copies", [](TCommand&) { CopyTree(sumOfOnes(2'000)); }, 5'000},
     {"real operations",
-     [] {
+     [](TCommand& command) {
          TReal value;
-         EvaluateReal(sumOfOnes(2'000), value);
+         EvaluateReal(command, sumOfOnes(2'000), value);
      },
      5'000},
 };
