@@ -14,12 +14,12 @@ namespace {
 // The real routine of a row of the function table: one of one argument, one
 // of two, or none.
 struct TRealRoutine {
-    TReal (*one)(TReal) = nullptr;
-    TReal (*two)(TReal, TReal) = nullptr;
+    TReal (*one)(TCommand&, TReal) = nullptr;
+    TReal (*two)(TCommand&, TReal, TReal) = nullptr;
 
     constexpr TRealRoutine(std::nullptr_t) {}
-    constexpr TRealRoutine(TReal (*f)(TReal)) : one(f) {}
-    constexpr TRealRoutine(TReal (*f)(TReal, TReal)) : two(f) {}
+    constexpr TRealRoutine(TReal (*f)(TCommand&, TReal)) : one(f) {}
+    constexpr TRealRoutine(TReal (*f)(TCommand&, TReal, TReal)) : two(f) {}
 };
 
 constexpr std::nullptr_t NoReal = nullptr;
@@ -39,18 +39,18 @@ const TRealRoutine* realRoutine(PNode node) {
 
 } // namespace
 
-bool ApplyRealFunction1(PNode node, TReal a, TReal& r) {
+bool ApplyRealFunction1(TCommand& command, PNode node, TReal a, TReal& r) {
     const TRealRoutine* f = realRoutine(node);
     if (!f || !f->one) return false;
-    r = f->one(a);
-    return !TakeRealError();
+    r = f->one(command, a);
+    return !TakeRealError(command);
 }
 
-bool ApplyRealFunction2(PNode node, TReal a, TReal b, TReal& r) {
+bool ApplyRealFunction2(TCommand& command, PNode node, TReal a, TReal b, TReal& r) {
     const TRealRoutine* f = realRoutine(node);
     if (!f || !f->two) return false;
-    r = f->two(a, b);
-    return !TakeRealError();
+    r = f->two(command, a, b);
+    return !TakeRealError(command);
 }
 
 } // namespace vorn

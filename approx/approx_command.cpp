@@ -6,9 +6,9 @@
 
 namespace vorn {
 
-bool ApproximateFormula(PNode formula) {
+bool ApproximateFormula(TCommand& command, PNode formula) {
     TReal value = 0;
-    if (!formula || !EvaluateReal(formula, value)) return false;
+    if (!formula || !EvaluateReal(command, formula, value)) return false;
     PNode approximation = JoinNodes(CopyTree(formula), nkApprox, NewReal(value));
     ReplaceNode(formula, approximation);
     return true;

@@ -19,52 +19,55 @@ bool evaluateName(PNode node, TReal& r) {
     return r != 0;
 }
 
-bool evaluateFunction(PNode node, TReal& r) {
+bool evaluateFunction(TCommand& command, PNode node, TReal& r) {
     TReal a = 0, b = 0;
-    if (node->Count == 1) return EvaluateReal(node->Child[0], a) && ApplyRealFunction1(node, a, r);
+    if (node->Count == 1)
+        return EvaluateReal(command, node->Child[0], a) && ApplyRealFunction1(command, node, a, r);
     if (node->Count == 2)
-        return EvaluateReal(node->Child[0], a) && EvaluateReal(node->Child[1], b) &&
-               ApplyRealFunction2(node, a, b, r);
+        return EvaluateReal(command, node->Child[0], a) &&
+               EvaluateReal(command, node->Child[1], b) &&
+               ApplyRealFunction2(command, node, a, b, r);
     return false;
 }
 
 // A binary node: both children, then the operation of the five arithmetic
 // kinds; the equation and the approximation have no value.
-bool evaluateOperator(PNode node, TReal& r) {
+bool evaluateOperator(TCommand& command, PNode node, TReal& r) {
     TReal a = 0, b = 0;
-    bool known = EvaluateReal(node->Child[0], a) && EvaluateReal(node->Child[1], b);
+    bool known =
+        EvaluateReal(command, node->Child[0], a) && EvaluateReal(command, node->Child[1], b);
     bool arithmetic = true;
     if (known) {
         switch (node->Kind) {
         case nkPlus:
-            r = RealAdd(a, b);
+            r = RealAdd(command, a, b);
             break;
         case nkMinus:
-            r = RealSub(a, b);
+            r = RealSub(command, a, b);
             break;
         case nkTimes:
-            r = RealMul(a, b);
+            r = RealMul(command, a, b);
             break;
         case nkDivide:
-            r = RealDiv(a, b);
+            r = RealDiv(command, a, b);
             break;
         case nkPower:
-            r = RealPower(a, b);
+            r = RealPower(command, a, b);
             break;
         default:
             arithmetic = false;
             break;
         }
     }
-    bool failed = TakeRealError();
+    bool failed = TakeRealError(command);
     return known && arithmetic && !failed;
 }
 
 } // namespace
 
 // Each node evaluated, with its real operation, is a step of the command's work.
-bool EvaluateReal(PNode tree, TReal& value) {
-    CountWork();
+bool EvaluateReal(TCommand& command, PNode tree, TReal& value) {
+    command.CountWork();
     value = 0;
     switch (tree->Kind) {
     case nkInteger:
@@ -75,12 +78,12 @@ bool EvaluateReal(PNode tree, TReal& value) {
     case nkName:
         return evaluateName(tree, value);
     case nkFunction:
-        return evaluateFunction(tree, value);
+        return evaluateFunction(command, tree, value);
     default:
         break;
     }
     if (tree->Count != 2) return false;
-    return evaluateOperator(tree, value);
+    return evaluateOperator(command, tree, value);
 }
 
 } // namespace vorn

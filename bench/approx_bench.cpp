@@ -23,9 +23,10 @@ void evaluateOne(benchmark::State& state, const char* formula) {
         state.SkipWithError("formula not read");
         return;
     }
+    TCommand command;
     for (auto _ : state) {
         TReal value = 0;
-        benchmark::DoNotOptimize(EvaluateReal(tree, value));
+        benchmark::DoNotOptimize(EvaluateReal(command, tree, value));
         benchmark::DoNotOptimize(value);
     }
     FreeTree(tree);
@@ -46,10 +47,11 @@ void BM_EvaluateRealCorpus(benchmark::State& state) {
     CorpusTrees corpus(state);
     const std::vector<PNode>& trees = corpus.trees();
     if (trees.empty()) return;
+    TCommand command;
     for (auto _ : state) {
         for (PNode tree : trees) {
             TReal value = 0;
-            benchmark::DoNotOptimize(EvaluateReal(tree, value));
+            benchmark::DoNotOptimize(EvaluateReal(command, tree, value));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(trees.size()));
@@ -58,8 +60,9 @@ BENCHMARK(BM_EvaluateRealCorpus);
 
 void BM_RealMul(benchmark::State& state) {
     TReal a = 1.0000001, b = 0.9999999;
+    TCommand command;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(a = RealMul(a, b));
+        benchmark::DoNotOptimize(a = RealMul(command, a, b));
         benchmark::ClobberMemory();
     }
 }

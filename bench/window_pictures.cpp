@@ -12,9 +12,10 @@
 namespace vorn {
 namespace {
 
-TPictureStyle styleOf(const benchmark::State& state) {
+TPictureStyle styleOf(const benchmark::State& state, const TMathFont& font) {
     TPictureStyle style;
     style.Textbook = state.range(0) != 0;
+    style.Font = &font;
     style.Zoom = int(state.range(1));
     style.MaxWidth = 640;
     return style;
@@ -22,7 +23,8 @@ TPictureStyle styleOf(const benchmark::State& state) {
 
 void BM_ScreenPictureCorpus(benchmark::State& state) {
     CorpusTrees corpus(state);
-    const TPictureStyle style = styleOf(state);
+    const TMathFont font;
+    const TPictureStyle style = styleOf(state, font);
     for (auto _ : state)
         for (PNode tree : corpus.trees())
             benchmark::DoNotOptimize(ScreenPicture(tree, style));
@@ -35,7 +37,8 @@ BENCHMARK(BM_ScreenPictureCorpus)
 
 void BM_CopiedPictureCorpus(benchmark::State& state) {
     CorpusTrees corpus(state);
-    const TPictureStyle style = styleOf(state);
+    const TMathFont font;
+    const TPictureStyle style = styleOf(state, font);
     for (auto _ : state)
         for (PNode tree : corpus.trees())
             std::unique_ptr<QMimeData>(CopiedPicture(tree, style, ""));

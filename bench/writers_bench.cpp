@@ -23,7 +23,8 @@ class CorpusResults {
             PNode result = CopyTree(tree);
             CalculateFormula(result);
             TReal value = 0;
-            if (result->Kind == nkEqual && EvaluateReal(result->Child[1], value))
+            TCommand command;
+            if (result->Kind == nkEqual && EvaluateReal(command, result->Child[1], value))
                 result = JoinNodes(result, nkApprox, NewReal(value));
             results_.push_back(result);
         }

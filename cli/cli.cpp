@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include <csignal>
+#include <memory>
 
 #include "algebra/derive_formula.h"
 #include "algebra/factor_formula.h"
@@ -16,6 +17,7 @@
 #include "display/formula_picture.h"
 #include "display/formula_text.h"
 #include "display/latex_writer.h"
+#include "display/math_font.h"
 #include "display/mathml_writer.h"
 #include "display/svg_export.h"
 #include "display/textbook_picture.h"
@@ -24,6 +26,7 @@
 #include "reader/reader.h"
 #include "reader/relaxed_input.h"
 #include "tree/ansi.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/tree_format.h"
@@ -42,9 +45,9 @@ enum Status {
 
 // After the exact calculation, formula = result becomes formula = result ≈
 // value when the result has a value.
-void appendResultValue(PNode equation) {
+void appendResultValue(TCommand& command, PNode equation) {
     TReal value = 0;
-    if (!EvaluateReal(equation->Child[1], value)) return;
+    if (!EvaluateReal(command, equation->Child[1], value)) return;
     ReplaceNode(equation, JoinNodes(CopyTree(equation), nkApprox, NewReal(value)));
 }
 
@@ -96,10 +99,10 @@ class Session {
         TReaderError readError;
         std::string text, refusal;
         TCalculationSteps steps;
-        std::string abandoned = GuardCommand([&] {
+        std::string abandoned = GuardCommand([&](TCommand& command) {
             root = ReadFormula(ansi, readError);
             if (root == nullptr) return;
-            refusal = calculate(root, steps);
+            refusal = calculate(command, root, steps);
             if (refusal.empty()) text = lineText(root, steps);
         });
         if (!abandoned.empty()) return abandon(abandoned);
@@ -136,7 +139,7 @@ class Session {
                                 : options_.command == CliCommand::Solve
                                     ? CliMessage::NoPictureUnsolved
                                     : CliMessage::NoPictureDerive));
-        if (options_.usual && !TextbookFontAvailable())
+        if (options_.usual && !mathFont().Loaded())
             return fail(std::string(TextbookFontMissingMessage));
         if (!options_.svgFile.empty()) writeSvgFile();
         if (!options_.pngFile.empty()) writeQtFile(writePicture, CliPicture::Png, options_.pngFile);
@@ -173,16 +176,16 @@ class Session {
     // The command on the formula, with the steps of an exact calculation or
     // a derivative when they are asked for; the reason when the formula has
     // no derivative.
-    std::string calculate(PNode root, TCalculationSteps& steps) {
+    std::string calculate(TCommand& command, PNode root, TCalculationSteps& steps) {
         switch (options_.command) {
         case CliCommand::Exact:
             exact(root, steps);
             break;
         case CliCommand::Approx:
-            ApproximateFormula(root);
+            ApproximateFormula(command, root);
             break;
         case CliCommand::ExactApprox:
-            if (exact(root, steps)) appendResultValue(root);
+            if (exact(root, steps)) appendResultValue(command, root);
             break;
         case CliCommand::Factor:
             tooLarge_ =
@@ -246,7 +249,7 @@ class Session {
     void writeSvgFile() {
         std::string svg, error;
         std::string abandoned = GuardCommand([&] {
-            svg = options_.usual ? TextbookSvg(LayTextbookPicture(shown_, TTextbookStyle()))
+            svg = options_.usual ? TextbookSvg(LayTextbookPicture(mathFont(), shown_, {}))
                                  : FormulaSvg(shown_);
         });
         if (!abandoned.empty()) return fail(abandoned);
@@ -259,8 +262,9 @@ class Session {
             return fail(CliText(kind == CliPicture::Png ? CliMessage::PngUnavailable
                                                         : CliMessage::PdfUnavailable));
         std::string error;
-        std::string abandoned =
-            GuardCommand([&] { writePicture(shown_, kind, options_.usual, path, error); });
+        std::string abandoned = GuardCommand([&] {
+            writePicture(shown_, kind, options_.usual ? &mathFont() : nullptr, path, error);
+        });
         if (!abandoned.empty()) error = abandoned;
         if (!error.empty()) fail(error);
     }
@@ -268,6 +272,12 @@ class Session {
     void fail(const std::string& message) {
         Complain(message);
         if (status_ == StatusOk) status_ = StatusRefused;
+    }
+
+    // The font of the écriture usuelle, loaded when a picture first needs it.
+    const TMathFont& mathFont() {
+        if (!mathFont_) mathFont_ = std::make_unique<TMathFont>();
+        return *mathFont_;
     }
 
     const CliOptions& options_;
@@ -278,6 +288,7 @@ class Session {
     bool notDerived_ = false;   // the last formula was read but has no derivative
     int status_ = StatusOk;
     bool tooLarge_ = false; // the factored form of the formula passed the integer limit
+    std::unique_ptr<const TMathFont> mathFont_;
 };
 
 int runFormulas(const CliOptions& options, PictureWriter writePicture) {

@@ -10,10 +10,12 @@ namespace vorn {
 // The pictures that Qt paints.
 enum class CliPicture { Png, Pdf };
 
-// Writes the picture of a formula (the textbook picture when usual) as a PNG
-// or PDF file; false with a message.
-using PictureWriter = bool (*)(PNode root, CliPicture kind, bool usual, const std::string& path,
-                               std::string& error);
+class TMathFont;
+
+// Writes the picture of a formula (the textbook picture, set in textbook,
+// when that is not nil) as a PNG or PDF file; false with a message.
+using PictureWriter = bool (*)(PNode root, CliPicture kind, const TMathFont* textbook,
+                               const std::string& path, std::string& error);
 
 // Runs the command line; returns the exit status. Without a picture writer (a
 // build without Qt) --png and --pdf are refused.

@@ -12,7 +12,7 @@ namespace vorn {
 namespace {
 
 // The Symbol font's "p" is the letter pi; its byte 187 the sign of approximation.
-constexpr std::string_view SymbolPi = "p";
+constexpr char SymbolPi[] = "p";
 constexpr char SymbolApproxByte = static_cast<char>(187);
 
 struct TBox {

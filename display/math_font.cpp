@@ -6,25 +6,16 @@
 
 #include <cstdlib>
 
-#include "display/textbook_picture.h"
-
 namespace vorn {
 
 namespace {
 
 // Debian's math fonts, the first found is used; VORN_MATH_FONT names another.
-constexpr const char* FontFiles[] = {
+constexpr char FontFiles[][80] = {
     "/usr/share/texmf/fonts/opentype/public/tex-gyre-math/texgyretermes-math.otf",
     "/usr/share/fonts/opentype/texgyre/texgyretermes-math.otf",
     "/usr/share/texmf/fonts/opentype/public/tex-gyre-math/texgyrepagella-math.otf",
     "/usr/share/texmf/fonts/opentype/public/lm-math/latinmodern-math.otf",
-};
-
-// The font, at a scale of its own units per em.
-struct TLoadedFont {
-    hb_font_t* Font = nullptr;
-    double PerUnit = 0; // em per font unit
-    TMathConstants Constants{};
 };
 
 hb_font_t* openFont(const char* path) {
@@ -41,66 +32,55 @@ hb_font_t* openFont(const char* path) {
     return font;
 }
 
-double constant(const TLoadedFont& f, hb_ot_math_constant_t c) {
-    return hb_ot_math_get_constant(f.Font, c) * f.PerUnit;
-}
-
-void readConstants(TLoadedFont& f) {
-    TMathConstants& k = f.Constants;
-    k.ScriptScale =
-        hb_ot_math_get_constant(f.Font, HB_OT_MATH_CONSTANT_SCRIPT_PERCENT_SCALE_DOWN) / 100.0;
-    k.ScriptScriptScale =
-        hb_ot_math_get_constant(f.Font, HB_OT_MATH_CONSTANT_SCRIPT_SCRIPT_PERCENT_SCALE_DOWN) /
-        100.0;
-    k.AxisHeight = constant(f, HB_OT_MATH_CONSTANT_AXIS_HEIGHT);
-    k.DelimitedSubFormulaMinHeight =
-        constant(f, HB_OT_MATH_CONSTANT_DELIMITED_SUB_FORMULA_MIN_HEIGHT);
-    k.FractionRuleThickness = constant(f, HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS);
-    k.FractionNumeratorShiftUp = constant(f, HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_SHIFT_UP);
-    k.FractionNumeratorDisplayShiftUp =
-        constant(f, HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_DISPLAY_STYLE_SHIFT_UP);
-    k.FractionDenominatorShiftDown =
-        constant(f, HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_SHIFT_DOWN);
-    k.FractionDenominatorDisplayShiftDown =
-        constant(f, HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_DISPLAY_STYLE_SHIFT_DOWN);
-    k.FractionNumeratorGapMin = constant(f, HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_GAP_MIN);
-    k.FractionNumeratorDisplayGapMin =
-        constant(f, HB_OT_MATH_CONSTANT_FRACTION_NUM_DISPLAY_STYLE_GAP_MIN);
-    k.FractionDenominatorGapMin = constant(f, HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_GAP_MIN);
-    k.FractionDenominatorDisplayGapMin =
-        constant(f, HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN);
-    k.SuperscriptShiftUp = constant(f, HB_OT_MATH_CONSTANT_SUPERSCRIPT_SHIFT_UP);
-    k.SuperscriptShiftUpCramped = constant(f, HB_OT_MATH_CONSTANT_SUPERSCRIPT_SHIFT_UP_CRAMPED);
-    k.SuperscriptBottomMin = constant(f, HB_OT_MATH_CONSTANT_SUPERSCRIPT_BOTTOM_MIN);
-    k.SuperscriptBaselineDropMax = constant(f, HB_OT_MATH_CONSTANT_SUPERSCRIPT_BASELINE_DROP_MAX);
-    k.SpaceAfterScript = constant(f, HB_OT_MATH_CONSTANT_SPACE_AFTER_SCRIPT);
-    k.RadicalVerticalGap = constant(f, HB_OT_MATH_CONSTANT_RADICAL_VERTICAL_GAP);
-    k.RadicalDisplayVerticalGap =
-        constant(f, HB_OT_MATH_CONSTANT_RADICAL_DISPLAY_STYLE_VERTICAL_GAP);
-    k.RadicalRuleThickness = constant(f, HB_OT_MATH_CONSTANT_RADICAL_RULE_THICKNESS);
-    k.RadicalExtraAscender = constant(f, HB_OT_MATH_CONSTANT_RADICAL_EXTRA_ASCENDER);
-}
-
-TLoadedFont loadFont() {
-    TLoadedFont f;
-    if (const char* chosen = std::getenv("VORN_MATH_FONT"); chosen != nullptr && *chosen != 0) {
-        f.Font = openFont(chosen);
-    } else {
-        for (const char* path : FontFiles)
-            if ((f.Font = openFont(path)) != nullptr) break;
+// A constant of the MATH table, in em.
+struct TConstantReader {
+    hb_font_t* Font;
+    double PerUnit;
+    double operator()(hb_ot_math_constant_t c) const {
+        return hb_ot_math_get_constant(Font, c) * PerUnit;
     }
-    if (f.Font == nullptr) return f;
-    const unsigned upem = hb_face_get_upem(hb_font_get_face(f.Font));
-    hb_font_set_scale(f.Font, static_cast<int>(upem), static_cast<int>(upem));
-    f.PerUnit = 1.0 / upem;
-    readConstants(f);
-    return f;
+};
+
+TMathConstants readConstants(hb_font_t* font, double perUnit) {
+    const TConstantReader constant{font, perUnit};
+    TMathConstants k;
+    k.ScriptScale =
+        hb_ot_math_get_constant(font, HB_OT_MATH_CONSTANT_SCRIPT_PERCENT_SCALE_DOWN) / 100.0;
+    k.ScriptScriptScale =
+        hb_ot_math_get_constant(font, HB_OT_MATH_CONSTANT_SCRIPT_SCRIPT_PERCENT_SCALE_DOWN) / 100.0;
+    k.AxisHeight = constant(HB_OT_MATH_CONSTANT_AXIS_HEIGHT);
+    k.DelimitedSubFormulaMinHeight = constant(HB_OT_MATH_CONSTANT_DELIMITED_SUB_FORMULA_MIN_HEIGHT);
+    k.FractionRuleThickness = constant(HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS);
+    k.FractionNumeratorShiftUp = constant(HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_SHIFT_UP);
+    k.FractionNumeratorDisplayShiftUp =
+        constant(HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_DISPLAY_STYLE_SHIFT_UP);
+    k.FractionDenominatorShiftDown = constant(HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_SHIFT_DOWN);
+    k.FractionDenominatorDisplayShiftDown =
+        constant(HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_DISPLAY_STYLE_SHIFT_DOWN);
+    k.FractionNumeratorGapMin = constant(HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_GAP_MIN);
+    k.FractionNumeratorDisplayGapMin =
+        constant(HB_OT_MATH_CONSTANT_FRACTION_NUM_DISPLAY_STYLE_GAP_MIN);
+    k.FractionDenominatorGapMin = constant(HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_GAP_MIN);
+    k.FractionDenominatorDisplayGapMin =
+        constant(HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN);
+    k.SuperscriptShiftUp = constant(HB_OT_MATH_CONSTANT_SUPERSCRIPT_SHIFT_UP);
+    k.SuperscriptShiftUpCramped = constant(HB_OT_MATH_CONSTANT_SUPERSCRIPT_SHIFT_UP_CRAMPED);
+    k.SuperscriptBottomMin = constant(HB_OT_MATH_CONSTANT_SUPERSCRIPT_BOTTOM_MIN);
+    k.SuperscriptBaselineDropMax = constant(HB_OT_MATH_CONSTANT_SUPERSCRIPT_BASELINE_DROP_MAX);
+    k.SpaceAfterScript = constant(HB_OT_MATH_CONSTANT_SPACE_AFTER_SCRIPT);
+    k.RadicalVerticalGap = constant(HB_OT_MATH_CONSTANT_RADICAL_VERTICAL_GAP);
+    k.RadicalDisplayVerticalGap = constant(HB_OT_MATH_CONSTANT_RADICAL_DISPLAY_STYLE_VERTICAL_GAP);
+    k.RadicalRuleThickness = constant(HB_OT_MATH_CONSTANT_RADICAL_RULE_THICKNESS);
+    k.RadicalExtraAscender = constant(HB_OT_MATH_CONSTANT_RADICAL_EXTRA_ASCENDER);
+    return k;
 }
 
-// Loaded on first use, kept for the run.
-const TLoadedFont& font() {
-    static const TLoadedFont loaded = loadFont();
-    return loaded;
+hb_font_t* openChosenFont() {
+    if (const char* chosen = std::getenv("VORN_MATH_FONT"); chosen != nullptr && *chosen != 0)
+        return openFont(chosen);
+    for (const char* path : FontFiles)
+        if (hb_font_t* font = openFont(path)) return font;
+    return nullptr;
 }
 
 // The outline of a glyph as path commands, scaled to px and turned y downwards.
@@ -132,86 +112,81 @@ void closePath(hb_draw_funcs_t*, void* data, hb_draw_state_t*, void*) {
     static_cast<TOutline*>(data)->add(TPathCommand::Close, 0, 0, 0, 0, 0, 0);
 }
 
-hb_draw_funcs_t* drawFuncs() {
-    static hb_draw_funcs_t* funcs = [] {
-        hb_draw_funcs_t* f = hb_draw_funcs_create();
-        hb_draw_funcs_set_move_to_func(f, moveTo, nullptr, nullptr);
-        hb_draw_funcs_set_line_to_func(f, lineTo, nullptr, nullptr);
-        hb_draw_funcs_set_quadratic_to_func(f, quadTo, nullptr, nullptr);
-        hb_draw_funcs_set_cubic_to_func(f, cubicTo, nullptr, nullptr);
-        hb_draw_funcs_set_close_path_func(f, closePath, nullptr, nullptr);
-        hb_draw_funcs_make_immutable(f);
-        return f;
-    }();
-    return funcs;
+hb_draw_funcs_t* newDrawFuncs() {
+    hb_draw_funcs_t* f = hb_draw_funcs_create();
+    hb_draw_funcs_set_move_to_func(f, moveTo, nullptr, nullptr);
+    hb_draw_funcs_set_line_to_func(f, lineTo, nullptr, nullptr);
+    hb_draw_funcs_set_quadratic_to_func(f, quadTo, nullptr, nullptr);
+    hb_draw_funcs_set_cubic_to_func(f, cubicTo, nullptr, nullptr);
+    hb_draw_funcs_set_close_path_func(f, closePath, nullptr, nullptr);
+    hb_draw_funcs_make_immutable(f);
+    return f;
 }
 
 } // namespace
 
-bool MathFontLoaded() {
-    return font().Font != nullptr;
+TMathFont::TMathFont() : font_(openChosenFont()) {
+    if (font_ == nullptr) return;
+    const unsigned upem = hb_face_get_upem(hb_font_get_face(font_));
+    hb_font_set_scale(font_, static_cast<int>(upem), static_cast<int>(upem));
+    perUnit_ = 1.0 / upem;
+    constants_ = readConstants(font_, perUnit_);
+    draw_ = newDrawFuncs();
 }
 
-const TMathConstants& MathConstants() {
-    return font().Constants;
+TMathFont::~TMathFont() {
+    hb_draw_funcs_destroy(draw_);
+    hb_font_destroy(font_);
 }
 
-std::uint32_t MathGlyph(char32_t c) {
+std::uint32_t TMathFont::Glyph(char32_t c) const {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(font().Font, c, &glyph) ? glyph : 0;
+    return hb_font_get_nominal_glyph(font_, c, &glyph) ? glyph : 0;
 }
 
-TGlyphBox MathGlyphBox(std::uint32_t glyph) {
-    const TLoadedFont& f = font();
+TGlyphBox TMathFont::GlyphBox(std::uint32_t glyph) const {
     TGlyphBox box;
-    box.Advance = hb_font_get_glyph_h_advance(f.Font, glyph) * f.PerUnit;
+    box.Advance = hb_font_get_glyph_h_advance(font_, glyph) * perUnit_;
     hb_glyph_extents_t e;
-    if (hb_font_get_glyph_extents(f.Font, glyph, &e)) {
-        box.Left = e.x_bearing * f.PerUnit;
-        box.Right = (e.x_bearing + e.width) * f.PerUnit;
-        box.Top = e.y_bearing * f.PerUnit;
-        box.Bottom = (e.y_bearing + e.height) * f.PerUnit;
+    if (hb_font_get_glyph_extents(font_, glyph, &e)) {
+        box.Left = e.x_bearing * perUnit_;
+        box.Right = (e.x_bearing + e.width) * perUnit_;
+        box.Top = e.y_bearing * perUnit_;
+        box.Bottom = (e.y_bearing + e.height) * perUnit_;
     }
-    box.Italic = hb_ot_math_get_glyph_italics_correction(f.Font, glyph) * f.PerUnit;
+    box.Italic = hb_ot_math_get_glyph_italics_correction(font_, glyph) * perUnit_;
     return box;
 }
 
-std::vector<TGlyphVariant> MathVerticalVariants(std::uint32_t glyph) {
-    const TLoadedFont& f = font();
+std::vector<TGlyphVariant> TMathFont::VerticalVariants(std::uint32_t glyph) const {
     hb_ot_math_glyph_variant_t variants[64];
     unsigned count = 64;
-    hb_ot_math_get_glyph_variants(f.Font, glyph, HB_DIRECTION_TTB, 0, &count, variants);
+    hb_ot_math_get_glyph_variants(font_, glyph, HB_DIRECTION_TTB, 0, &count, variants);
     std::vector<TGlyphVariant> out;
     for (unsigned k = 0; k < count; ++k)
-        out.push_back({variants[k].glyph, variants[k].advance * f.PerUnit});
+        out.push_back({variants[k].glyph, variants[k].advance * perUnit_});
     return out;
 }
 
-std::vector<TGlyphPart> MathVerticalAssembly(std::uint32_t glyph) {
-    const TLoadedFont& f = font();
+std::vector<TGlyphPart> TMathFont::VerticalAssembly(std::uint32_t glyph) const {
     hb_ot_math_glyph_part_t parts[32];
     unsigned count = 32;
-    hb_ot_math_get_glyph_assembly(f.Font, glyph, HB_DIRECTION_TTB, 0, &count, parts, nullptr);
+    hb_ot_math_get_glyph_assembly(font_, glyph, HB_DIRECTION_TTB, 0, &count, parts, nullptr);
     std::vector<TGlyphPart> out;
     for (unsigned k = 0; k < count; ++k)
-        out.push_back({parts[k].glyph, parts[k].start_connector_length * f.PerUnit,
-                       parts[k].end_connector_length * f.PerUnit, parts[k].full_advance * f.PerUnit,
+        out.push_back({parts[k].glyph, parts[k].start_connector_length * perUnit_,
+                       parts[k].end_connector_length * perUnit_, parts[k].full_advance * perUnit_,
                        (parts[k].flags & HB_OT_MATH_GLYPH_PART_FLAG_EXTENDER) != 0});
     return out;
 }
 
-double MathMinConnectorOverlap() {
-    const TLoadedFont& f = font();
-    return hb_ot_math_get_min_connector_overlap(f.Font, HB_DIRECTION_TTB) * f.PerUnit;
+double TMathFont::MinConnectorOverlap() const {
+    return hb_ot_math_get_min_connector_overlap(font_, HB_DIRECTION_TTB) * perUnit_;
 }
 
-bool TextbookFontAvailable() {
-    return MathFontLoaded();
-}
-
-std::vector<TPathCommand> TextbookGlyphOutline(std::uint32_t glyph, double size) {
-    TOutline outline{{}, size * font().PerUnit};
-    if (MathFontLoaded()) hb_font_get_glyph_shape(font().Font, glyph, drawFuncs(), &outline);
+std::vector<TPathCommand> TMathFont::GlyphOutline(std::uint32_t glyph, double size) const {
+    TOutline outline{{}, size * perUnit_};
+    if (Loaded()) hb_font_get_glyph_shape(font_, glyph, draw_, &outline);
     return outline.Commands;
 }
 

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The math font of the textbook picture and what its MATH table says, read
-// once. Lengths are in em (1.0 is the font size), y upwards as in the font.
-// The only place that knows HarfBuzz.
+// The math font of the textbook picture and what its MATH table says. Lengths are in em (1.0 is the
+// font size), y upwards as in the font. The only place that knows HarfBuzz.
 #include <cstdint>
 #include <vector>
+
+#include "display/textbook_picture.h"
+
+// HarfBuzz's font and outline callbacks, known only to math_font.cpp.
+struct hb_font_t;
+struct hb_draw_funcs_t;
 
 namespace vorn {
 
@@ -44,17 +49,38 @@ struct TGlyphPart {
     bool Extender;
 };
 
-// Whether the font is loaded; the other functions are only called then.
-bool MathFontLoaded();
-const TMathConstants& MathConstants();
-// The glyph of a character, 0 when the font has none.
-std::uint32_t MathGlyph(char32_t c);
-TGlyphBox MathGlyphBox(std::uint32_t glyph);
-// The vertical variants of a glyph, from the glyph itself to the tallest.
-std::vector<TGlyphVariant> MathVerticalVariants(std::uint32_t glyph);
-// The vertical assembly of a glyph; empty when it has none.
-std::vector<TGlyphPart> MathVerticalAssembly(std::uint32_t glyph);
-// The least overlap between two parts of an assembly.
-double MathMinConnectorOverlap();
+// The math font, loaded when made: VORN_MATH_FONT, else the first of
+// Debian's math fonts found. The program makes one and passes it to the
+// textbook layout, whose pictures keep it for their renderers. Its functions
+// but Loaded are only called when it is loaded.
+class TMathFont {
+  public:
+    TMathFont();
+    ~TMathFont();
+    TMathFont(const TMathFont&) = delete;
+    TMathFont& operator=(const TMathFont&) = delete;
+
+    // Whether a font with a MATH table was found.
+    bool Loaded() const { return font_ != nullptr; }
+    const TMathConstants& Constants() const { return constants_; }
+    // The glyph of a character, 0 when the font has none.
+    std::uint32_t Glyph(char32_t c) const;
+    TGlyphBox GlyphBox(std::uint32_t glyph) const;
+    // The vertical variants of a glyph, from the glyph itself to the tallest.
+    std::vector<TGlyphVariant> VerticalVariants(std::uint32_t glyph) const;
+    // The vertical assembly of a glyph; empty when it has none.
+    std::vector<TGlyphPart> VerticalAssembly(std::uint32_t glyph) const;
+    // The least overlap between two parts of an assembly.
+    double MinConnectorOverlap() const;
+    // The outline of a glyph at size px per em, in px, origin at the glyph's
+    // origin, y downwards; empty when the font is not loaded.
+    std::vector<TPathCommand> GlyphOutline(std::uint32_t glyph, double size) const;
+
+  private:
+    hb_font_t* font_ = nullptr;
+    hb_draw_funcs_t* draw_ = nullptr;
+    double perUnit_ = 0; // em per font unit
+    TMathConstants constants_{};
+};
 
 } // namespace vorn

@@ -56,7 +56,7 @@ TTextbookBox NumberBox(std::string_view digits, const TMathStyle& style) {
     std::u32string text;
     for (char c : digits)
         text += c == '-' ? MinusSign : static_cast<char32_t>(c);
-    return TextBox(text, style.size());
+    return TextBox(style.font(), text, style.size());
 }
 
 TTextbookBox RealBox(std::string_view realText, bool isValue, const TMathStyle& style) {
@@ -72,24 +72,24 @@ TTextbookBox RealBox(std::string_view realText, bool isValue, const TMathStyle& 
 }
 
 TTextbookBox NameBox(std::string_view ansi, const TMathStyle& style) {
-    if (ansi == PiName) return GlyphBox(U'\U0001D70B', style.size());
+    if (ansi == PiName) return GlyphBox(style.font(), U'\U0001D70B', style.size());
     std::u32string text;
     for (unsigned char c : ansi) {
         const char32_t italic = italicLetter(c);
         text += italic != 0 ? italic : AnsiToCodePoint(c);
     }
-    return TextBox(text, style.size());
+    return TextBox(style.font(), text, style.size());
 }
 
 TTextbookBox UprightBox(std::string_view ansi, const TMathStyle& style) {
     std::u32string text;
     for (unsigned char c : ansi)
         text += AnsiToCodePoint(c);
-    return TextBox(text, style.size());
+    return TextBox(style.font(), text, style.size());
 }
 
 TTextbookBox MinusBox(const TMathStyle& style) {
-    return GlyphBox(MinusSign, style.size());
+    return GlyphBox(style.font(), MinusSign, style.size());
 }
 
 TTextbookBox ThinSpace(const TMathStyle& style, bool always) {
@@ -100,14 +100,14 @@ TTextbookBox OperatorBox(const TNode* node, const TMathStyle& style) {
     if (node->Kind == nkJoin) return UprightBox(node->Text.view(), style);
     const double space = style.script() ? 0 : (isRelation(node->Kind) ? 5 : 4) * style.mu();
     TTextbookBox box = SpaceBox(space);
-    AppendBox(box, GlyphBox(operatorSign(node->Kind), style.size()));
+    AppendBox(box, GlyphBox(style.font(), operatorSign(node->Kind), style.size()));
     AppendBox(box, SpaceBox(space));
     return box;
 }
 
 TTextbookBox FractionBox(const TTextbookBox& numerator, const TTextbookBox& denominator,
                          const TMathStyle& style) {
-    const TMathConstants& k = MathConstants();
+    const TMathConstants& k = style.font().Constants();
     const double em = style.size();
     const bool display = style.Level == 0;
     const double rule = k.FractionRuleThickness * em;
@@ -136,7 +136,7 @@ TTextbookBox FractionBox(const TTextbookBox& numerator, const TTextbookBox& deno
 
 TTextbookBox ScriptedBox(const TTextbookBox& base, const TTextbookBox& exponent,
                          const TMathStyle& style) {
-    const TMathConstants& k = MathConstants();
+    const TMathConstants& k = style.font().Constants();
     const double em = style.size();
     double shift = (style.Cramped ? k.SuperscriptShiftUpCramped : k.SuperscriptShiftUp) * em;
     if (base.Compound)

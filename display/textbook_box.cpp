@@ -6,29 +6,29 @@
 namespace vorn {
 
 double TMathStyle::size() const {
-    if (Level >= 3) return Em * MathConstants().ScriptScriptScale;
-    if (Level == 2) return Em * MathConstants().ScriptScale;
+    if (Level >= 3) return Em * font().Constants().ScriptScriptScale;
+    if (Level == 2) return Em * font().Constants().ScriptScale;
     return Em;
 }
 
 TMathStyle TMathStyle::superscript() const {
-    return {Level <= 1 ? 2 : 3, Cramped, Em};
+    return {Level <= 1 ? 2 : 3, Cramped, Em, Font};
 }
 
 TMathStyle TMathStyle::numerator() const {
-    return {std::min(Level + 1, 3), Cramped, Em};
+    return {std::min(Level + 1, 3), Cramped, Em, Font};
 }
 
 TMathStyle TMathStyle::denominator() const {
-    return {std::min(Level + 1, 3), true, Em};
+    return {std::min(Level + 1, 3), true, Em, Font};
 }
 
 TMathStyle TMathStyle::cramped() const {
-    return {Level, true, Em};
+    return {Level, true, Em, Font};
 }
 
-TTextbookBox GlyphNumberBox(std::uint32_t glyph, double size) {
-    const TGlyphBox g = MathGlyphBox(glyph);
+TTextbookBox GlyphNumberBox(const TMathFont& font, std::uint32_t glyph, double size) {
+    const TGlyphBox g = font.GlyphBox(glyph);
     TTextbookBox box;
     box.Width = g.Advance * size;
     box.Ascent = std::max(0.0, g.Top * size);
@@ -38,17 +38,17 @@ TTextbookBox GlyphNumberBox(std::uint32_t glyph, double size) {
     return box;
 }
 
-TTextbookBox GlyphBox(char32_t c, double size) {
-    std::uint32_t glyph = MathGlyph(c);
-    if (glyph == 0) glyph = MathGlyph(U'?');
-    return GlyphNumberBox(glyph, size);
+TTextbookBox GlyphBox(const TMathFont& font, char32_t c, double size) {
+    std::uint32_t glyph = font.Glyph(c);
+    if (glyph == 0) glyph = font.Glyph(U'?');
+    return GlyphNumberBox(font, glyph, size);
 }
 
-TTextbookBox TextBox(std::u32string_view text, double size) {
+TTextbookBox TextBox(const TMathFont& font, std::u32string_view text, double size) {
     TTextbookBox box;
     for (char32_t c : text)
-        AppendBox(box, c == U' ' ? SpaceBox(MathGlyphBox(MathGlyph(c)).Advance * size)
-                                 : GlyphBox(c, size));
+        AppendBox(box, c == U' ' ? SpaceBox(font.GlyphBox(font.Glyph(c)).Advance * size)
+                                 : GlyphBox(font, c, size));
     return box;
 }
 

@@ -21,12 +21,15 @@ struct TTextbookBox {
 };
 
 // The sizes of TeX's styles: display, text, script and scriptscript; a
-// cramped style raises its exponents less.
+// cramped style raises its exponents less. Font is the one the layout sets
+// the formula in.
 struct TMathStyle {
     int Level = 0;
     bool Cramped = false;
     double Em = TextbookEmSize; // the font size of display and text style
-    double size() const;        // the font size of this style
+    const TMathFont* Font = nullptr;
+    const TMathFont& font() const { return *Font; }
+    double size() const; // the font size of this style
     double mu() const { return size() / 18; }
     bool script() const { return Level >= 2; }
     TMathStyle superscript() const;
@@ -37,11 +40,11 @@ struct TMathStyle {
 
 // A box of one glyph of the font at a size; the font's "?" for a character
 // it does not have.
-TTextbookBox GlyphBox(char32_t c, double size);
+TTextbookBox GlyphBox(const TMathFont& font, char32_t c, double size);
 // The box of one glyph given by its number.
-TTextbookBox GlyphNumberBox(std::uint32_t glyph, double size);
+TTextbookBox GlyphNumberBox(const TMathFont& font, std::uint32_t glyph, double size);
 // Characters one after the other.
-TTextbookBox TextBox(std::u32string_view text, double size);
+TTextbookBox TextBox(const TMathFont& font, std::u32string_view text, double size);
 // An empty box of a width.
 TTextbookBox SpaceBox(double width);
 

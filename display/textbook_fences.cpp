@@ -41,8 +41,9 @@ double overlapFor(const std::vector<TGlyphPart>& parts, int n, double height, do
 
 // The parts stacked from the bottom, each placed with its ink bottom where
 // the one below ends less the overlap; the stack starts at the baseline.
-TTextbookBox assembled(const std::vector<TGlyphPart>& parts, double height, double size) {
-    const double least = MathMinConnectorOverlap();
+TTextbookBox assembled(const TMathFont& font, const std::vector<TGlyphPart>& parts, double height,
+                       double size) {
+    const double least = font.MinConnectorOverlap();
     int n = 0;
     while (n < 100 && fullLength(parts, n) - least * (partCount(parts, n) - 1) < height)
         ++n;
@@ -51,8 +52,8 @@ TTextbookBox assembled(const std::vector<TGlyphPart>& parts, double height, doub
     double y = 0;
     for (const TGlyphPart& p : parts) {
         for (int k = 0; k < (p.Extender ? n : 1); ++k) {
-            const TGlyphBox ink = MathGlyphBox(p.Glyph);
-            PlaceBox(box, GlyphNumberBox(p.Glyph, size), 0, y - ink.Bottom * size);
+            const TGlyphBox ink = font.GlyphBox(p.Glyph);
+            PlaceBox(box, GlyphNumberBox(font, p.Glyph, size), 0, y - ink.Bottom * size);
             y += (p.FullAdvance - overlap) * size;
         }
     }
@@ -71,27 +72,27 @@ TTextbookBox raised(const TTextbookBox& box, double raise) {
 
 // A fence of a height centred on the axis.
 TTextbookBox fence(char32_t c, double height, const TMathStyle& style) {
-    TTextbookBox glyph = StretchedGlyph(c, height, style.size());
+    TTextbookBox glyph = StretchedGlyph(style.font(), c, height, style.size());
     const double middle = (glyph.Ascent - glyph.Descent) / 2;
-    return raised(glyph, MathConstants().AxisHeight * style.size() - middle);
+    return raised(glyph, style.font().Constants().AxisHeight * style.size() - middle);
 }
 
 } // namespace
 
-TTextbookBox StretchedGlyph(char32_t c, double height, double size) {
-    const std::uint32_t base = MathGlyph(c);
-    std::vector<TGlyphVariant> variants = MathVerticalVariants(base);
+TTextbookBox StretchedGlyph(const TMathFont& font, char32_t c, double height, double size) {
+    const std::uint32_t base = font.Glyph(c);
+    std::vector<TGlyphVariant> variants = font.VerticalVariants(base);
     for (const TGlyphVariant& v : variants)
-        if (v.Advance * size >= height) return GlyphNumberBox(v.Glyph, size);
-    const std::vector<TGlyphPart> parts = MathVerticalAssembly(base);
-    if (!parts.empty()) return assembled(parts, height / size, size);
-    return GlyphNumberBox(variants.empty() ? base : variants.back().Glyph, size);
+        if (v.Advance * size >= height) return GlyphNumberBox(font, v.Glyph, size);
+    const std::vector<TGlyphPart> parts = font.VerticalAssembly(base);
+    if (!parts.empty()) return assembled(font, parts, height / size, size);
+    return GlyphNumberBox(font, variants.empty() ? base : variants.back().Glyph, size);
 }
 
 TTextbookBox Fenced(const TTextbookBox& content, char32_t open, char32_t close,
                     const TMathStyle& style) {
     const double em = style.size();
-    const double axis = MathConstants().AxisHeight * em;
+    const double axis = style.font().Constants().AxisHeight * em;
     const double half = std::max(content.Ascent - axis, content.Descent + axis);
     const double height = std::max(2 * half * DelimiterFactor, 2 * half - DelimiterShortfall * em);
     TTextbookBox box;
@@ -102,18 +103,18 @@ TTextbookBox Fenced(const TTextbookBox& content, char32_t open, char32_t close,
     box.Italic = 0;
     // Plain fences are characters: an exponent sits on the last one as on a
     // letter; a grown one is a box that the exponent rises with.
-    const std::uint32_t plain = MathGlyph(close);
+    const std::uint32_t plain = style.font().Glyph(close);
     box.Compound = close == 0 || last.Glyphs.size() != 1 || last.Glyphs[0].Glyph != plain;
     return box;
 }
 
 TTextbookBox Radical(const TTextbookBox& content, const TMathStyle& style) {
-    const TMathConstants& k = MathConstants();
+    const TMathConstants& k = style.font().Constants();
     const double em = style.size();
     const double rule = k.RadicalRuleThickness * em;
     double gap = (style.Level == 0 ? k.RadicalDisplayVerticalGap : k.RadicalVerticalGap) * em;
     const double inner = content.Ascent + content.Descent + gap + rule;
-    TTextbookBox sign = StretchedGlyph(U'\u221A', inner, em);
+    TTextbookBox sign = StretchedGlyph(style.font(), U'\u221A', inner, em);
     const double signHeight = sign.Ascent + sign.Descent;
     if (signHeight > inner) gap += (signHeight - inner) / 2;
     const double ruleTop = content.Ascent + gap + rule;

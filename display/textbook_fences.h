@@ -8,7 +8,7 @@ namespace vorn {
 
 // The glyph of c at least height px tall: the font's larger variants first,
 // then one built from its parts; its ink stays where the font puts it.
-TTextbookBox StretchedGlyph(char32_t c, double height, double size);
+TTextbookBox StretchedGlyph(const TMathFont& font, char32_t c, double height, double size);
 
 // content between the fences open and close (0 for none), sized to cover it
 // as TeX sizes \left and \right, centred on the math axis.

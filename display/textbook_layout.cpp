@@ -177,9 +177,9 @@ class TextbookLayout {
 
 } // namespace
 
-std::vector<TRowItem> LayTextbookRow(const TNode* presented, double em) {
+std::vector<TRowItem> LayTextbookRow(const TMathFont& font, const TNode* presented, double em) {
     TextbookLayout layout;
-    TMathStyle display{0, false, em};
+    TMathStyle display{0, false, em, &font};
     std::vector<TRowItem> items;
     if (isRowKind(presented) && presented->Kind != nkTimes)
         layout.row(presented, display, false, true, items);

@@ -18,7 +18,7 @@ struct TRowItem {
 };
 
 // The row of a tree already in its usual presentation (UsualPresentation),
-// in display style with 1 em of em px.
-std::vector<TRowItem> LayTextbookRow(const TNode* presented, double em);
+// in display style with 1 em of em px, set in font.
+std::vector<TRowItem> LayTextbookRow(const TMathFont& font, const TNode* presented, double em);
 
 } // namespace vorn

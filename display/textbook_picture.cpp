@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/math_font.h"
 #include "display/textbook_layout.h"
 #include "display/usual_notation.h"
 #include "tree/node_store.h"
@@ -42,14 +43,16 @@ std::vector<TTextbookBox> brokenLines(const std::vector<TRowItem>& items, double
 
 } // namespace
 
-TTextbookPicture LayTextbookPicture(const TNode* tree, const TTextbookStyle& style) {
+TTextbookPicture LayTextbookPicture(const TMathFont& font, const TNode* tree,
+                                    const TTextbookStyle& style) {
     TTextbookPicture picture;
-    if (tree == nullptr || !TextbookFontAvailable()) return picture;
+    if (tree == nullptr || !font.Loaded()) return picture;
+    picture.Font = &font;
     const double scale = style.Zoom * style.DevicePixelRatio;
     const double em = TextbookEmSize * scale;
     const double margin = MarginEm * em, indent = IndentEm * em;
     PNode presented = UsualPresentation(tree);
-    const std::vector<TRowItem> items = LayTextbookRow(presented, em);
+    const std::vector<TRowItem> items = LayTextbookRow(font, presented, em);
     FreeTree(presented);
     const double room = style.MaxWidth * style.DevicePixelRatio - 2 * margin;
     const std::vector<TTextbookBox> lines =

@@ -26,10 +26,14 @@ struct TTextbookGlyph {
 struct TTextbookRule {
     double X, Y, Width, Height;
 };
+class TMathFont;
+
 // The picture in device pixels (logical pixels × DevicePixelRatio); Baseline
-// is the first line's.
+// is the first line's. Font is the one its glyphs are numbered in, which the
+// renderers draw them from.
 struct TTextbookPicture {
     double Width = 0, Height = 0, Baseline = 0;
+    const TMathFont* Font = nullptr;
     std::vector<TTextbookGlyph> Glyphs;
     std::vector<TTextbookRule> Rules;
 };
@@ -47,22 +51,18 @@ inline constexpr double TextbookEmSize = 20.0;
 inline constexpr std::string_view TextbookFontMissingMessage =
     "police mathématique introuvable : installez fonts-texgyre-math";
 
-// Whether the math font was found and has a MATH table.
-bool TextbookFontAvailable();
-
 // The picture of tree as the window shows it (a formula, or the tree of
-// "formula = result ≈ value"), in the usual writing. Empty (no glyph, size 0)
-// when tree is nil or the font is missing.
-TTextbookPicture LayTextbookPicture(const TNode* tree, const TTextbookStyle& style);
+// "formula = result ≈ value"), in the usual writing, set in font
+// (display/math_font.h). Empty (no glyph, size 0) when tree is nil or the font
+// is not loaded.
+TTextbookPicture LayTextbookPicture(const TMathFont& font, const TNode* tree,
+                                    const TTextbookStyle& style);
 
 // A step of a glyph's outline: control points then end point.
 struct TPathCommand {
     enum TKind { Move, Line, Quad, Cubic, Close } Kind;
     double X1, Y1, X2, Y2, X, Y;
 };
-// The outline of a glyph of the math font at size px per em, in px, origin at
-// the glyph's origin, y downwards.
-std::vector<TPathCommand> TextbookGlyphOutline(std::uint32_t glyph, double size);
 
 // The picture as an SVG document: a white background, each glyph a path and
 // each rule a rectangle, so that no font is needed to view it.

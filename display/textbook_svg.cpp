@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 
+#include "display/math_font.h"
 #include "display/textbook_picture.h"
 
 namespace vorn {
@@ -26,9 +27,9 @@ void appendPoint(std::string& out, double x, double y) {
 
 // The glyph's outline as the d of a path, at its place in the picture: each
 // command's letter, then its control points and its end point.
-void appendOutline(std::string& out, const TTextbookGlyph& g) {
+void appendOutline(std::string& out, const TMathFont& font, const TTextbookGlyph& g) {
     constexpr char Letters[] = {'M', 'L', 'Q', 'C', 'Z'};
-    for (const TPathCommand& c : TextbookGlyphOutline(g.Glyph, g.Size)) {
+    for (const TPathCommand& c : font.GlyphOutline(g.Glyph, g.Size)) {
         out += Letters[c.Kind];
         if (c.Kind == TPathCommand::Close) continue;
         const int controls = c.Kind == TPathCommand::Cubic  ? 2
@@ -56,7 +57,7 @@ std::string TextbookSvg(const TTextbookPicture& picture) {
     out += "\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n<g fill=\"black\">\n";
     for (const TTextbookGlyph& g : picture.Glyphs) {
         std::string d;
-        appendOutline(d, g);
+        appendOutline(d, *picture.Font, g);
         if (!d.empty()) out += "<path d=\"" + d + "\"/>\n";
     }
     for (const TTextbookRule& r : picture.Rules) {

@@ -32,7 +32,7 @@ bool IsUnprintableAnsi(unsigned char c);
 // An ASCII character and the text a writer puts in its place.
 struct TEscape {
     unsigned char character;
-    const char* text;
+    char text[20]; // in the table itself, which then needs no relocation
 };
 
 // One ASCII character: its text in the table, "?" when it has no character to

@@ -14,9 +14,9 @@ namespace {
 // base^exponent on reals, when it succeeds and lies strictly below 10^9 in
 // magnitude; r is then its nearest integer.
 bool smallPower(std::int32_t base, std::int32_t exponent, std::int32_t& r) {
-    TakeRealError(); // the power loop expects no pending error
-    TReal v = RealPower(base, exponent);
-    if (TakeRealError() || !(std::fabs(v) < 1e9)) return false;
+    TakeRealError(ServedCommand()); // the power loop expects no pending error
+    TReal v = RealPower(ServedCommand(), base, exponent);
+    if (TakeRealError(ServedCommand()) || !(std::fabs(v) < 1e9)) return false;
     r = static_cast<std::int32_t>(std::lround(v));
     return true;
 }

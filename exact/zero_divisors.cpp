@@ -35,7 +35,7 @@ bool isNumberExpression(const TNode* n) {
 // has no value.
 int numberSign(PNode exponent) {
     TReal value = 0;
-    if (!isNumberExpression(exponent) || !EvaluateReal(exponent, value)) return 0;
+    if (!isNumberExpression(exponent) || !EvaluateReal(ServedCommand(), exponent, value)) return 0;
     return value < 0 ? -1 : value > 0 ? 1 : 0;
 }
 

@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PNode tree = ReadFormula(text);
     if (!tree) return 0;
     TReal value = 0;
-    bool ok = EvaluateReal(tree, value);
-    if (ServedCommand().RealError != 0) std::abort();
+    TCommand command;
+    bool ok = EvaluateReal(command, tree, value);
+    if (command.RealError != 0) std::abort();
     if (ok) {
         TReal rounded = 0;
         if (!std::isfinite(value) || std::fabs(value) > RealLargest) std::abort();

@@ -11,6 +11,7 @@
 #include "display/draw_node.h"
 #include "display/latex_writer.h"
 #include "display/layout_node.h"
+#include "display/math_font.h"
 #include "display/mathml_writer.h"
 #include "display/recording_canvas.h"
 #include "display/svg_export.h"
@@ -35,8 +36,9 @@ void checkDrawY(const vorn::TNode* node, int y) {
 // Broken into lines at 300 pixels, as in a narrow window.
 void checkTextbookPicture(const vorn::TNode* tree) {
     using namespace vorn;
-    if (!TextbookFontAvailable()) return;
-    const TTextbookPicture p = LayTextbookPicture(tree, {1.0, 1.0, 300});
+    static const TMathFont font; // loaded once for every input
+    if (!font.Loaded()) return;
+    const TTextbookPicture p = LayTextbookPicture(font, tree, {1.0, 1.0, 300});
     if (p.Glyphs.empty() || !(p.Width > 0) || !(p.Height > 0)) std::abort();
     for (const TTextbookGlyph& g : p.Glyphs)
         if (!(g.X >= 0 && g.X <= p.Width && g.Y >= 0 && g.Y <= p.Height)) std::abort();

@@ -29,7 +29,7 @@ PNode detachArgument(PNode n, int i) {
 int ExactRoot(PNode n) {
     PNode a = n->Child[0];
     TReal v;
-    if (EvaluateReal(a, v) && v < 0) { // rac(-4) -> error
+    if (EvaluateReal(ServedCommand(), a, v) && v < 0) { // rac(-4) -> error
         FreeTree(a);
         MakeErrorLeaf(n, TErrorCause::NegativeRoot);
         return 0;
@@ -55,7 +55,7 @@ int ExactAbs(PNode n) {
         return 1;
     }
     TReal v;
-    if (EvaluateReal(a, v)) { // abs(x) -> x or (-1)*x by the sign of x's value
+    if (EvaluateReal(ServedCommand(), a, v)) { // abs(x) -> x or (-1)*x by the sign of x's value
         detachArgument(n, 0);
         ReplaceNode(n, v >= 0 ? a : JoinNodes(NewInteger(-1), nkTimes, a));
         return 1;
@@ -93,7 +93,7 @@ int ExactMaxMin(PNode n, bool max) {
     TReal best = 0;
     for (int i = 0; i < n->Count; ++i) {
         TReal v;
-        if (!EvaluateReal(n->Child[i], v)) return 0;
+        if (!EvaluateReal(ServedCommand(), n->Child[i], v)) return 0;
         if (i == 0 || (max ? v > best : v < best)) {
             winner = i;
             best = v;

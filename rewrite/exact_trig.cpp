@@ -85,7 +85,8 @@ void ReduceAngle(TReal& x) {
 
 int ExactTrig(PNode n, TTrigFunction which) {
     TReal x;
-    if (!EvaluateReal(n->Child[0], x) || !(std::fabs(x) < LargestDecided)) return 0;
+    if (!EvaluateReal(ServedCommand(), n->Child[0], x) || !(std::fabs(x) < LargestDecided))
+        return 0;
     // sin x = cos(pi/2 - x)
     if (which == TTrigFunction::Sine) {
         x = held(HalfPi - x);

@@ -62,7 +62,7 @@ namespace {
 // the language; the Windows-1252 signs among them would otherwise be names.
 struct TSign {
     char32_t codePoint;
-    const char* text;
+    char text[3];
 };
 constexpr TSign FormulaSigns[] = {
     {0x2212, "-"},  // − minus sign

@@ -17,7 +17,7 @@ std::string AbandonMessage(const std::exception& error) {
     return error.what();
 }
 
-std::string GuardCommand(const std::function<void()>& command, std::size_t nodeLimit,
+std::string GuardCommand(const std::function<void(TCommand&)>& command, std::size_t nodeLimit,
                          std::uint64_t workLimit) {
     std::uint64_t mark = NodeMark();
     TCommand& outer = ServedCommand();
@@ -32,7 +32,7 @@ std::string GuardCommand(const std::function<void()>& command, std::size_t nodeL
     {
         CommandScope scope(own);
         try {
-            command();
+            command(own);
         } catch (const std::exception& e) {
             message = AbandonMessage(e);
         }

@@ -21,14 +21,25 @@ inline constexpr std::size_t CommandNodeLimit = 1'000'000;
 // machine, twice that on a loaded one.
 inline constexpr std::uint64_t CommandWorkLimit = 80'000'000;
 
-// Runs the command; returns "" when it ended, else the message that the
-// top level shows ("Plus de mémoire.", "Calcul trop long.", "Erreur pointeur.").
+struct TCommand;
+
+// Runs the command with its own TCommand (tree/command.h), which the
+// calculations it runs take by reference; returns "" when it ended, else the
+// message that the top level shows ("Plus de mémoire.", "Calcul trop long.",
+// "Erreur pointeur.").
 // The memory of the records the command no longer needs goes back to the
 // system when there is much of it.
 // The fuzz targets pass smaller limits, to run many commands a second.
-std::string GuardCommand(const std::function<void()>& command,
+std::string GuardCommand(const std::function<void(TCommand&)>& command,
                          std::size_t nodeLimit = CommandNodeLimit,
                          std::uint64_t workLimit = CommandWorkLimit);
+// The same for a command that needs no handle on its TCommand (drawing,
+// freeing a tree, a test's setup).
+inline std::string GuardCommand(const std::function<void()>& command,
+                                std::size_t nodeLimit = CommandNodeLimit,
+                                std::uint64_t workLimit = CommandWorkLimit) {
+    return GuardCommand([&command](TCommand&) { command(); }, nodeLimit, workLimit);
+}
 
 // The message of an error that abandons a command: "Plus de mémoire." for
 // exhausted memory, otherwise the error's own text ("Calcul trop long.",

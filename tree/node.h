@@ -40,7 +40,11 @@ inline constexpr std::uint8_t ReadPrecedence[NodeKindCount] = {
 #undef NODE_KIND
 };
 // The kind names as written in code ("nkPlus"), for diagnostics.
-extern const char* const KindName[NodeKindCount];
+inline constexpr char KindName[NodeKindCount][16] = {
+#define NODE_KIND(name, ch, symbol, prec, readPrec) #name,
+#include "tree/node_kinds.def"
+#undef NODE_KIND
+};
 
 // The largest integer magnitude the reader accepts and the exact calculation keeps.
 inline constexpr std::int32_t IntegerLimit = 1000000000;

@@ -18,12 +18,6 @@
 
 namespace vorn {
 
-const char* const KindName[NodeKindCount] = {
-#define NODE_KIND(name, ch, symbol, prec, readPrec) #name,
-#include "tree/node_kinds.def"
-#undef NODE_KIND
-};
-
 namespace {
 
 // Records come from fixed-size chunks and go back to a free list, so an address

@@ -54,31 +54,31 @@ QByteArray formulaPdf(PNode root) {
     });
 }
 
-QByteArray textbookBytes(PNode root, CliPicture kind) {
+QByteArray textbookBytes(const TMathFont& font, PNode root, CliPicture kind) {
     TTextbookStyle style;
-    if (kind == CliPicture::Pdf) return TextbookPdf(LayTextbookPicture(root, style));
+    if (kind == CliPicture::Pdf) return TextbookPdf(LayTextbookPicture(font, root, style));
     style.DevicePixelRatio = TextbookDotsPerInch / ScreenDotsPerInch;
     const QImage image =
-        TextbookImage(LayTextbookPicture(root, style), Qt::white, TextbookDotsPerInch);
+        TextbookImage(LayTextbookPicture(font, root, style), Qt::white, TextbookDotsPerInch);
     return image.isNull() ? QByteArray() : pngBytes(image);
 }
 
 } // namespace
 
 bool WriteFormulaPng(PNode root, const std::string& path, std::string& error) {
-    return WriteCliPicture(root, CliPicture::Png, false, path, error);
+    return WriteCliPicture(root, CliPicture::Png, nullptr, path, error);
 }
 
-bool WriteCliPicture(PNode root, CliPicture kind, bool usual, const std::string& path,
-                     std::string& error) {
+bool WriteCliPicture(PNode root, CliPicture kind, const TMathFont* textbook,
+                     const std::string& path, std::string& error) {
     if (!root) {
         error = "Aucune formule à dessiner.";
         return false;
     }
     if (!EnsureGuiApplication(error)) return false;
     QByteArray bytes;
-    if (usual)
-        bytes = textbookBytes(root, kind);
+    if (textbook != nullptr)
+        bytes = textbookBytes(*textbook, root, kind);
     else if (kind == CliPicture::Pdf)
         bytes = formulaPdf(root);
     else if (const QImage picture = FormulaPicture(root); !picture.isNull())

@@ -21,10 +21,11 @@ bool EnsureGuiApplication(std::string& error);
 bool WriteFormulaPng(PNode root, const std::string& path, std::string& error);
 
 // Writes the picture of root to path as PNG or PDF: the design's picture
-// (PDF in vectors, at its size at 100 %), or when usual the textbook picture
-// (PNG at 300 dots per inch in grey levels on white, PDF in vectors at zoom
-// 1); false with a French message as WriteFormulaPng.
-bool WriteCliPicture(PNode root, CliPicture kind, bool usual, const std::string& path,
-                     std::string& error);
+// (PDF in vectors, at its size at 100 %), or when textbook is not nil the
+// textbook picture set in it (PNG at 300 dots per inch in grey levels on
+// white, PDF in vectors at zoom 1); false with a French message as
+// WriteFormulaPng.
+bool WriteCliPicture(PNode root, CliPicture kind, const TMathFont* textbook,
+                     const std::string& path, std::string& error);
 
 } // namespace vorn

@@ -6,14 +6,15 @@
 #include <cmath>
 
 #include "display/formula_picture.h"
+#include "display/math_font.h"
 #include "window/pdf_document.h"
 
 namespace vorn {
 
 namespace {
 
-void addOutline(QPainterPath& path, const TTextbookGlyph& g) {
-    for (const TPathCommand& c : TextbookGlyphOutline(g.Glyph, g.Size)) {
+void addOutline(QPainterPath& path, const TMathFont& font, const TTextbookGlyph& g) {
+    for (const TPathCommand& c : font.GlyphOutline(g.Glyph, g.Size)) {
         const QPointF end(g.X + c.X, g.Y + c.Y);
         switch (c.Kind) {
         case TPathCommand::Move:
@@ -43,7 +44,7 @@ void PaintTextbookPicture(QPainter& painter, const TTextbookPicture& picture, co
     QPainterPath glyphs;
     glyphs.setFillRule(Qt::WindingFill);
     for (const TTextbookGlyph& g : picture.Glyphs)
-        addOutline(glyphs, g);
+        addOutline(glyphs, *picture.Font, g);
     painter.fillPath(glyphs, ink);
     for (const TTextbookRule& r : picture.Rules)
         painter.fillRect(QRectF(r.X, r.Y, r.Width, r.Height), ink);

@@ -64,12 +64,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(Client);
     createHistory();
     AboutBox = new TAboutBox(this);
-    const TWindowSettings settings = LoadWindowSettings();
+    const TWindowSettings settings = LoadWindowSettings(MathFont.Loaded());
     zoom = settings.Zoom;
     SetPreview(settings.Preview);
     SetRelaxed(settings.Relaxed);
     SetCopyTransparent(settings.CopyTransparent);
-    SetTextbook(settings.Textbook && TextbookFontAvailable());
+    SetTextbook(settings.Textbook && MathFont.Loaded());
     resize(StartWidth, StartHeight);
     if (!settings.Geometry.isEmpty()) restoreGeometry(settings.Geometry);
     if (!settings.State.isEmpty()) restoreState(settings.State);

@@ -12,7 +12,9 @@
 #include <map>
 #include <string>
 
+#include "display/math_font.h"
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 #include "tree/node.h"
 #include "window/formula_line.h"
 #include "window/window_picture.h"
@@ -43,6 +45,8 @@ class TForm1 : public QMainWindow {
 
     // The root of the formula shown; nil until a formula has been read.
     PNode Formula = nullptr;
+    // The font of the écriture usuelle, loaded once for the window's pictures.
+    const TMathFont MathFont;
 
     // The client area, which holds the controls in their designed places.
     QWidget* Client;
@@ -192,7 +196,8 @@ class TForm1 : public QMainWindow {
     // Runs a calculation of the formula shown and redraws it when it changed;
     // an abandoned one is not run again until the formula changes.
     enum class TOutcome { Changed, Unchanged, Abandoned };
-    TOutcome runCalculation(const std::function<bool(PNode)>& command, std::string& abandonedOn);
+    TOutcome runCalculation(const std::function<bool(TCommand&, PNode)>& command,
+                            std::string& abandonedOn);
     QString calculatedNote() const;
     // Runs one command within its limits, on a large stack unless its depth
     // is bounded; false when it was abandoned, after its error has been shown

@@ -71,7 +71,7 @@ void TForm1::runAlgebra(const char* action,
     TCalculationSteps steps;
     std::string message;
     const TOutcome outcome = runCalculation(
-        [&](PNode formula) {
+        [&](TCommand&, PNode formula) {
             const TAlgebraRun run = command(formula, steps);
             message = run.Message;
             return run.Changed;

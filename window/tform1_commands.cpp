@@ -152,7 +152,7 @@ void TForm1::createCommands() {
     textbookAction = findChild<QAction*>("TextbookAction");
     connect(textbookAction, &QAction::toggled, this, &TForm1::SetTextbook);
     // Without its font the entry says what to install.
-    if (!TextbookFontAvailable()) {
+    if (!MathFont.Loaded()) {
         textbookAction->setEnabled(false);
         textbookAction->setText(QString::fromUtf8(
             "Écriture usuelle : police mathématique introuvable (fonts-texgyre-math)"));

@@ -18,6 +18,7 @@
 #include "reader/reader_hints.h"
 #include "reader/relaxed_input.h"
 #include "tree/ansi.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
 #include "tree/text.h"
@@ -39,16 +40,16 @@ namespace {
 // past a moment; the message of its abandonment, or "".
 enum class TStack { Caller, Large, LargeBusy };
 
-std::string attempt(const std::function<void()>& command, TStack stack) {
+std::string attempt(const std::function<void(TCommand&)>& command, TStack stack) {
     switch (stack) {
     case TStack::Caller:
         return GuardCommand(command);
     case TStack::Large:
-        return GuardCommand([&] { RunOnLargeStack(command); });
+        return GuardCommand([&](TCommand& c) { RunOnLargeStack([&] { command(c); }); });
     case TStack::LargeBusy:
         break;
     }
-    return GuardCommand([&] { RunWithBusyCursor(command); });
+    return GuardCommand([&](TCommand& c) { RunWithBusyCursor([&] { command(c); }); });
 }
 
 // The line read into a tree, or why it was not.
@@ -102,7 +103,8 @@ TLineRead readLine(const QString& line, bool relaxed) {
     TLineRead read;
     if (!lineToRead(line, relaxed, read)) return read;
     TReaderError error;
-    read.Abandoned = attempt([&] { read.Tree = ReadFormula(read.Text, error); }, TStack::Caller);
+    read.Abandoned =
+        attempt([&](TCommand&) { read.Tree = ReadFormula(read.Text, error); }, TStack::Caller);
     if (!read.Abandoned.empty() || error.ErrorCode == ReadError::None) return read;
     const std::string hint = ReaderHint(read.Text, error.ErrorCode, error.ErrorPosition);
     const std::string message = ErrorMessage(error.ErrorCode);
@@ -130,7 +132,8 @@ const QString TForm1::NoFormula =
 const QString TForm1::NothingToCopy = QString::fromUtf8("Aucune formule à copier.");
 
 bool TForm1::guarded(const std::function<void()>& command, bool largeStack) {
-    const std::string abandoned = attempt(command, largeStack ? TStack::Large : TStack::Caller);
+    const std::string abandoned =
+        attempt([&](TCommand&) { command(); }, largeStack ? TStack::Large : TStack::Caller);
     if (abandoned.empty()) return true;
     ShowCommandError(this, abandoned);
     return false;
@@ -244,7 +247,7 @@ void TForm1::showPicture(bool boxes) {
     QImage made;
     std::string text;
     const std::string abandoned = attempt(
-        [&] {
+        [&](TCommand&) {
             made = ScreenPicture(Formula, style);
             text = FormulaText(Formula);
         },
@@ -283,7 +286,7 @@ void TForm1::CopyButtonClick() {
     say(QString::fromUtf8("Image copiée dans le presse-papiers."));
 }
 
-TForm1::TOutcome TForm1::runCalculation(const std::function<bool(PNode)>& command,
+TForm1::TOutcome TForm1::runCalculation(const std::function<bool(TCommand&, PNode)>& command,
                                         std::string& abandonedOn) {
     std::string before;
     if (!guarded([&] { before = FormulaText(Formula); })) return TOutcome::Abandoned;
@@ -295,7 +298,8 @@ TForm1::TOutcome TForm1::runCalculation(const std::function<bool(PNode)>& comman
     }
     bool changed = false;
     PNode formula = Formula;
-    const std::string abandoned = attempt([&] { changed = command(formula); }, TStack::LargeBusy);
+    const std::string abandoned =
+        attempt([&](TCommand& c) { changed = command(c, formula); }, TStack::LargeBusy);
     if (!abandoned.empty()) {
         abandonedOn = before;
         ShowCommandError(this, abandoned);
@@ -326,7 +330,8 @@ void TForm1::CalcButtonClick() {
                                      "le calcul exact ne s'y applique pas."));
     TCalculationSteps steps;
     const TOutcome outcome = runCalculation(
-        [&](PNode formula) { return CalculateFormulaWithSteps(formula, steps); }, exactAbandonedOn);
+        [&](TCommand&, PNode formula) { return CalculateFormulaWithSteps(formula, steps); },
+        exactAbandonedOn);
     if (outcome != TOutcome::Changed) return;
     showValue();
     say(calculatedNote());
@@ -361,9 +366,9 @@ void TForm1::showValue() {
     std::string value;
     if (Formula && Formula->Kind == nkEqual && Formula->Child[1]->Kind != nkInteger)
         attempt(
-            [&] {
+            [&](TCommand& command) {
                 TReal real = 0;
-                if (!EvaluateReal(Formula->Child[1], real)) return;
+                if (!EvaluateReal(command, Formula->Child[1], real)) return;
                 PNode node = NewReal(real);
                 value = node->Text.str();
                 FreeNode(node);

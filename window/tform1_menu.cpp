@@ -156,6 +156,7 @@ void TForm1::SetCopyTransparent(bool on) {
 TPictureStyle TForm1::PictureStyle() const {
     TPictureStyle style;
     style.Textbook = textbook;
+    style.Font = &MathFont;
     style.Zoom = zoom;
     style.DevicePixelRatio = devicePixelRatioF();
     const int scrollBar = PictureArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -23,7 +23,8 @@ constexpr qint64 MaxPicturePixels = qint64(1) << 26;
 
 TTextbookPicture textbookPicture(PNode root, const TPictureStyle& style, qreal ratio) {
     const TTextbookStyle textbook{style.Zoom / double(MinZoom), ratio, double(style.MaxWidth)};
-    return LayTextbookPicture(root, textbook);
+    if (style.Font == nullptr) return {};
+    return LayTextbookPicture(*style.Font, root, textbook);
 }
 
 // The picture on an image of its device pixels, tagged with its resolution;

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <string>
 
+#include "display/math_font.h"
 #include "display/usual_notation.h"
 #include "tree/node.h"
 #include "window/qt_canvas.h"
@@ -17,8 +18,9 @@
 namespace vorn {
 
 struct TPictureStyle {
-    bool Textbook = false; // the écriture usuelle
-    int Zoom = MinZoom;    // percent
+    bool Textbook = false;           // the écriture usuelle
+    const TMathFont* Font = nullptr; // its font; without one its picture is empty
+    int Zoom = MinZoom;              // percent
     qreal DevicePixelRatio = 1.0;
     int MaxWidth = 0;             // logical pixels where a textbook line breaks; 0: one line
     bool CopyTransparent = false; // the background of a copied textbook picture

@@ -11,13 +11,13 @@
 #include "window/qt_canvas.h"
 
 namespace vorn {
-TWindowSettings LoadWindowSettings() {
+TWindowSettings LoadWindowSettings(bool textbookFont) {
     const QSettings settings(QStringLiteral("Vorn"), QStringLiteral("Vorn"));
     TWindowSettings read;
     read.Zoom = std::clamp(settings.value("picture/zoom", MinZoom).toInt(), MinZoom, MaxZoom);
     read.Preview = settings.value("picture/preview", true).toBool();
     read.Relaxed = settings.value("input/relaxed", true).toBool();
-    read.Textbook = settings.value("picture/textbook", TextbookFontAvailable()).toBool();
+    read.Textbook = settings.value("picture/textbook", textbookFont).toBool();
     read.CopyTransparent = settings.value("picture/copy-transparent", false).toBool();
     read.Geometry = settings.value("window/geometry").toByteArray();
     read.State = settings.value("window/state").toByteArray();

@@ -20,7 +20,8 @@ struct TWindowSettings {
     QByteArray State; // the panels: which are open, and where
 };
 
-TWindowSettings LoadWindowSettings();
+// The écriture usuelle is on by default when its font is loaded.
+TWindowSettings LoadWindowSettings(bool textbookFont);
 void SaveWindowSettings(const TWindowSettings& settings);
 
 // The folder of the last picture saved; the pictures folder at first.

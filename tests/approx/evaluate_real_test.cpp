@@ -46,9 +46,10 @@ TEST_P(EvaluateRealTest, GivesTheValueOrFailsAndLeavesNoErrorNorChange) {
     ASSERT_NE(tree, nullptr) << c.formula;
     std::string before = TreeLine(tree);
     TReal r = -1;
-    bool ok = EvaluateReal(tree, r);
+    TCommand command;
+    bool ok = EvaluateReal(command, tree, r);
     EXPECT_EQ(ok, c.ok) << c.formula;
-    EXPECT_EQ(ServedCommand().RealError, 0);
+    EXPECT_EQ(command.RealError, 0);
     EXPECT_EQ(TreeLine(tree), before);
     if (ok && c.ok) {
         EXPECT_TRUE(std::isfinite(r));
@@ -214,11 +215,12 @@ TEST(EvaluateRealTest, ReadsNodeTextsAndRefusesKindsWithoutValue) {
     };
     for (const Row& row : rows) {
         TReal r = -1;
-        EXPECT_EQ(EvaluateReal(row.node, r), row.ok) << TreeLine(row.node);
+        TCommand command;
+        EXPECT_EQ(EvaluateReal(command, row.node, r), row.ok) << TreeLine(row.node);
         if (row.ok) {
             EXPECT_EQ(r, row.expected) << TreeLine(row.node);
         }
-        EXPECT_EQ(ServedCommand().RealError, 0);
+        EXPECT_EQ(command.RealError, 0);
         FreeTree(row.node);
     }
 }
@@ -226,44 +228,49 @@ TEST(EvaluateRealTest, ReadsNodeTextsAndRefusesKindsWithoutValue) {
 TEST(EvaluateRealTest, FailsOnAnApproximation) {
     PNode tree = JoinNodes(NewName("pi"), nkApprox, NewReal(RealPi));
     TReal r = 0;
-    EXPECT_FALSE(EvaluateReal(tree, r));
+    TCommand command;
+    EXPECT_FALSE(EvaluateReal(command, tree, r));
     FreeTree(tree);
 }
 
-TReal evaluate(const char* formula, bool& ok) {
+TReal evaluate(TCommand& command, const char* formula, bool& ok) {
     PNode tree = ReadFormula(formula);
     TReal r = 0;
-    ok = EvaluateReal(tree, r);
+    ok = EvaluateReal(command, tree, r);
     FreeTree(tree);
     return r;
 }
 
 TEST(RandTest, RepeatsItsSequenceFromTheStartAndAdvancesOnFailure) {
     bool ok = false;
-    restartRandom();
-    TReal first = evaluate("rand(1)", ok);
+    TCommand command;
+    command.RandomState = 7;
+    restartRandom(command);
+    TReal first = evaluate(command, "rand(1)", ok);
     ASSERT_TRUE(ok);
-    TReal second = evaluate("rand(1)", ok);
+    TReal second = evaluate(command, "rand(1)", ok);
     EXPECT_NE(first, second);
-    restartRandom();
-    EXPECT_EQ(evaluate("rand(1)", ok), first);
-    restartRandom();
-    evaluate("rand(1)+x", ok);
+    restartRandom(command);
+    EXPECT_EQ(evaluate(command, "rand(1)", ok), first);
+    restartRandom(command);
+    evaluate(command, "rand(1)+x", ok);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(evaluate("rand(1)", ok), second) << "the failed formula drew the first value";
+    EXPECT_EQ(evaluate(command, "rand(1)", ok), second)
+        << "the failed formula drew the first value";
 }
 
 TEST(RandTest, ScalesUniformDrawsOfTheUnitInterval) {
     bool ok = false;
+    TCommand command;
     double sum = 0, low = 1, high = -1;
     for (int i = 0; i < 2000; ++i) {
-        TReal u = evaluate("rand(1)", ok);
+        TReal u = evaluate(command, "rand(1)", ok);
         ASSERT_TRUE(ok);
         ASSERT_GE(u, 0);
         ASSERT_LT(u, 1);
         EXPECT_EQ(u, nearest(u));
         sum += u, low = std::min(low, u), high = std::max(high, u);
-        TReal v = evaluate("rand(-1)", ok);
+        TReal v = evaluate(command, "rand(-1)", ok);
         ASSERT_GT(v, -1);
         ASSERT_LE(v, 0);
     }

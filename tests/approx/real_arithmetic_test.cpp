@@ -19,22 +19,20 @@ double nearest(long double x) {
 
 struct OperationCase {
     const char* name;
-    TReal (*operation)(TReal, TReal);
+    TReal (*operation)(TCommand&, TReal, TReal);
     TReal a, b;
     std::int16_t code; // 0 when the operation succeeds
     long double exact; // the result before rounding to the real type (0 after most failures)
     friend void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class GuardedOperationTest : public testing::TestWithParam<OperationCase> {
-  protected:
-    void SetUp() override { TakeRealError(); }
-};
+class GuardedOperationTest : public testing::TestWithParam<OperationCase> {};
 
 TEST_P(GuardedOperationTest, GivesTheRoundedResultOrZeroWithItsCode) {
     const OperationCase& c = GetParam();
-    TReal r = c.operation(c.a, c.b);
-    EXPECT_EQ(ServedCommand().RealError, c.code);
+    TCommand command;
+    TReal r = c.operation(command, c.a, c.b);
+    EXPECT_EQ(command.RealError, c.code);
     EXPECT_EQ(r, nearest(c.exact));
     EXPECT_TRUE(std::isfinite(r));
 }
@@ -78,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GuardedOperationTest, testing::ValuesIn(cases),
                          });
 
 TEST(RealPowerTest, ReachesTheBottomOfTheRangeByMultiplication) {
-    TakeRealError();
-    EXPECT_NEAR(RealPower(10, -38), 1e-38, 1e-49);
-    EXPECT_FALSE(TakeRealError());
+    TCommand command;
+    EXPECT_NEAR(RealPower(command, 10, -38), 1e-38, 1e-49);
+    EXPECT_FALSE(TakeRealError(command));
 }
 
 TEST(RealPowerTest, TakesTheExpLnPathAtAndAbove100AndForFractions) {
@@ -94,17 +92,17 @@ TEST(RealPowerTest, TakesTheExpLnPathAtAndAbove100AndForFractions) {
         {0.5, -100},
     };
     for (const Row& row : rows) {
-        TakeRealError();
-        TReal expected = RealExp(RealMul(row.b, RealLn(row.a)));
-        EXPECT_EQ(RealPower(row.a, row.b), expected) << row.a << "^" << row.b;
-        EXPECT_FALSE(TakeRealError());
+        TCommand command;
+        TReal expected = RealExp(command, RealMul(command, row.b, RealLn(command, row.a)));
+        EXPECT_EQ(RealPower(command, row.a, row.b), expected) << row.a << "^" << row.b;
+        EXPECT_FALSE(TakeRealError(command));
         EXPECT_NEAR(expected, std::pow(row.a, row.b), std::pow(row.a, row.b) * 1e-9);
     }
 }
 
 TEST(RealLnExpTest, GuardTheirDomainAndRange) {
     struct Row {
-        TReal (*operation)(TReal);
+        TReal (*operation)(TCommand&, TReal);
         TReal x;
         std::int16_t code;
         long double exact;
@@ -125,9 +123,9 @@ TEST(RealLnExpTest, GuardTheirDomainAndRange) {
         {RealExp, -1e38, 0, 0},
     };
     for (const Row& row : rows) {
-        TakeRealError();
-        TReal r = row.operation(row.x);
-        EXPECT_EQ(ServedCommand().RealError, row.code) << row.x;
+        TCommand command;
+        TReal r = row.operation(command, row.x);
+        EXPECT_EQ(command.RealError, row.code) << row.x;
         EXPECT_EQ(r, nearest(row.exact)) << row.x;
     }
 }
@@ -140,13 +138,13 @@ TEST(RealFracTest, KeepsTheSignOfItsArgument) {
 }
 
 TEST(TakeRealErrorTest, ReportsAFailureOnceAndTheLastCodeWins) {
-    TakeRealError();
-    RealDiv(1, 0);
-    RealLn(-1);
-    EXPECT_EQ(ServedCommand().RealError, 1);
-    EXPECT_TRUE(TakeRealError());
-    EXPECT_EQ(ServedCommand().RealError, 0);
-    EXPECT_FALSE(TakeRealError());
+    TCommand command;
+    RealDiv(command, 1, 0);
+    RealLn(command, -1);
+    EXPECT_EQ(command.RealError, 1);
+    EXPECT_TRUE(TakeRealError(command));
+    EXPECT_EQ(command.RealError, 0);
+    EXPECT_FALSE(TakeRealError(command));
 }
 
 } // namespace

@@ -30,34 +30,37 @@ TEST(RealConstantsTest, AreTheNearestReals) {
 TEST(CompositeFunctionTest, GoesOnWithTheZeroOfAFailedStep) {
     struct Step {
         const char* what;
-        TReal (*run)();
+        TReal (*run)(TCommand&);
         std::int16_t code;
         TReal expected;
     } steps[] = {
-        {"asin(2)", [] { return RealArcSin(2); }, 2, 0},
-        {"acos(-2)", [] { return RealArcCos(-2); }, 1, RealPi},
-        {"tanh(100)", [] { return RealTanh(100); }, 2, 0},
-        {"r(1e20, 1)", [] { return RealRadius(1e20, 1); }, 3, 1},
-        {"mod(1e10, 3)", [] { return RealMod(1e10, 3); }, 1, 1e10},
-        {"sqr(1.3043817826e19)", [] { return RealSqr(1.3043817826e19); }, 3, 0},
-        {"round(-2147483648.5)", [] { return RealRound(-2147483648.5); }, 0, -2147483648.0},
-        {"round(2147483647.5)", [] { return RealRound(2147483647.5); }, 1, 0},
-        {"round(-0.5)", [] { return RealRound(-0.5); }, 0, 0},
+        {"asin(2)", [](TCommand& c) { return RealArcSin(c, 2); }, 2, 0},
+        {"acos(-2)", [](TCommand& c) { return RealArcCos(c, -2); }, 1, RealPi},
+        {"tanh(100)", [](TCommand& c) { return RealTanh(c, 100); }, 2, 0},
+        {"r(1e20, 1)", [](TCommand& c) { return RealRadius(c, 1e20, 1); }, 3, 1},
+        {"mod(1e10, 3)", [](TCommand& c) { return RealMod(c, 1e10, 3); }, 1, 1e10},
+        {"sqr(1.3043817826e19)", [](TCommand& c) { return RealSqr(c, 1.3043817826e19); }, 3, 0},
+        {"round(-2147483648.5)",
+         [](TCommand& c) { return RealRound(c, -2147483648.5); },
+         0,
+         -2147483648.0},
+        {"round(2147483647.5)", [](TCommand& c) { return RealRound(c, 2147483647.5); }, 1, 0},
+        {"round(-0.5)", [](TCommand& c) { return RealRound(c, -0.5); }, 0, 0},
     };
     for (const Step& step : steps) {
-        TakeRealError();
-        EXPECT_EQ(step.run(), step.expected) << step.what;
-        EXPECT_EQ(ServedCommand().RealError, step.code) << step.what;
+        TCommand command;
+        EXPECT_EQ(step.run(command), step.expected) << step.what;
+        EXPECT_EQ(command.RealError, step.code) << step.what;
     }
-    TakeRealError();
 }
 
 TEST(ApplyRealFunctionTest, WritesThePartialResultOfAFailureAndTakesTheError) {
     PNode call = NewFunction("acos", NewInteger(-2));
     TReal r = 0;
-    EXPECT_FALSE(ApplyRealFunction1(call, -2, r));
+    TCommand command;
+    EXPECT_FALSE(ApplyRealFunction1(command, call, -2, r));
     EXPECT_EQ(r, RealPi);
-    EXPECT_EQ(ServedCommand().RealError, 0);
+    EXPECT_EQ(command.RealError, 0);
     FreeTree(call);
 }
 
@@ -65,8 +68,9 @@ TEST(ApplyRealFunctionTest, LeavesTheResultAloneForAnUnknownName) {
     PNode call = NewFunction("sin", NewInteger(1));
     call->Text = "SIN";
     TReal r = 42;
-    EXPECT_FALSE(ApplyRealFunction1(call, 1, r));
-    EXPECT_FALSE(ApplyRealFunction2(call, 1, 2, r));
+    TCommand command;
+    EXPECT_FALSE(ApplyRealFunction1(command, call, 1, r));
+    EXPECT_FALSE(ApplyRealFunction2(command, call, 1, 2, r));
     EXPECT_EQ(r, 42);
     FreeTree(call);
 }
@@ -77,9 +81,10 @@ class RealColumn : public testing::TestWithParam<TFunction> {};
 
 TEST_P(RealColumn, GivesAValueExactlyForTheRowsMarkedReal) {
     PNode call = NewFunction(GetParam().name, NewInteger(1));
-    TakeRealError(); // an earlier test may have left a status
+    TCommand command;
     TReal r = 0;
-    bool valued = ApplyRealFunction1(call, 0.5, r) || ApplyRealFunction2(call, 0.5, 0.25, r);
+    bool valued = ApplyRealFunction1(command, call, 0.5, r) ||
+                  ApplyRealFunction2(command, call, 0.5, 0.25, r);
     EXPECT_EQ(valued, GetParam().real) << GetParam().name;
     FreeTree(call);
 }

@@ -15,13 +15,19 @@ using namespace vorn;
 
 namespace {
 
+// The font of every picture of these tests, loaded once.
+const TMathFont& font() {
+    static const TMathFont loaded;
+    return loaded;
+}
+
 // The ink of a glyph in the picture, px, y downwards.
 struct TInk {
     double Left, Top, Right, Bottom;
 };
 
 TInk inkOf(const TTextbookGlyph& g) {
-    const TGlyphBox box = MathGlyphBox(g.Glyph);
+    const TGlyphBox box = font().GlyphBox(g.Glyph);
     return {g.X + box.Left * g.Size,
             g.Y - box.Top * g.Size,
             g.X + box.Right * g.Size,
@@ -38,7 +44,7 @@ bool hasInk(const TTextbookGlyph& g) {
 TInk boxOf(const TTextbookGlyph& g) {
     TInk box = inkOf(g);
     box.Left = g.X;
-    box.Right = g.X + MathGlyphBox(g.Glyph).Advance * g.Size;
+    box.Right = g.X + font().GlyphBox(g.Glyph).Advance * g.Size;
     return box;
 }
 
@@ -60,7 +66,7 @@ TInk columnInk(const TTextbookPicture& p, std::size_t k) {
 class TextbookPicture : public testing::Test {
   protected:
     void SetUp() override {
-        if (!TextbookFontAvailable()) GTEST_FAIL() << TextbookFontMissingMessage;
+        if (!font().Loaded()) GTEST_FAIL() << TextbookFontMissingMessage;
     }
     void TearDown() override {
         if (tree_ != nullptr) FreeTree(tree_);
@@ -69,7 +75,7 @@ class TextbookPicture : public testing::Test {
         if (tree_ != nullptr) FreeTree(tree_);
         tree_ = ReadFormula(formula);
         EXPECT_NE(tree_, nullptr) << formula;
-        picture_ = LayTextbookPicture(tree_, style);
+        picture_ = LayTextbookPicture(font(), tree_, style);
         return picture_;
     }
 
@@ -77,7 +83,7 @@ class TextbookPicture : public testing::Test {
     const TTextbookPicture& layBuilt(PNode tree) {
         if (tree_ != nullptr) FreeTree(tree_);
         tree_ = tree;
-        picture_ = LayTextbookPicture(tree_, {});
+        picture_ = LayTextbookPicture(font(), tree_, {});
         return picture_;
     }
 
@@ -88,9 +94,9 @@ class TextbookPicture : public testing::Test {
 
 // Whether a glyph is the character's, or one of its larger variants.
 bool isGlyphOf(std::uint32_t glyph, char32_t c) {
-    const std::uint32_t base = MathGlyph(c);
+    const std::uint32_t base = font().Glyph(c);
     if (glyph == base) return true;
-    for (const TGlyphVariant& v : MathVerticalVariants(base))
+    for (const TGlyphVariant& v : font().VerticalVariants(base))
         if (v.Glyph == glyph) return true;
     return false;
 }
@@ -143,7 +149,7 @@ class TextbookScripts : public TextbookPicture, public testing::WithParamInterfa
 TEST_P(TextbookScripts, ShrinkByTheFontsRatio) {
     const TTextbookPicture& p = lay(GetParam().formula);
     ASSERT_GE(p.Glyphs.size(), 2u);
-    const TMathConstants& k = MathConstants();
+    const TMathConstants& k = font().Constants();
     const double ratio = GetParam().levels == 1 ? k.ScriptScale : k.ScriptScriptScale;
     EXPECT_DOUBLE_EQ(p.Glyphs.back().Size, p.Glyphs.front().Size * ratio);
     EXPECT_LT(p.Glyphs.back().Y, p.Glyphs.front().Y);
@@ -271,7 +277,7 @@ TEST_F(TextbookPicture, FractionBarHasTheFontsThickness) {
     for (double zoom : {1.0, 4.0}) {
         const TTextbookPicture& p = lay("1/2", {zoom, 1.0, 0});
         ASSERT_EQ(p.Rules.size(), 1u);
-        const double thickness = MathConstants().FractionRuleThickness * TextbookEmSize * zoom;
+        const double thickness = font().Constants().FractionRuleThickness * TextbookEmSize * zoom;
         EXPECT_NEAR(p.Rules[0].Height, std::max(thickness, 1.0), 0.5); // whole pixels
         EXPECT_EQ(p.Rules[0].Y, std::round(p.Rules[0].Y));
     }
@@ -311,7 +317,7 @@ TEST_F(TextbookPicture, BreaksALongFormulaWithinTheWidth) {
 }
 
 TEST_F(TextbookPicture, IsEmptyWithoutAFormula) {
-    const TTextbookPicture p = LayTextbookPicture(nullptr, {});
+    const TTextbookPicture p = LayTextbookPicture(font(), nullptr, {});
     EXPECT_EQ(p.Width, 0);
     EXPECT_TRUE(p.Glyphs.empty());
 }

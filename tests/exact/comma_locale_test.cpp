@@ -38,10 +38,11 @@ class CommaLocale : public testing::Test {
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
     // The formula read, calculated by the command and written back.
-    static std::string calculated(const std::string& text, bool (*command)(PNode)) {
+    static std::string calculated(const std::string& text, bool (*run)(TCommand&, PNode)) {
         PNode formula = ReadFormula(text);
         if (formula == nullptr) return "unreadable";
-        command(formula);
+        TCommand command;
+        run(command, formula);
         std::string line = FormulaText(formula);
         FreeTree(formula);
         return line;
@@ -61,7 +62,8 @@ TEST_F(CommaLocale, DecimalsKeepTheirPointAndTheirValue) {
         {"0.12345678901234567890123*2", "0.12345679*2 = 20/81", "0.12345679*2 ≈ 0.24691358"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(calculated(row.formula, CalculateFormula), row.exact);
+        EXPECT_EQ(calculated(row.formula, [](TCommand&, PNode f) { return CalculateFormula(f); }),
+                  row.exact);
         EXPECT_EQ(calculated(row.formula, ApproximateFormula), row.approx);
     }
 }

@@ -13,6 +13,7 @@
 #include "display/formula_text.h"
 #include "exact/exact_command.h"
 #include "exact/factorize_integer.h"
+#include "exact/step_recorder.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
@@ -111,11 +112,39 @@ TEST_P(HostileFormulas, EndWithinTheLimitsAndFreeEveryNode) {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, HostileFormulas, testing::ValuesIn(hostileFormulas()));
 
+// The slowest found with their steps recorded (vorn_slowest --steps): the
+// recording shares the command's budget, so that they too end within it.
+const char* const SlowestWithSteps[] = {
+    "(1/a+1/b+1/c+1/d+1/e)^5",     // abandoned: the slowest to reach the cap
+    "(1/a+1/b+1/c+1/d)^6",         // the slowest that ends: 61 million steps, 23 without
+    "(1/a+1/b+1/c+1/d+1/e+1/f)^4", // ends at 79.3 million steps, the nearest to the cap
+    "(2/a+3/b+1/c)^7",             // the most time a counted step
+};
+
+class HostileFormulasWithSteps : public testing::TestWithParam<const char*> {};
+
+TEST_P(HostileFormulasWithSteps, EndWithinTheLimitsAndFreeEveryNode) {
+    std::string message;
+    std::size_t steps = 0;
+    RunOnLargeStack([&] {
+        message = GuardCommand([&] {
+            PNode root = ReadFormula(GetParam());
+            TCalculationSteps recorded;
+            CalculateFormulaWithSteps(root, recorded);
+            steps = recorded.Steps.size();
+            FreeTree(root);
+        });
+    });
+    EXPECT_TRUE(message == "Calcul trop long." || (message.empty() && steps > 2)) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, HostileFormulasWithSteps, testing::ValuesIn(SlowestWithSteps));
+
 // Work that visits no node is counted too: a command given too small a budget
 // for it is abandoned.
 struct CountedWork {
     const char* what;
-    std::function<void()> work;
+    std::function<void(TCommand&)> work;
     std::uint64_t budget;
 };
 
@@ -137,13 +166,13 @@ PNode sumOfOnes(int n) {
 const CountedWork CountedWorks[] = {
     // About 10,500 trial divisions for the product of two primes near the
     // root of 10^9 (a prime itself is known without them).
-    {"trial divisions", [] { SquarePart(31607 * 31627); }, 5'000},
-    {"factorisation", [] { FactorizeInteger(NewInteger(31607 * 31627)); }, 5'000},
-    {"copies", [] { CopyTree(sumOfOnes(2'000)); }, 5'000},
+    {"trial divisions", [](TCommand&) { SquarePart(31607 * 31627); }, 5'000},
+    {"factorisation", [](TCommand&) { FactorizeInteger(NewInteger(31607 * 31627)); }, 5'000},
+    {"copies", [](TCommand&) { CopyTree(sumOfOnes(2'000)); }, 5'000},
     {"real operations",
-     [] {
+     [](TCommand& command) {
          TReal value;
-         EvaluateReal(sumOfOnes(2'000), value);
+         EvaluateReal(command, sumOfOnes(2'000), value);
      },
      5'000},
 };

@@ -205,11 +205,11 @@ TEST_F(WrongResults, ANegativeExponentThatIsNoIntegerStillDivides) {
 TEST_F(WrongResults, TheDivisorCheckDrawsNoRandomNumber) {
     PNode formula = ReadFormula("1/abs(rand(1)+2)");
     PNode draw = ReadFormula("rand(1)");
-    restartRandom();
+    restartRandom(command_);
     TReal value = 0;
-    ASSERT_TRUE(EvaluateReal(draw, value));
+    ASSERT_TRUE(EvaluateReal(command_, draw, value));
     const std::uint64_t afterOneDraw = command_.RandomState;
-    restartRandom();
+    restartRandom(command_);
     PNode result = ExactCalculation(formula);
     EXPECT_EQ(FormulaText(result), "1/(rand(1)+2)");
     EXPECT_EQ(command_.RandomState, afterOneDraw);

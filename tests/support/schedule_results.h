@@ -27,10 +27,10 @@ inline TOutcome ExactOutcome(std::string_view text, bool stepwise,
                              std::uint64_t workLimit = 20'000'000,
                              std::size_t nodeLimit = CommandNodeLimit) {
     TOutcome outcome;
-    restartRandom();
     outcome.Abandoned = GuardCommand(
-        [&] {
-            ServedCommand().Schedule.Stepwise = stepwise;
+        [&](TCommand& command) {
+            restartRandom(command);
+            command.Schedule.Stepwise = stepwise;
             PNode formula = ReadFormula(text);
             if (formula == nullptr) return;
             PNode result = ExactCalculation(formula);

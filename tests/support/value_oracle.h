@@ -51,11 +51,11 @@ inline bool hasRandomCall(const TNode* n) {
 
 // The largest magnitude among the values of n's subtrees: the approximate
 // calculation's own error grows with it (sin(10^8*pi) is far from 0 there).
-inline TReal largestMagnitude(PNode n) {
+inline TReal largestMagnitude(TCommand& command, PNode n) {
     TReal value = 0, largest = 0;
-    if (EvaluateReal(n, value)) largest = std::fabs(value);
+    if (EvaluateReal(command, n, value)) largest = std::fabs(value);
     for (int i = 0; i < n->Count; ++i)
-        largest = std::max(largest, largestMagnitude(n->Child[i]));
+        largest = std::max(largest, largestMagnitude(command, n->Child[i]));
     return largest;
 }
 
@@ -84,24 +84,25 @@ inline long double powerError(const TRounded& l, const TRounded& r, long double 
 // An expanded form whose terms cancel has a large bound: (a+b)^6 written out
 // at a = 0.75, b = -0.85 loses five digits of its 1e-6. False when n has no
 // value.
-inline bool roundingBound(PNode n, TRounded& out) {
+inline bool roundingBound(TCommand& command, PNode n, TRounded& out) {
     TReal v = 0;
     const bool binary =
         n->Count == 2 && (n->Kind == nkPlus || n->Kind == nkMinus || n->Kind == nkTimes ||
                           n->Kind == nkDivide || n->Kind == nkPower);
     if (!binary) {
-        if (!EvaluateReal(n, v)) return false;
+        if (!EvaluateReal(command, n, v)) return false;
         long double carried = 0;
         for (int i = 0; i < n->Count; ++i) {
             TRounded a;
-            if (!roundingBound(n->Child[i], a)) return false;
+            if (!roundingBound(command, n->Child[i], a)) return false;
             carried += (std::fabs(v) + 1) * a.error / std::max(std::fabs(a.value), 1e-30L);
         }
         out = roundedLeaf(v, carried);
         return true;
     }
     TRounded l, r;
-    if (!roundingBound(n->Child[0], l) || !roundingBound(n->Child[1], r)) return false;
+    if (!roundingBound(command, n->Child[0], l) || !roundingBound(command, n->Child[1], r))
+        return false;
     switch (n->Kind) {
     case nkPlus:
         out = roundedLeaf(l.value + r.value, l.error + r.error);
@@ -120,7 +121,7 @@ inline bool roundingBound(PNode n, TRounded& out) {
         return true;
     }
     default: {
-        if (!EvaluateReal(n, v)) return false;
+        if (!EvaluateReal(command, n, v)) return false;
         out = roundedLeaf(v, powerError(l, r, v));
         return true;
     }
@@ -130,13 +131,14 @@ inline bool roundingBound(PNode n, TRounded& out) {
 // The value of a copy of the tree with its names given values, and the bound
 // of its rounding error (0 where the bound has no value of a part); false when
 // it has none.
-inline bool valueWithNames(PNode tree, TReal& value, long double& error, TReal* largest = nullptr) {
+inline bool valueWithNames(TCommand& command, PNode tree, TReal& value, long double& error,
+                           TReal* largest = nullptr) {
     PNode copy = CopyTree(tree);
     giveNamesValues(copy);
     TRounded bound{0, 0};
-    const bool has = EvaluateReal(copy, value);
-    if (has && largest != nullptr) *largest = largestMagnitude(copy);
-    error = has && roundingBound(copy, bound) ? bound.error : 0;
+    const bool has = EvaluateReal(command, copy, value);
+    if (has && largest != nullptr) *largest = largestMagnitude(command, copy);
+    error = has && roundingBound(command, copy, bound) ? bound.error : 0;
     FreeTree(copy);
     return has;
 }
@@ -149,8 +151,9 @@ inline std::string LostValue(PNode formula, PNode result) {
     if (hasRandomCall(formula)) return "";
     TReal before = 0, after = 0, largest = 0;
     long double errorBefore = 0, errorAfter = 0;
-    if (!valueWithNames(formula, before, errorBefore, &largest) ||
-        !valueWithNames(result, after, errorAfter))
+    TCommand command;
+    if (!valueWithNames(command, formula, before, errorBefore, &largest) ||
+        !valueWithNames(command, result, after, errorAfter))
         return "";
     const TReal scale = std::max<TReal>({1, std::fabs(before), largest});
     const long double rounding = 2 * (errorBefore + errorAfter);

@@ -41,9 +41,9 @@ class TextbookTest : public QObject {
 
   private slots:
     void init() {
-        if (!TextbookFontAvailable()) QSKIP("the math font is not installed");
         UseTemporarySettings();
         form = OpenWindow();
+        if (!form->MathFont.Loaded()) QSKIP("the math font is not installed");
         form->SetTextbook(true);
     }
     void cleanup() { form.reset(); }
@@ -170,6 +170,7 @@ class TextbookTest : public QObject {
         const TStepsWindow* steps = form->StepsWindow();
         TPictureStyle textbook;
         textbook.Textbook = true;
+        textbook.Font = &form->MathFont;
         textbook.DevicePixelRatio = steps->devicePixelRatioF();
         PNode shown = CopyTree(form->Formula->Child[1]);
         QCOMPARE(steps->Pictures().back(), ScreenPicture(shown, textbook));

@@ -15,6 +15,7 @@
 #include "display/mathml_writer.h"
 #include "exact/exact_command.h"
 #include "reader/reader.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -33,7 +34,8 @@ std::vector<PNode> corpusTrees() {
         trees.push_back(CopyTree(read));
         CalculateFormula(read);
         TReal value = 0;
-        if (read->Kind == nkEqual && EvaluateReal(read->Child[1], value))
+        TCommand command;
+        if (read->Kind == nkEqual && EvaluateReal(command, read->Child[1], value))
             read = JoinNodes(read, nkApprox, NewReal(value));
         trees.push_back(read);
     };
