@@ -28,7 +28,6 @@ TChainFamily ChainFamily(const TNode* n);
 //   on such terms the term order is not total (e(0) before i(/), i(/)
 //   before x, x before e(0)), so the order the passes leave depends on the
 //   order they meet the terms in, which multiplying c out at once changes.
-//   A sum counts as two terms beside the others of the sum it is in.
 bool IsLeftToThePasses(const TNode* c, bool inChain, const std::vector<const TNode*>& chains);
 
 } // namespace vorn
