@@ -2,6 +2,7 @@
 #pragma once
 // Where a polynomial inside a formula is left to the passes, which would
 // reach another result than the expansion shortcut.
+#include <cstdint>
 #include <vector>
 
 #include "tree/node.h"
@@ -19,7 +20,7 @@ TChainFamily ChainFamily(const TNode* n);
 // the chain c is an operand of when inChain. So it is
 // - where the passes multiply nothing out in it (a sum of terms): they sort
 //   the chains around it before the sum in it, which the shortcut would
-//   sort first (cos(y+b+…+r)+x keeps x first);
+//   sort first (cos(y+b+...+r)+x keeps x first);
 // - in a product or quotient beside a power of a base that may be like one
 //   of its own: the passes gather such powers before they multiply anything
 //   out ((a+c)^10/(a+c)^3 is (a+c)^7 multiplied out, b/b cancels);
