@@ -59,7 +59,8 @@ class Polynomial {
     const std::vector<TTerm>& Terms() const { return terms_; }
 
   private:
-    bool collect(std::vector<TTerm>& terms);
+    // terms: sorted runs of sortedRuns terms each, or unsorted when 0.
+    bool collect(std::vector<TTerm>& terms, std::size_t sortedRuns = 0);
     TTerm product(const TTerm& a, const TTerm& b) const;
 
     std::vector<TTerm> terms_;
