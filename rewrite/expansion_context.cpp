@@ -98,8 +98,8 @@ bool isNumber(const TNode* n) {
     return n->Kind == nkInteger || n->Kind == nkReal;
 }
 
-// Whether the operand of the chain that holds c is beside two terms or more,
-// one of them no polynomial in names.
+// Whether the operand of the sum chain that holds c is beside two terms or
+// more, one of them no polynomial in names.
 bool besideTermsOfNoTotalOrder(const TNode* c, const TNode* chain) {
     const TChainFamily family = ChainFamily(chain);
     std::vector<const TNode*> operands;
@@ -112,6 +112,32 @@ bool besideTermsOfNoTotalOrder(const TNode* c, const TNode* chain) {
         if (!holds(operand, c)) unordered += ExpansionProducts(operand, degree) == 0;
     }
     return unordered != 0 && terms >= 3;
+}
+
+bool holdsAPower(const TNode* n) {
+    if (n->Kind == nkPower) return true;
+    for (int k = 0; k < n->Count; ++k)
+        if (holdsAPower(n->Child[k])) return true;
+    return false;
+}
+
+// Whether c, without a power, lies inside a call that is an operand of the
+// chain beside another term: how the call compares with its neighbours
+// depends on the form of c in it (by its first argument), and the passes,
+// which collect nothing in such a product of sums, sort the chain once with
+// c still unsorted inside.
+bool insideACallOfTheChain(const TNode* c, const TNode* chain) {
+    if (holdsAPower(c)) return false;
+    std::vector<const TNode*> operands;
+    collectOperands(chain, c, ChainFamily(chain), operands);
+    int terms = 0;
+    bool inside = false;
+    for (const TNode* operand : operands) {
+        if (isNumber(operand)) continue;
+        ++terms;
+        inside |= operand->Kind == nkFunction && holds(operand, c);
+    }
+    return inside && terms >= 2;
 }
 
 // Whether the passes multiply nothing out in n: no power, no product of a
@@ -133,8 +159,11 @@ bool IsLeftToThePasses(const TNode* c, bool inChain, const std::vector<const TNo
     if (inChain && ChainFamily(chains.back()) == TChainFamily::Product &&
         sharesABaseWithItsChain(c, chains.back()))
         return true;
-    for (const TNode* chain : chains)
-        if (besideTermsOfNoTotalOrder(c, chain)) return true;
+    for (const TNode* chain : chains) {
+        if (insideACallOfTheChain(c, chain)) return true;
+        if (ChainFamily(chain) == TChainFamily::Sum && besideTermsOfNoTotalOrder(c, chain))
+            return true;
+    }
     return false;
 }
 

@@ -24,11 +24,15 @@ TChainFamily ChainFamily(const TNode* n);
 // - in a product or quotient beside a power of a base that may be like one
 //   of its own: the passes gather such powers before they multiply anything
 //   out ((a+c)^10/(a+c)^3 is (a+c)^7 multiplied out, b/b cancels);
-// - when it or what holds it is beside two terms or more of a chain, one of
+// - when it or what holds it is beside two terms or more of a sum, one of
 //   them no polynomial in names (a call, a quoted name, a power to a name):
 //   on such terms the term order is not total (e(0) before i(/), i(/)
 //   before x, x before e(0)), so the order the passes leave depends on the
-//   order they meet the terms in, which multiplying c out at once changes.
+//   order they meet the terms in, which multiplying c out at once changes;
+// - without a power, inside a call that is a term of a chain beside another
+//   term: the call compares by the form of c in it, which the passes, with
+//   nothing to collect, leave unsorted when they sort the chain
+//   (f((2+b)*(t+1)*(u+1)*(v+1))*l keeps l first).
 bool IsLeftToThePasses(const TNode* c, bool inChain, const std::vector<const TNode*>& chains);
 
 } // namespace vorn

@@ -149,6 +149,9 @@ const char* const LeftToThePassesCases[] = {
     // Where the passes multiply nothing out: they sort the chains around it
     // before the sum in it.
     "cos(y+b+c+d+f+g+h+j+k+l+m+n+o+p+q+r)+x",
+    // Without a power, in a call beside a term: the passes, with nothing to
+    // collect, sort the chain with the call's argument unsorted.
+    "f((2+b)*(t+1)*(u+1)*(v+1))*l",
 };
 
 TEST_P(LeftToThePasses, GiveThePassesResults) {
