@@ -58,16 +58,16 @@ Measure run(const std::string& formula, std::uint64_t budget) {
             .count();
     };
     m.message = GuardCommand(
-        [&] {
+        [&](TCommand& command) {
             try {
                 PNode root = ReadFormula(formula);
-                if (root != nullptr) CalculateFormula(root);
+                if (root != nullptr) CalculateFormula(command, root);
                 m.ns = elapsed();
-                m.steps = ServedCommand().WorkDone;
+                m.steps = command.WorkDone;
                 if (root != nullptr) FreeTree(root);
             } catch (...) {
                 m.ns = elapsed();
-                m.steps = ServedCommand().WorkDone;
+                m.steps = command.WorkDone;
                 throw;
             }
         },

@@ -19,14 +19,14 @@ using namespace vorn;
 
 // One command on a copy of the formula, within the command's caps, as the
 // command line runs it; false when it was abandoned.
-bool command(PNode formula, bool withSteps) {
+bool runCommand(PNode formula, bool withSteps) {
     PNode root = CopyTree(formula);
-    const std::string abandoned = GuardCommand([&] {
+    const std::string abandoned = GuardCommand([&](TCommand& command) {
         TCalculationSteps steps;
         if (withSteps)
-            CalculateFormulaWithSteps(root, steps);
+            CalculateFormulaWithSteps(command, root, steps);
         else
-            CalculateFormula(root);
+            CalculateFormula(command, root);
         benchmark::DoNotOptimize(steps);
     });
     if (abandoned.empty()) FreeTree(root);
@@ -38,10 +38,10 @@ void corpus(benchmark::State& state, bool withSteps) {
     CorpusTrees trees(state);
     std::vector<PNode> formulas;
     for (PNode f : trees.trees())
-        if (command(f, false)) formulas.push_back(f);
+        if (runCommand(f, false)) formulas.push_back(f);
     for (auto _ : state)
         for (PNode f : formulas)
-            command(f, withSteps);
+            runCommand(f, withSteps);
     state.counters["formulas"] = static_cast<double>(formulas.size());
     state.SetItemsProcessed(state.iterations() * formulas.size());
 }

@@ -10,17 +10,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
 
-std::uint64_t OrderFreeShape(const TNode* root);
+std::uint64_t OrderFreeShape(TCommand& command, const TNode* root);
 
 // The same, with a buffer kept from one tree to the next.
 class OrderFreeShaper {
   public:
     OrderFreeShaper() { parts_.reserve(32); } // the chains of most trees at once
-    std::uint64_t operator()(const TNode* root);
+    std::uint64_t operator()(TCommand& command, const TNode* root);
 
   private:
     // A shape and its sign: -3 is the shape of 3, negative; so is (-3)*x that of 3*x.

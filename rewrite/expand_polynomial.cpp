@@ -121,22 +121,23 @@ std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
 // products the expansion makes (saturated), or 0 when the tree is no
 // polynomial in names; its highest degree goes to degree. Lean, as it runs on
 // every formula.
-std::uint64_t productsOf(const TNode* n, int& degree);
+std::uint64_t productsOf(TCommand& command, const TNode* n, int& degree);
 
 // A leaf is looked at here, saving a call for half the nodes.
-[[gnu::always_inline]] inline std::uint64_t childProducts(const TNode* c, int& degree) {
+[[gnu::always_inline]] inline std::uint64_t childProducts(TCommand& command, const TNode* c,
+                                                          int& degree) {
     if (c->Kind == nkInteger) return degree = 0, 1;
     if (c->Kind == nkName) return isPolynomialName(c) ? (degree = 1, 1) : 0;
-    return productsOf(c, degree);
+    return productsOf(command, c, degree);
 }
 
-std::uint64_t productsOf(const TNode* n, int& degree) {
-    CountWork();
+std::uint64_t productsOf(TCommand& command, const TNode* n, int& degree) {
+    command.CountWork();
     const TNodeKind k = n->Kind;
     const bool additive = k == nkPlus || k == nkMinus;
     if (!additive && k != nkTimes && !(k == nkPower && isExpandablePower(n))) return 0;
     int left;
-    const std::uint64_t l = childProducts(n->Child[0], left);
+    const std::uint64_t l = childProducts(command, n->Child[0], left);
     if (l == 0) return 0;
     if (k == nkPower) {
         std::uint64_t p = 1;
@@ -146,7 +147,7 @@ std::uint64_t productsOf(const TNode* n, int& degree) {
         return p;
     }
     int right;
-    const std::uint64_t r = childProducts(n->Child[1], right);
+    const std::uint64_t r = childProducts(command, n->Child[1], right);
     if (r == 0) return 0;
     degree = additive ? std::max(left, right) : left + right;
     return additive ? std::min(l + r, Saturated) : saturatedProduct(l, r);
@@ -170,15 +171,18 @@ bool largestWithin(const Polynomial& p, std::int64_t limit) {
 // integers of each term (bounded by the largest one) and the sum of the
 // constants; the coefficients of the other terms are collected without the
 // limit, as 32-bit integers (bounded by the positive coefficients).
-bool withinThePassesLimits(const TNode* n, const std::vector<std::string>& names, bool whole) {
-    std::optional<Polynomial> positive = TreePolynomial(n, names, TCoefficients::AllPositive);
+bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<std::string>& names,
+                           bool whole) {
+    std::optional<Polynomial> positive =
+        TreePolynomial(command, n, names, TCoefficients::AllPositive);
     if (!positive) return false;
     if (largestWithin(*positive, IntegerLimit)) return true;
     if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
     const std::vector<TTerm>& terms = positive->Terms();
     if (terms.front().Exponents == Monomial{0, 0} && terms.front().Coefficient > IntegerLimit)
         return false;
-    std::optional<Polynomial> largest = TreePolynomial(n, names, TCoefficients::LargestProduct);
+    std::optional<Polynomial> largest =
+        TreePolynomial(command, n, names, TCoefficients::LargestProduct);
     return largest && largestWithin(*largest, IntegerLimit);
 }
 
@@ -187,33 +191,34 @@ bool withinThePassesLimits(const TNode* n, const std::vector<std::string>& names
 // sorts of the chains around it then see it as they would (in the normal
 // form, with the coefficients moved to the front, a term can compare
 // otherwise with its neighbours than in the form the passes start from).
-void displayForm(PNode n) {
-    while (ToDifferencesAndQuotients(n) != 0) {
+void displayForm(TCommand& command, PNode n) {
+    while (ToDifferencesAndQuotients(command, n) != 0) {
     }
-    MergeIntegerOperandsToRest(n, nkTimes);
+    MergeIntegerOperandsToRest(command, n, nkTimes);
 }
 
 // The shortcut on the subtree n, the whole formula or not.
-int expandAt(PNode n, std::uint64_t threshold, bool whole,
+int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
              const std::function<void()>& beforeReplacing = nullptr) {
     int degree = 0;
-    if (childProducts(n, degree) <= threshold || degree > LargestExponent) return 0;
+    if (childProducts(command, n, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(n)) return 0;
     std::vector<std::string> names;
     CollectNames(n, names);
     if (names.size() > MonomialNames) return 0;
-    if (!withinThePassesLimits(n, names, whole)) {
+    if (!withinThePassesLimits(command, n, names, whole)) {
         // Where the passes would multiply the whole formula out past the node
         // cap, their outcome is known now.
-        if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) && PassesRunOutOfNodes(n))
+        if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) &&
+            PassesRunOutOfNodes(command, n))
             throw std::bad_alloc();
         return 0;
     }
-    std::optional<Polynomial> p = TreePolynomial(n, names, TCoefficients::Signed);
+    std::optional<Polynomial> p = TreePolynomial(command, n, names, TCoefficients::Signed);
     if (!p) return 0;
     if (beforeReplacing) beforeReplacing();
-    ReplaceNode(n, NormalSumTree(*p, names));
-    if (!whole) displayForm(n);
+    ReplaceNode(n, NormalSumTree(command, *p, names));
+    if (!whole) displayForm(command, n);
     return 1;
 }
 
@@ -237,16 +242,16 @@ bool isGaussianConstant(const TNode* n) {
 // folding at the root only and multiply it out everywhere else, cannot
 // finish it (within a formula their term order depends on what it leaves
 // beside its neighbours).
-bool isHopelessGaussianPower(const TNode* n) {
+bool isHopelessGaussianPower(TCommand& command, const TNode* n) {
     int degree = 0;
-    return n->Kind == nkPower && childProducts(n, degree) > CommandNodeLimit &&
+    return n->Kind == nkPower && childProducts(command, n, degree) > CommandNodeLimit &&
            isGaussianConstant(n);
 }
 
 // Whether n is a polynomial that the passes are to take whole.
-bool isWholePolynomial(const TNode* n) {
+bool isWholePolynomial(TCommand& command, const TNode* n) {
     int degree = 0;
-    return childProducts(n, degree) != 0 && !isGaussianConstant(n);
+    return childProducts(command, n, degree) != 0 && !isGaussianConstant(n);
 }
 
 // Whether any subtree of n can need more than `threshold` products: without
@@ -275,9 +280,9 @@ void collectBases(const TNode* n, const TNode* leftOut, std::vector<const TNode*
         collectBases(n->Child[k], leftOut, bases);
 }
 
-bool isComparablePolynomial(const TNode* n) {
+bool isComparablePolynomial(TCommand& command, const TNode* n) {
     int degree = 0;
-    const std::uint64_t products = childProducts(n, degree);
+    const std::uint64_t products = childProducts(command, n, degree);
     return products != 0 && products <= CommandNodeLimit && degree <= LargestExponent;
 }
 
@@ -291,15 +296,15 @@ bool holdsEveryName(const std::vector<std::string>& names, const std::vector<std
 // like `outside` once they have normalised both: where outside is a
 // polynomial in names, when both are the same polynomial; elsewhere, when
 // outside holds every name of inside (x+y-sin(0) becomes x+y).
-bool mayBeLike(const TNode* inside, const TNode* outside) {
+bool mayBeLike(TCommand& command, const TNode* inside, const TNode* outside) {
     std::vector<std::string> names, outsideNames;
     CollectNames(inside, names);
     CollectNames(outside, outsideNames);
-    if (!isComparablePolynomial(outside)) return holdsEveryName(outsideNames, names);
+    if (!isComparablePolynomial(command, outside)) return holdsEveryName(outsideNames, names);
     CollectNames(outside, names);
     if (names.size() > MonomialNames) return true;
-    std::optional<Polynomial> p = TreePolynomial(inside, names, TCoefficients::Signed);
-    std::optional<Polynomial> q = TreePolynomial(outside, names, TCoefficients::Signed);
+    std::optional<Polynomial> p = TreePolynomial(command, inside, names, TCoefficients::Signed);
+    std::optional<Polynomial> q = TreePolynomial(command, outside, names, TCoefficients::Signed);
     if (!p || !q) return true;
     const std::vector<TTerm>&a = p->Terms(), &b = q->Terms();
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TTerm& s, const TTerm& t) {
@@ -311,23 +316,23 @@ bool mayBeLike(const TNode* inside, const TNode* outside) {
 // like a base of the chain's other factors: the passes would gather their
 // powers before they multiply c out ((a+c)^10/(a+c)^3 becomes (a+c)^7, b/b
 // cancels), so c is left to them.
-bool sharesABaseWithItsChain(const TNode* c, const TNode* chain) {
+bool sharesABaseWithItsChain(TCommand& command, const TNode* c, const TNode* chain) {
     std::vector<const TNode*> inside, outside;
     collectBases(c, nullptr, inside);
     collectBases(chain, c, outside);
     for (const TNode* x : inside)
         for (const TNode* y : outside)
-            if (mayBeLike(x, y)) return true;
+            if (mayBeLike(command, x, y)) return true;
     return false;
 }
 
 // ExpandPolynomialSubtrees below n, the top of the product chain n is in
 // given (nullptr when it is in none).
-int expandBelow(PNode n, const TNode* chain, std::uint64_t threshold,
+int expandBelow(TCommand& command, PNode n, const TNode* chain, std::uint64_t threshold,
                 const std::function<void()>& beforeReplacing) {
     int additive = 0;
     if (!mayNeedManyProducts(n, threshold, additive)) return 0;
-    if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
+    if (isWholePolynomial(command, n)) return 0; // its largest polynomial is itself
     // Under a power, a root or an absolute value the passes rewrite a
     // polynomial before they multiply it out (powers of powers merge, the
     // root of a product splits): left to them.
@@ -341,13 +346,14 @@ int expandBelow(PNode n, const TNode* chain, std::uint64_t threshold,
     for (int k = 0; k < children; ++k) {
         PNode c = n->Child[k];
         if (c->Count == 0) continue;
-        if (isWholePolynomial(c)) {
-            if (chain == nullptr || !sharesABaseWithItsChain(c, chain))
-                count += expandAt(c, threshold, false, beforeReplacing);
-        } else if (isHopelessGaussianPower(c) && expandAt(c, threshold, false, beforeReplacing)) {
+        if (isWholePolynomial(command, c)) {
+            if (chain == nullptr || !sharesABaseWithItsChain(command, c, chain))
+                count += expandAt(command, c, threshold, false, beforeReplacing);
+        } else if (isHopelessGaussianPower(command, c) &&
+                   expandAt(command, c, threshold, false, beforeReplacing)) {
             ++count;
         } else {
-            count += expandBelow(c, chain, threshold, beforeReplacing);
+            count += expandBelow(command, c, chain, threshold, beforeReplacing);
         }
     }
     return count;
@@ -355,13 +361,13 @@ int expandBelow(PNode n, const TNode* chain, std::uint64_t threshold,
 
 } // namespace
 
-int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
-    return isGaussianConstant(root) ? 0 : expandAt(root, threshold, true);
+int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold) {
+    return isGaussianConstant(root) ? 0 : expandAt(command, root, threshold, true);
 }
 
-int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
+int ExpandPolynomialSubtrees(TCommand& command, PNode n, std::uint64_t threshold,
                              const std::function<void()>& beforeReplacing) {
-    return expandBelow(n, nullptr, threshold, beforeReplacing);
+    return expandBelow(command, n, nullptr, threshold, beforeReplacing);
 }
 
 } // namespace vorn

@@ -38,8 +38,8 @@ Polynomial Polynomial::Name(std::size_t index, TTermArithmetic arithmetic) {
 // Sorts the terms, adds the coefficients of equal monomials (or keeps the
 // larger) and drops those that become 0; the result becomes the polynomial.
 // false when a coefficient leaves the limit.
-bool Polynomial::collect(std::vector<TTerm>& terms) {
-    CountWork(terms.size());
+bool Polynomial::collect(TCommand& command, std::vector<TTerm>& terms) {
+    command.CountWork(terms.size());
     std::sort(terms.begin(), terms.end(), before);
     std::size_t kept = 0;
     for (std::size_t k = 0; k < terms.size();) {
@@ -58,11 +58,11 @@ bool Polynomial::collect(std::vector<TTerm>& terms) {
     return true;
 }
 
-bool Polynomial::Add(const Polynomial& p, int sign) {
+bool Polynomial::Add(TCommand& command, const Polynomial& p, int sign) {
     std::vector<TTerm> sum = terms_;
     for (const TTerm& t : p.terms_)
         sum.push_back({t.Exponents, sign * t.Coefficient});
-    return collect(sum);
+    return collect(command, sum);
 }
 
 // a·b, both coefficients within the limit; i·i becomes the unit's square.
@@ -77,7 +77,7 @@ TTerm Polynomial::product(const TTerm& a, const TTerm& b) const {
     return t;
 }
 
-bool Polynomial::Multiply(const Polynomial& p) {
+bool Polynomial::Multiply(TCommand& command, const Polynomial& p) {
     std::vector<TTerm> products;
     products.reserve(terms_.size() * p.terms_.size());
     for (const TTerm& a : terms_) {
@@ -86,13 +86,13 @@ bool Polynomial::Multiply(const Polynomial& p) {
             if (!withinLimit(products.back().Coefficient)) return false;
         }
     }
-    return collect(products);
+    return collect(command, products);
 }
 
-bool Polynomial::Power(int exponent) {
+bool Polynomial::Power(TCommand& command, int exponent) {
     const Polynomial base = *this;
     for (int k = 1; k < exponent; ++k)
-        if (!Multiply(base)) return false;
+        if (!Multiply(command, base)) return false;
     return true;
 }
 

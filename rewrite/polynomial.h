@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tree/command.h"
+
 namespace vorn {
 
 // The exponents of up to 16 names, a byte each, packed in two words, name 0
@@ -49,17 +51,18 @@ class Polynomial {
     static Polynomial Constant(std::int64_t c, TTermArithmetic arithmetic);
     static Polynomial Name(std::size_t index, TTermArithmetic arithmetic); // index < MonomialNames
 
-    // false when a coefficient would leave CoefficientLimit in magnitude.
-    bool Add(const Polynomial& p, int sign);
-    bool Multiply(const Polynomial& p);
-    bool Power(int exponent);
+    // false when a coefficient would leave CoefficientLimit in magnitude. The
+    // terms collected are the command's work.
+    bool Add(TCommand& command, const Polynomial& p, int sign);
+    bool Multiply(TCommand& command, const Polynomial& p);
+    bool Power(TCommand& command, int exponent);
 
     // The terms with non-zero coefficients, in increasing order of their
     // packed exponents.
     const std::vector<TTerm>& Terms() const { return terms_; }
 
   private:
-    bool collect(std::vector<TTerm>& terms);
+    bool collect(TCommand& command, std::vector<TTerm>& terms);
     TTerm product(const TTerm& a, const TTerm& b) const;
 
     std::vector<TTerm> terms_;
