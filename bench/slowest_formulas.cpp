@@ -9,6 +9,7 @@
 //   vorn_slowest [ROUNDS] [BUDGET] [SEED]   default 3000 rounds, 2,000,000 steps
 //   vorn_slowest --time FORMULA...      each formula under the real limits
 //   vorn_slowest --time - < FILE         the same for each line of FILE
+//   vorn_slowest --steps ...             any of these with the steps recorded
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "exact/exact_command.h"
+#include "exact/step_recorder.h"
 #include "reader/reader.h"
 #include "tree/command.h"
 #include "tree/command_guard.h"
@@ -30,6 +32,8 @@ namespace {
 using namespace vorn;
 
 std::size_t NodeCap = CommandNodeLimit;
+// With --steps, the calculation records its steps.
+bool WithSteps = false;
 
 struct Measure {
     double ns = 0;
@@ -61,7 +65,11 @@ Measure run(const std::string& formula, std::uint64_t budget) {
         [&](TCommand& command) {
             try {
                 PNode root = ReadFormula(formula);
-                if (root != nullptr) CalculateFormula(command, root);
+                TCalculationSteps steps;
+                if (root != nullptr && WithSteps)
+                    CalculateFormulaWithSteps(command, root, steps);
+                else if (root != nullptr)
+                    CalculateFormula(command, root);
                 m.ns = elapsed();
                 m.steps = command.WorkDone;
                 if (root != nullptr) FreeTree(root);
@@ -198,6 +206,11 @@ int main(int argc, char** argv) {
     RunOnLargeStack([&] {
         if (const char* cap = std::getenv("VORN_NODE_CAP"))
             NodeCap = std::strtoull(cap, nullptr, 10);
+        if (argc > 1 && std::string(argv[1]) == "--steps") {
+            WithSteps = true;
+            --argc;
+            ++argv;
+        }
         if (argc > 1 && std::string(argv[1]) == "--time") {
             std::vector<std::string> formulas(argv + 2, argv + argc);
             if (formulas == std::vector<std::string>{"-"}) formulas = linesOf(std::cin);

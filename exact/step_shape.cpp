@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact/step_shape.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "tree/command.h"
 #include "tree/shapes.h"
@@ -37,13 +35,15 @@ bool isProduct(const TNode* n) {
     return n->Kind == nkTimes || n->Kind == nkDivide;
 }
 
-// The parts of a chain in order: most chains have a few, which an insertion
-// sort puts in order faster than the library's sort sets up.
-void sortParts(std::uint64_t* first, std::uint64_t* last) {
-    if (last - first > 8) return std::sort(first, last);
-    for (std::uint64_t* i = first + 1; i < last; ++i)
-        for (std::uint64_t* j = i; j > first && j[0] < j[-1]; --j)
-            std::swap(j[0], j[-1]);
+// A part's share of its chain's hash: the chain adds its parts' shares up,
+// so that their order makes no difference, and splitmix64's finalizer spreads
+// each share over the 64 bits, so that other parts make another sum.
+std::uint64_t share(std::uint64_t part) {
+    part ^= part >> 30;
+    part *= 0xbf58476d1ce4e5b9ULL;
+    part ^= part >> 27;
+    part *= 0x94d049bb133111ebULL;
+    return part ^ (part >> 31);
 }
 
 } // namespace
@@ -56,24 +56,18 @@ OrderFreeShaper::Shape OrderFreeShaper::leafShape(const TNode* n) {
     return {leafHash(n), false};
 }
 
-// Each chain's parts are gathered at the end of the one buffer, sorted there
-// and combined, and the buffer is cut back: no allocation once it has grown.
+// A chain's hash is the sum of its parts' shares, gathered as they come.
 OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
     if (n->Count == 0) return leafShape(n);
     ++visited_;
     if (isSum(n) || isProduct(n)) {
-        const std::size_t start = parts_.size();
+        std::uint64_t parts = 0;
         bool negative = false;
         if (isSum(n))
-            gatherTerms(n, false);
+            gatherTerms(n, false, parts);
         else
-            gatherFactors(n, false, negative);
-        sortParts(parts_.data() + start, parts_.data() + parts_.size());
-        std::uint64_t h = isSum(n) ? nkPlus : nkTimes;
-        for (std::size_t k = start; k < parts_.size(); ++k)
-            h = mix(h, parts_[k]);
-        parts_.resize(start);
-        return {h, negative};
+            gatherFactors(n, false, negative, parts);
+        return {mix(isSum(n) ? nkPlus : nkTimes, parts), negative};
     }
     std::uint64_t h = leafHash(n);
     for (int i = 0; i < n->Count; ++i) {
@@ -84,24 +78,25 @@ OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
 }
 
 // The terms of a sum chain, each with its sign folded into its hash.
-void OrderFreeShaper::gatherTerms(const TNode* n, bool negative) {
+void OrderFreeShaper::gatherTerms(const TNode* n, bool negative, std::uint64_t& parts) {
     if (isSum(n)) {
         ++visited_; // a chain node
-        gatherTerms(n->Child[0], negative);
-        gatherTerms(n->Child[1], negative != (n->Kind == nkMinus));
+        gatherTerms(n->Child[0], negative, parts);
+        gatherTerms(n->Child[1], negative != (n->Kind == nkMinus), parts);
         return;
     }
     const Shape s = shapeOf(n);
-    parts_.push_back(mix(s.hash, negative != s.negative));
+    parts += share(mix(s.hash, negative != s.negative));
 }
 
 // The factors of a product chain, each with its side of the fraction bar;
 // the signs of the factors make the sign of the product.
-void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative) {
+void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative,
+                                    std::uint64_t& parts) {
     if (isProduct(n)) {
         ++visited_; // a chain node
-        gatherFactors(n->Child[0], divisor, negative);
-        gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), negative);
+        gatherFactors(n->Child[0], divisor, negative, parts);
+        gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), negative, parts);
         return;
     }
     if (isInteger(n, 1) || isInteger(n, -1)) { // x·1 is x, x·(-1) is -x
@@ -109,12 +104,12 @@ void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative
         return;
     }
     if (n->Kind == nkPower && isInteger(n->Child[1], -1)) { // y^(-1) is 1/y
-        gatherFactors(n->Child[0], !divisor, negative);
+        gatherFactors(n->Child[0], !divisor, negative, parts);
         return;
     }
     const Shape s = shapeOf(n);
     negative = negative != s.negative;
-    parts_.push_back(mix(s.hash, divisor));
+    parts += share(mix(s.hash, divisor));
 }
 
 // The nodes visited are counted to the command the recording shares, at once

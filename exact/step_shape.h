@@ -8,7 +8,6 @@
 // a third). The passes' own forms of a step thus have the shape of the step
 // as it is shown.
 #include <cstdint>
-#include <vector>
 
 #include "tree/command.h"
 #include "tree/node.h"
@@ -17,10 +16,9 @@ namespace vorn {
 
 std::uint64_t OrderFreeShape(TCommand& command, const TNode* root);
 
-// The same, with a buffer kept from one tree to the next.
+// The same, counting the nodes it visits.
 class OrderFreeShaper {
   public:
-    OrderFreeShaper() { parts_.reserve(32); } // the chains of most trees at once
     std::uint64_t operator()(TCommand& command, const TNode* root);
 
   private:
@@ -31,10 +29,9 @@ class OrderFreeShaper {
     };
     Shape leafShape(const TNode* n);
     Shape shapeOf(const TNode* n);
-    void gatherTerms(const TNode* n, bool negative);
-    void gatherFactors(const TNode* n, bool divisor, bool& negative);
+    void gatherTerms(const TNode* n, bool negative, std::uint64_t& parts);
+    void gatherFactors(const TNode* n, bool divisor, bool& negative, std::uint64_t& parts);
 
-    std::vector<std::uint64_t> parts_;
     std::uint64_t visited_ = 0; // the nodes of the tree being shaped, so far
 };
 

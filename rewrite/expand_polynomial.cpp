@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rewrite/expansion_context.h"
 #include "rewrite/expansion_size.h"
 #include "rewrite/merge_integer_operands.h"
 #include "rewrite/normal_sum.h"
@@ -171,10 +172,9 @@ bool largestWithin(const Polynomial& p, std::int64_t limit) {
 // integers of each term (bounded by the largest one) and the sum of the
 // constants; the coefficients of the other terms are collected without the
 // limit, as 32-bit integers (bounded by the positive coefficients).
+// positive: the polynomial with every sign made positive.
 bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<std::string>& names,
-                           bool whole) {
-    std::optional<Polynomial> positive =
-        TreePolynomial(command, n, names, TCoefficients::AllPositive);
+                           bool whole, const std::optional<Polynomial>& positive) {
     if (!positive) return false;
     if (largestWithin(*positive, IntegerLimit)) return true;
     if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
@@ -184,6 +184,14 @@ bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<
     std::optional<Polynomial> largest =
         TreePolynomial(command, n, names, TCoefficients::LargestProduct);
     return largest && largestWithin(*largest, IntegerLimit);
+}
+
+// Whether n holds a minus or a negative integer.
+bool holdsASign(const TNode* n) {
+    if (n->Kind == nkMinus || (n->Kind == nkInteger && n->Value < 0)) return true;
+    for (int k = 0; k < n->Count; ++k)
+        if (holdsASign(n->Child[k])) return true;
+    return false;
 }
 
 // A polynomial inside a formula is left as the passes leave their results,
@@ -206,7 +214,9 @@ int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
     std::vector<std::string> names;
     CollectNames(n, names);
     if (names.size() > MonomialNames) return 0;
-    if (!withinThePassesLimits(command, n, names, whole)) {
+    std::optional<Polynomial> positive =
+        TreePolynomial(command, n, names, TCoefficients::AllPositive);
+    if (!withinThePassesLimits(command, n, names, whole, positive)) {
         // Where the passes would multiply the whole formula out past the node
         // cap, their outcome is known now.
         if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) &&
@@ -214,7 +224,9 @@ int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
             throw std::bad_alloc();
         return 0;
     }
-    std::optional<Polynomial> p = TreePolynomial(command, n, names, TCoefficients::Signed);
+    std::optional<Polynomial> p = holdsASign(n) || holdsTheImaginaryUnit(names)
+                                      ? TreePolynomial(command, n, names, TCoefficients::Signed)
+                                      : std::move(positive);
     if (!p) return 0;
     if (beforeReplacing) beforeReplacing();
     ReplaceNode(n, NormalSumTree(command, *p, names));
@@ -265,71 +277,11 @@ bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive)
     return false;
 }
 
-bool isChainKind(const TNode* n) {
-    return n->Kind == nkTimes || n->Kind == nkDivide;
-}
-
-// The bases of the powers in the product chain n whose like ones the passes
-// gather (x^a·x^b -> x^(a+b), x/x -> 1): through products, quotients, powers
-// and the arguments of calls, numbers and the subtree leftOut left aside.
-void collectBases(const TNode* n, const TNode* leftOut, std::vector<const TNode*>& bases) {
-    if (n == leftOut || n->Kind == nkInteger || n->Kind == nkReal) return;
-    if (n->Kind == nkPower) return collectBases(n->Child[0], leftOut, bases);
-    if (!isChainKind(n) && n->Kind != nkFunction) return bases.push_back(n);
-    for (int k = 0; k < n->Count; ++k)
-        collectBases(n->Child[k], leftOut, bases);
-}
-
-bool isComparablePolynomial(TCommand& command, const TNode* n) {
-    int degree = 0;
-    const std::uint64_t products = childProducts(command, n, degree);
-    return products != 0 && products <= CommandNodeLimit && degree <= LargestExponent;
-}
-
-bool holdsEveryName(const std::vector<std::string>& names, const std::vector<std::string>& some) {
-    for (const std::string& name : some)
-        if (std::find(names.begin(), names.end(), name) == names.end()) return false;
-    return true;
-}
-
-// Whether the passes could find the base `inside` (a name or a polynomial)
-// like `outside` once they have normalised both: where outside is a
-// polynomial in names, when both are the same polynomial; elsewhere, when
-// outside holds every name of inside (x+y-sin(0) becomes x+y).
-bool mayBeLike(TCommand& command, const TNode* inside, const TNode* outside) {
-    std::vector<std::string> names, outsideNames;
-    CollectNames(inside, names);
-    CollectNames(outside, outsideNames);
-    if (!isComparablePolynomial(command, outside)) return holdsEveryName(outsideNames, names);
-    CollectNames(outside, names);
-    if (names.size() > MonomialNames) return true;
-    std::optional<Polynomial> p = TreePolynomial(command, inside, names, TCoefficients::Signed);
-    std::optional<Polynomial> q = TreePolynomial(command, outside, names, TCoefficients::Signed);
-    if (!p || !q) return true;
-    const std::vector<TTerm>&a = p->Terms(), &b = q->Terms();
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TTerm& s, const TTerm& t) {
-        return s.Exponents == t.Exponents && s.Coefficient == t.Coefficient;
-    });
-}
-
-// Whether a base of the polynomial c, a factor in the product chain, may be
-// like a base of the chain's other factors: the passes would gather their
-// powers before they multiply c out ((a+c)^10/(a+c)^3 becomes (a+c)^7, b/b
-// cancels), so c is left to them.
-bool sharesABaseWithItsChain(TCommand& command, const TNode* c, const TNode* chain) {
-    std::vector<const TNode*> inside, outside;
-    collectBases(c, nullptr, inside);
-    collectBases(chain, c, outside);
-    for (const TNode* x : inside)
-        for (const TNode* y : outside)
-            if (mayBeLike(command, x, y)) return true;
-    return false;
-}
-
-// ExpandPolynomialSubtrees below n, the top of the product chain n is in
-// given (nullptr when it is in none).
-int expandBelow(TCommand& command, PNode n, const TNode* chain, std::uint64_t threshold,
-                const std::function<void()>& beforeReplacing) {
+// ExpandPolynomialSubtrees below n; chains: the tops of the sum and product
+// chains on the way down to n, n's own last when it is in one (chain: that
+// top, nullptr when n is in none).
+int expandBelow(TCommand& command, PNode n, const TNode* chain, std::vector<const TNode*>& chains,
+                std::uint64_t threshold, const std::function<void()>& beforeReplacing) {
     int additive = 0;
     if (!mayNeedManyProducts(n, threshold, additive)) return 0;
     if (isWholePolynomial(command, n)) return 0; // its largest polynomial is itself
@@ -337,29 +289,35 @@ int expandBelow(TCommand& command, PNode n, const TNode* chain, std::uint64_t th
     // polynomial before they multiply it out (powers of powers merge, the
     // root of a product splits): left to them.
     if (n->Kind == nkPower || isRoot(n) || isAbs(n)) return 0;
-    if (!isChainKind(n))
+    const TChainFamily family = ChainFamily(n);
+    if (family == TChainFamily::None)
         chain = nullptr;
-    else if (chain == nullptr)
-        chain = n;
+    else if (chain == nullptr || ChainFamily(chain) != family)
+        chains.push_back(chain = n);
     int count = 0;
     const int children = n->Count;
     for (int k = 0; k < children; ++k) {
         PNode c = n->Child[k];
         if (c->Count == 0) continue;
         if (isWholePolynomial(command, c)) {
-            if (chain == nullptr || !sharesABaseWithItsChain(command, c, chain))
+            if (!IsLeftToThePasses(command, c, chain != nullptr, chains))
                 count += expandAt(command, c, threshold, false, beforeReplacing);
         } else if (isHopelessGaussianPower(command, c) &&
                    expandAt(command, c, threshold, false, beforeReplacing)) {
             ++count;
         } else {
-            count += expandBelow(command, c, chain, threshold, beforeReplacing);
+            count += expandBelow(command, c, chain, chains, threshold, beforeReplacing);
         }
     }
+    if (chain == n) chains.pop_back();
     return count;
 }
 
 } // namespace
+
+std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree) {
+    return childProducts(command, n, degree);
+}
 
 int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold) {
     return isGaussianConstant(root) ? 0 : expandAt(command, root, threshold, true);
@@ -367,7 +325,8 @@ int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold
 
 int ExpandPolynomialSubtrees(TCommand& command, PNode n, std::uint64_t threshold,
                              const std::function<void()>& beforeReplacing) {
-    return expandBelow(command, n, nullptr, threshold, beforeReplacing);
+    std::vector<const TNode*> chains;
+    return expandBelow(command, n, nullptr, chains, threshold, beforeReplacing);
 }
 
 } // namespace vorn

@@ -26,11 +26,16 @@ namespace vorn {
 int ExpandLargePolynomial(TCommand& command, PNode root,
                           std::uint64_t threshold = DefaultExpansionThreshold);
 
+// The products that multiplying the polynomial n out takes (saturated at
+// 2^62), its total degree to degree; 0 when n is no polynomial in names.
+std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree);
+
 // ExpandLargePolynomial on every largest subtree below n that it takes, with
 // every coefficient made positive at most 1,000,000,000 (a
 // polynomial times a root, in a quotient, a call, a sum...; of a polynomial
 // in i alone, only a power that the passes cannot multiply out within the
-// node cap; none below a power, a root or an absolute value),
+// node cap; none below a power, a root or an absolute value, nor where
+// IsLeftToThePasses says, rewrite/expansion_context.h),
 // which the passes then finish with the rest of the tree;
 // beforeReplacing, when given, is called before each replacement. Returns the
 // number expanded.

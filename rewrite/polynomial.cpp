@@ -13,8 +13,29 @@ bool withinLimit(std::int64_t c) {
     return c <= Polynomial::CoefficientLimit && c >= -Polynomial::CoefficientLimit;
 }
 
+// Word by word: the library's comparisons of arrays call memcmp.
 bool before(const TTerm& a, const TTerm& b) {
-    return a.Exponents < b.Exponents;
+    const Monomial &x = a.Exponents, &y = b.Exponents;
+    return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]);
+}
+
+bool same(const Monomial& x, const Monomial& y) {
+    return x[0] == y[0] && x[1] == y[1];
+}
+
+// Merges the sorted runs of `length` terms that make up terms into one
+// sorted list, pairwise.
+void mergeRuns(std::vector<TTerm>& terms, std::size_t length) {
+    std::vector<TTerm> merged(terms.size());
+    for (; length < terms.size(); length *= 2) {
+        for (std::size_t start = 0; start < terms.size(); start += 2 * length) {
+            const auto first = terms.begin() + start;
+            const auto middle = terms.begin() + std::min(start + length, terms.size());
+            const auto last = terms.begin() + std::min(start + 2 * length, terms.size());
+            std::merge(first, middle, middle, last, merged.begin() + start, before);
+        }
+        terms.swap(merged);
+    }
 }
 
 } // namespace
@@ -38,13 +59,16 @@ Polynomial Polynomial::Name(std::size_t index, TTermArithmetic arithmetic) {
 // Sorts the terms, adds the coefficients of equal monomials (or keeps the
 // larger) and drops those that become 0; the result becomes the polynomial.
 // false when a coefficient leaves the limit.
-bool Polynomial::collect(TCommand& command, std::vector<TTerm>& terms) {
+bool Polynomial::collect(TCommand& command, std::vector<TTerm>& terms, std::size_t sortedRuns) {
     command.CountWork(terms.size());
-    std::sort(terms.begin(), terms.end(), before);
+    if (sortedRuns != 0)
+        mergeRuns(terms, sortedRuns);
+    else
+        std::sort(terms.begin(), terms.end(), before);
     std::size_t kept = 0;
     for (std::size_t k = 0; k < terms.size();) {
         TTerm sum = terms[k];
-        for (++k; k < terms.size() && terms[k].Exponents == sum.Exponents; ++k) {
+        for (++k; k < terms.size() && same(terms[k].Exponents, sum.Exponents); ++k) {
             if (arithmetic_.Largest)
                 sum.Coefficient = std::max(sum.Coefficient, terms[k].Coefficient);
             else
@@ -77,16 +101,22 @@ TTerm Polynomial::product(const TTerm& a, const TTerm& b) const {
     return t;
 }
 
+// The products of the terms of the longer factor with each term of the
+// other make sorted runs (adding the same exponents keeps the order), which
+// are merged; where i's square is taken out of a product, they are sorted.
 bool Polynomial::Multiply(TCommand& command, const Polynomial& p) {
+    const bool longer = terms_.size() >= p.terms_.size();
+    const std::vector<TTerm>& runs = longer ? terms_ : p.terms_;
+    const std::vector<TTerm>& each = longer ? p.terms_ : terms_;
     std::vector<TTerm> products;
-    products.reserve(terms_.size() * p.terms_.size());
-    for (const TTerm& a : terms_) {
-        for (const TTerm& b : p.terms_) {
+    products.reserve(runs.size() * each.size());
+    for (const TTerm& b : each) {
+        for (const TTerm& a : runs) {
             products.push_back(product(a, b));
             if (!withinLimit(products.back().Coefficient)) return false;
         }
     }
-    return collect(command, products);
+    return collect(command, products, arithmetic_.UnitIndex < 0 ? runs.size() : 0);
 }
 
 bool Polynomial::Power(TCommand& command, int exponent) {

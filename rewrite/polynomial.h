@@ -51,8 +51,7 @@ class Polynomial {
     static Polynomial Constant(std::int64_t c, TTermArithmetic arithmetic);
     static Polynomial Name(std::size_t index, TTermArithmetic arithmetic); // index < MonomialNames
 
-    // false when a coefficient would leave CoefficientLimit in magnitude. The
-    // terms collected are the command's work.
+    // false when a coefficient would leave CoefficientLimit in magnitude.
     bool Add(TCommand& command, const Polynomial& p, int sign);
     bool Multiply(TCommand& command, const Polynomial& p);
     bool Power(TCommand& command, int exponent);
@@ -62,7 +61,8 @@ class Polynomial {
     const std::vector<TTerm>& Terms() const { return terms_; }
 
   private:
-    bool collect(TCommand& command, std::vector<TTerm>& terms);
+    // terms: sorted runs of sortedRuns terms each, or unsorted when 0.
+    bool collect(TCommand& command, std::vector<TTerm>& terms, std::size_t sortedRuns = 0);
     TTerm product(const TTerm& a, const TTerm& b) const;
 
     std::vector<TTerm> terms_;

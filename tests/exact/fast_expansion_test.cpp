@@ -121,12 +121,13 @@ TEST(FastExpansion, PolynomialInsideACallLeavesTheProductInThePassesOrder) {
     expectSameResult("-x*l(n8)*ln(x-@x)+S4");
 }
 
-// A polynomial in a product or quotient beside a power of the same base, or
-// of one the passes make the same: they gather the powers before they
-// multiply anything out, so the shortcut leaves it to them.
-class PowersOfOneBase : public ::testing::TestWithParam<const char*> {};
+// Polynomials the shortcut leaves to the passes, which reach another result
+// than multiplying them out first would give.
+class LeftToThePasses : public ::testing::TestWithParam<const char*> {};
 
-const char* const OneBaseCases[] = {
+const char* const LeftToThePassesCases[] = {
+    // In a product or quotient beside a power of the same base, or of one
+    // the passes make the same: they gather the powers first.
     "(a+c)^10/(a+c)^3",
     "(a+2+c)^310*(a+2+c)^3",
     "(a+c)^5/(a+c)^6",
@@ -137,13 +138,24 @@ const char* const OneBaseCases[] = {
     "(a+c)^5*(a+c+x/x-1)^110",
     "22/.R/./22/.R/./10/.R/(..a+2+c)^310/.R/(..a+2+c)^3",
     "1/(((2+a)*(c+1)*(d+1)*(e+1)*(f+1)*b)*((b+x)/b))",
+    // In a sum beside terms on which the term order is not total (calls,
+    // quoted names, powers to a name: e(0) before i(/), i(/) before x, x
+    // before e(0)): the passes' order depends on the order they meet the
+    // terms in.
+    "(1+i)^8++St9exception++(m2-?)^d3*99-M",
+    "(1+i)^8+S+(m-?)^d*99-M",
+    "(x+1)^5-i(/)+e(0)+x",
+    "a+c(1)+f(()+c)^6)",
+    // Where the passes multiply nothing out: they sort the chains around it
+    // before the sum in it.
+    "cos(y+b+c+d+f+g+h+j+k+l+m+n+o+p+q+r)+x",
 };
 
-TEST_P(PowersOfOneBase, GiveThePassesResults) {
+TEST_P(LeftToThePasses, GiveThePassesResults) {
     EXPECT_TRUE(expectSameResult(GetParam())) << "the stepwise schedule gave up";
 }
 
-INSTANTIATE_TEST_SUITE_P(FastExpansion, PowersOfOneBase, ::testing::ValuesIn(OneBaseCases));
+INSTANTIATE_TEST_SUITE_P(FastExpansion, LeftToThePasses, ::testing::ValuesIn(LeftToThePassesCases));
 
 TEST(FastExpansion, CorpusFormulasGiveThePassesResults) {
     EveryExpansion every;

@@ -13,6 +13,7 @@
 #include "display/formula_text.h"
 #include "exact/exact_command.h"
 #include "exact/factorize_integer.h"
+#include "exact/step_recorder.h"
 #include "reader/reader.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
@@ -110,6 +111,34 @@ TEST_P(HostileFormulas, EndWithinTheLimitsAndFreeEveryNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, HostileFormulas, testing::ValuesIn(hostileFormulas()));
+
+// The slowest found with their steps recorded (vorn_slowest --steps): the
+// recording shares the command's budget, so that they too end within it.
+const char* const SlowestWithSteps[] = {
+    "(1/a+1/b+1/c+1/d+1/e)^5",     // abandoned: the slowest to reach the cap
+    "(1/a+1/b+1/c+1/d)^6",         // the slowest that ends: 61 million steps, 23 without
+    "(1/a+1/b+1/c+1/d+1/e+1/f)^4", // ends at 79.3 million steps, the nearest to the cap
+    "(2/a+3/b+1/c)^7",             // the most time a counted step
+};
+
+class HostileFormulasWithSteps : public testing::TestWithParam<const char*> {};
+
+TEST_P(HostileFormulasWithSteps, EndWithinTheLimitsAndFreeEveryNode) {
+    std::string message;
+    std::size_t steps = 0;
+    RunOnLargeStack([&] {
+        message = GuardCommand([&](TCommand& command) {
+            PNode root = ReadFormula(GetParam());
+            TCalculationSteps recorded;
+            CalculateFormulaWithSteps(command, root, recorded);
+            steps = recorded.Steps.size();
+            FreeTree(root);
+        });
+    });
+    EXPECT_TRUE(message == "Calcul trop long." || (message.empty() && steps > 2)) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, HostileFormulasWithSteps, testing::ValuesIn(SlowestWithSteps));
 
 // Work that visits no node is counted too: a command given too small a budget
 // for it is abandoned.

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rewrite/expansion_context.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "rewrite/expand_polynomial.h"
+#include "rewrite/tree_polynomial.h"
+#include "rewrite/unfold_integer_powers.h"
+#include "tree/command_guard.h"
+
+namespace vorn {
+
+TChainFamily ChainFamily(const TNode* n) {
+    if (n->Kind == nkPlus || n->Kind == nkMinus) return TChainFamily::Sum;
+    if (n->Kind == nkTimes || n->Kind == nkDivide) return TChainFamily::Product;
+    return TChainFamily::None;
+}
+
+namespace {
+
+// The bases of the powers in the product chain n whose like ones the passes
+// gather (x^a·x^b -> x^(a+b), x/x -> 1): through products, quotients, powers
+// and the arguments of calls, numbers and the subtree leftOut left aside.
+void collectBases(const TNode* n, const TNode* leftOut, std::vector<const TNode*>& bases) {
+    if (n == leftOut || n->Kind == nkInteger || n->Kind == nkReal) return;
+    if (n->Kind == nkPower) return collectBases(n->Child[0], leftOut, bases);
+    if (ChainFamily(n) != TChainFamily::Product && n->Kind != nkFunction) return bases.push_back(n);
+    for (int k = 0; k < n->Count; ++k)
+        collectBases(n->Child[k], leftOut, bases);
+}
+
+bool isComparablePolynomial(TCommand& command, const TNode* n) {
+    int degree = 0;
+    const std::uint64_t products = ExpansionProducts(command, n, degree);
+    return products != 0 && products <= CommandNodeLimit && degree <= LargestUnfoldedExponent;
+}
+
+bool holdsEveryName(const std::vector<std::string>& names, const std::vector<std::string>& some) {
+    for (const std::string& name : some)
+        if (std::find(names.begin(), names.end(), name) == names.end()) return false;
+    return true;
+}
+
+bool samePolynomial(const Polynomial& p, const Polynomial& q) {
+    const std::vector<TTerm>&a = p.Terms(), &b = q.Terms();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TTerm& s, const TTerm& t) {
+        return s.Exponents == t.Exponents && s.Coefficient == t.Coefficient;
+    });
+}
+
+// Whether the passes could find the base `inside` (a name or a polynomial)
+// like `outside` once they have normalised both: where outside is a
+// polynomial in names, when both are the same polynomial; elsewhere, when
+// outside holds every name of inside (x+y-sin(0) becomes x+y).
+bool mayBeLike(TCommand& command, const TNode* inside, const TNode* outside) {
+    std::vector<std::string> names, outsideNames;
+    CollectNames(inside, names);
+    CollectNames(outside, outsideNames);
+    if (!isComparablePolynomial(command, outside)) return holdsEveryName(outsideNames, names);
+    CollectNames(outside, names);
+    if (names.size() > MonomialNames) return true;
+    std::optional<Polynomial> p = TreePolynomial(command, inside, names, TCoefficients::Signed);
+    std::optional<Polynomial> q = TreePolynomial(command, outside, names, TCoefficients::Signed);
+    return !p || !q || samePolynomial(*p, *q);
+}
+
+bool sharesABaseWithItsChain(TCommand& command, const TNode* c, const TNode* chain) {
+    std::vector<const TNode*> inside, outside;
+    collectBases(c, nullptr, inside);
+    collectBases(chain, c, outside);
+    for (const TNode* x : inside)
+        for (const TNode* y : outside)
+            if (mayBeLike(command, x, y)) return true;
+    return false;
+}
+
+// The operands of the chain n (of its family).
+void collectOperands(const TNode* n, TChainFamily family, std::vector<const TNode*>& operands) {
+    if (ChainFamily(n) != family) return operands.push_back(n);
+    collectOperands(n->Child[0], family, operands);
+    collectOperands(n->Child[1], family, operands);
+}
+
+bool holds(const TNode* n, const TNode* c) {
+    if (n == c) return true;
+    for (int k = 0; k < n->Count; ++k)
+        if (holds(n->Child[k], c)) return true;
+    return false;
+}
+
+// Integers, decimals and their integer powers, which sort after every other
+// term, by value.
+bool isNumber(const TNode* n) {
+    if (n->Kind == nkPower) return isNumber(n->Child[0]) && n->Child[1]->Kind == nkInteger;
+    return n->Kind == nkInteger || n->Kind == nkReal;
+}
+
+// Whether the operand of the chain that holds c is beside two terms or more,
+// one of them no polynomial in names.
+bool besideTermsOfNoTotalOrder(TCommand& command, const TNode* c, const TNode* chain) {
+    const TChainFamily family = ChainFamily(chain);
+    std::vector<const TNode*> operands;
+    collectOperands(chain, family, operands);
+    int terms = 0, unordered = 0;
+    for (const TNode* operand : operands) {
+        if (isNumber(operand)) continue;
+        int degree = 0;
+        if (holds(operand, c)) {
+            terms += operand == c && family == TChainFamily::Sum ? 2 : 1;
+        } else {
+            ++terms;
+            unordered += ExpansionProducts(command, operand, degree) == 0;
+        }
+    }
+    return unordered != 0 && terms >= 3;
+}
+
+// Whether the passes multiply nothing out in n: no power, no product of a
+// sum.
+bool multipliesNothing(const TNode* n) {
+    if (n->Kind == nkPower) return false;
+    if (n->Kind == nkTimes && (ChainFamily(n->Child[0]) == TChainFamily::Sum ||
+                               ChainFamily(n->Child[1]) == TChainFamily::Sum))
+        return false;
+    for (int k = 0; k < n->Count; ++k)
+        if (!multipliesNothing(n->Child[k])) return false;
+    return true;
+}
+
+} // namespace
+
+bool IsLeftToThePasses(TCommand& command, const TNode* c, bool inChain,
+                       const std::vector<const TNode*>& chains) {
+    if (multipliesNothing(c)) return true;
+    if (inChain && ChainFamily(chains.back()) == TChainFamily::Product &&
+        sharesABaseWithItsChain(command, c, chains.back()))
+        return true;
+    for (const TNode* chain : chains)
+        if (besideTermsOfNoTotalOrder(command, c, chain)) return true;
+    return false;
+}
+
+} // namespace vorn
