@@ -94,8 +94,7 @@ BENCHMARK(BM_ExactCorpus);
 
 // Reading and calculating one line, as the command does; false when the line
 // does not read or exceeds the work budget.
-bool readAndCalculate(const std::string& line) {
-    TCommand command;
+bool readAndCalculate(TCommand& command, const std::string& line) {
     PNode f = ReadFormula(line);
     if (f == nullptr) return false;
     bool ok = true;
@@ -111,10 +110,10 @@ bool readAndCalculate(const std::string& line) {
     return ok;
 }
 
-std::vector<std::string> corpusLines(benchmark::State& state) {
+std::vector<std::string> corpusLines(TCommand& command, benchmark::State& state) {
     std::vector<std::string> lines;
     for (const std::string& line : LoadCorpus(state))
-        if (readAndCalculate(line)) lines.push_back(line);
+        if (readAndCalculate(command, line)) lines.push_back(line);
     return lines;
 }
 
@@ -123,12 +122,13 @@ std::vector<std::string> corpusLines(benchmark::State& state) {
 void BM_ExactCorpusRead(benchmark::State& state) {
     TCommand command{.WorkLimit = 5'000'000};
     CommandScope scope(command);
-    const std::vector<std::string> lines = corpusLines(state);
+    const std::vector<std::string> lines = corpusLines(command, state);
     if (lines.empty()) return;
     for (auto _ : state)
         for (const std::string& line : lines)
-            readAndCalculate(line);
-    CountFormulaTimes(state, lines.size(), [&](std::size_t k) { readAndCalculate(lines[k]); });
+            readAndCalculate(command, line);
+    CountFormulaTimes(state, lines.size(),
+                      [&](std::size_t k) { readAndCalculate(command, lines[k]); });
     state.counters["formulas"] = static_cast<double>(lines.size());
 }
 BENCHMARK(BM_ExactCorpusRead)->Unit(benchmark::kMicrosecond);

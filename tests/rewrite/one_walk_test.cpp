@@ -27,7 +27,7 @@ void expectSameRest(TCommand& command, const Pass& stepwise, const Pass& oneWalk
 }
 
 void compareOn(const std::string& formula, bool sumsAndProducts) {
-    TCommand command;
+    TCommand command{.WorkLimit = 10'000'000}; // the bound of PassTest
     PNode a = ReadFormula(formula), b = ReadFormula(formula);
     ASSERT_NE(a, nullptr) << formula;
     if (sumsAndProducts) {
@@ -83,13 +83,12 @@ TEST_F(OneWalk, MatchesTheStepwisePassesOnRandomTrees) {
 }
 
 TEST_F(OneWalk, TheRootKeepsItsRecord) {
-    TCommand command;
     PNode root = read("2*3*4");
-    EXPECT_NE(MergeIntegerOperandsToRest(command, root, nkTimes), 0);
+    EXPECT_NE(MergeIntegerOperandsToRest(command_, root, nkTimes), 0);
     EXPECT_EQ(TreeLine(root), "24");
     FreeTree(root);
     root = read("a+(b+c)");
-    EXPECT_NE(ReassociateChainsToRest(command, root), 0);
+    EXPECT_NE(ReassociateChainsToRest(command_, root), 0);
     EXPECT_EQ(TreeLine(root), "+(+(a, b), c)");
     FreeTree(root);
 }

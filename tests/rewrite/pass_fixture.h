@@ -61,7 +61,7 @@ class PassTest : public ::testing::Test {
 inline void ExpectAgainAsFirst(
     const Pass& first, const Pass& again, const std::string& formula,
     const Pass& prepare = [](TCommand&, PNode) { return 0; }) {
-    TCommand command;
+    TCommand command{.WorkLimit = 10'000'000}; // the bound of PassTest
     PNode withAgain = ReadFormula(formula), withFirst = ReadFormula(formula);
     ASSERT_NE(withAgain, nullptr) << formula;
     while (prepare(command, withAgain) != 0 && prepare(command, withFirst) != 0) {
