@@ -76,11 +76,12 @@ bool sharesABaseWithItsChain(const TNode* c, const TNode* chain) {
     return false;
 }
 
-// The operands of the chain n (of its family).
-void collectOperands(const TNode* n, TChainFamily family, std::vector<const TNode*>& operands) {
-    if (ChainFamily(n) != family) return operands.push_back(n);
-    collectOperands(n->Child[0], family, operands);
-    collectOperands(n->Child[1], family, operands);
+// The operands of the chain n (of its family), c taken as one.
+void collectOperands(const TNode* n, const TNode* c, TChainFamily family,
+                     std::vector<const TNode*>& operands) {
+    if (n == c || ChainFamily(n) != family) return operands.push_back(n);
+    collectOperands(n->Child[0], c, family, operands);
+    collectOperands(n->Child[1], c, family, operands);
 }
 
 bool holds(const TNode* n, const TNode* c) {
@@ -102,17 +103,13 @@ bool isNumber(const TNode* n) {
 bool besideTermsOfNoTotalOrder(const TNode* c, const TNode* chain) {
     const TChainFamily family = ChainFamily(chain);
     std::vector<const TNode*> operands;
-    collectOperands(chain, family, operands);
+    collectOperands(chain, c, family, operands);
     int terms = 0, unordered = 0;
     for (const TNode* operand : operands) {
         if (isNumber(operand)) continue;
         int degree = 0;
-        if (holds(operand, c)) {
-            terms += operand == c && family == TChainFamily::Sum ? 2 : 1;
-        } else {
-            ++terms;
-            unordered += ExpansionProducts(operand, degree) == 0;
-        }
+        ++terms;
+        if (!holds(operand, c)) unordered += ExpansionProducts(operand, degree) == 0;
     }
     return unordered != 0 && terms >= 3;
 }

@@ -2,6 +2,7 @@
 #pragma once
 // Where a polynomial inside a formula is left to the passes, which would
 // reach another result than the expansion shortcut.
+#include <cstdint>
 #include <vector>
 
 #include "tree/node.h"
@@ -19,7 +20,7 @@ TChainFamily ChainFamily(const TNode* n);
 // the chain c is an operand of when inChain. So it is
 // - where the passes multiply nothing out in it (a sum of terms): they sort
 //   the chains around it before the sum in it, which the shortcut would
-//   sort first (cos(y+b+…+r)+x keeps x first);
+//   sort first (cos(y+b+...+r)+x keeps x first);
 // - in a product or quotient beside a power of a base that may be like one
 //   of its own: the passes gather such powers before they multiply anything
 //   out ((a+c)^10/(a+c)^3 is (a+c)^7 multiplied out, b/b cancels);
@@ -28,7 +29,6 @@ TChainFamily ChainFamily(const TNode* n);
 //   on such terms the term order is not total (e(0) before i(/), i(/)
 //   before x, x before e(0)), so the order the passes leave depends on the
 //   order they meet the terms in, which multiplying c out at once changes.
-//   A sum counts as two terms beside the others of the sum it is in.
 bool IsLeftToThePasses(const TNode* c, bool inChain, const std::vector<const TNode*>& chains);
 
 } // namespace vorn
