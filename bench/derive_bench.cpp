@@ -29,11 +29,12 @@ const char* const Typical[] = {
 // Derives a copy of the formula in x; false when it has no derivative or the
 // work budget ran out.
 bool derive(PNode formula) {
+    TCommand command;
     PNode copy = CopyTree(formula);
     bool done = false;
     try {
-        ServedCommand().WorkDone = 0;
-        done = DeriveFormula(copy, "x").Done;
+        command.WorkDone = 0;
+        done = DeriveFormula(command, copy, "x").Done;
     } catch (const WorkLimitError&) {
     }
     FreeTree(copy);

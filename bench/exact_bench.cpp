@@ -28,8 +28,8 @@ const char* const Typical[] = {
 
 // Each iteration calculates a fresh copy and frees the result.
 void exactOf(benchmark::State& state, const std::string& text) {
-    RunOnFormula(state, text, [](PNode formula) {
-        PNode result = ExactCalculation(formula);
+    RunOnFormula(state, text, [](TCommand& command, PNode formula) {
+        PNode result = ExactCalculation(command, formula);
         benchmark::DoNotOptimize(result);
         FreeTree(result);
     });
@@ -70,8 +70,8 @@ void BM_ExactCorpus(benchmark::State& state) {
         PNode f = ReadFormula(line);
         if (f == nullptr) continue;
         try {
-            ServedCommand().WorkDone = 0;
-            FreeTree(ExactCalculation(f));
+            command.WorkDone = 0;
+            FreeTree(ExactCalculation(command, f));
             formulas.push_back(f);
         } catch (const WorkLimitError&) {
             FreeTree(f);
@@ -79,8 +79,8 @@ void BM_ExactCorpus(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (PNode f : formulas) {
-            ServedCommand().WorkDone = 0;
-            PNode result = ExactCalculation(f);
+            command.WorkDone = 0;
+            PNode result = ExactCalculation(command, f);
             benchmark::DoNotOptimize(result);
             FreeTree(result);
         }
@@ -95,12 +95,13 @@ BENCHMARK(BM_ExactCorpus);
 // Reading and calculating one line, as the command does; false when the line
 // does not read or exceeds the work budget.
 bool readAndCalculate(const std::string& line) {
+    TCommand command;
     PNode f = ReadFormula(line);
     if (f == nullptr) return false;
     bool ok = true;
     try {
-        ServedCommand().WorkDone = 0;
-        PNode result = ExactCalculation(f);
+        command.WorkDone = 0;
+        PNode result = ExactCalculation(command, f);
         benchmark::DoNotOptimize(result);
         FreeTree(result);
     } catch (const WorkLimitError&) {
@@ -133,9 +134,10 @@ void BM_ExactCorpusRead(benchmark::State& state) {
 BENCHMARK(BM_ExactCorpusRead)->Unit(benchmark::kMicrosecond);
 
 void BM_FactorizeInteger(benchmark::State& state) {
+    TCommand command;
     for (auto _ : state) {
         PNode n = NewInteger(static_cast<std::int32_t>(state.range(0)));
-        FactorizeInteger(n);
+        FactorizeInteger(command, n);
         benchmark::DoNotOptimize(n);
         FreeTree(n);
     }

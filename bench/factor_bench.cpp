@@ -26,11 +26,12 @@ const char* const Targets[] = {
 // A copy of the formula factored; false when it does not read or passes the
 // work budget.
 bool factorCopy(const PNode formula) {
+    TCommand command;
     PNode copy = CopyTree(formula);
     bool ok = true;
     try {
-        ServedCommand().WorkDone = 0;
-        FactorFormula(copy);
+        command.WorkDone = 0;
+        FactorFormula(command, copy);
     } catch (const WorkLimitError&) {
         ok = false;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -29,6 +30,7 @@ TChainFamily ChainFamily(const TNode* n);
 //   on such terms the term order is not total (e(0) before i(/), i(/)
 //   before x, x before e(0)), so the order the passes leave depends on the
 //   order they meet the terms in, which multiplying c out at once changes.
-bool IsLeftToThePasses(const TNode* c, bool inChain, const std::vector<const TNode*>& chains);
+bool IsLeftToThePasses(TCommand& command, const TNode* c, bool inChain,
+                       const std::vector<const TNode*>& chains);
 
 } // namespace vorn
