@@ -10,6 +10,7 @@
 #include "exact/teaching_steps.h"
 #include "exact/unfounded_result.h"
 #include "rewrite/rotate.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 
@@ -21,6 +22,10 @@ namespace {
 constexpr std::int32_t MaxTaughtExponent = 6;
 // Powers of sums taught in one step of the passes.
 constexpr int MaxTaughtPowers = 3;
+// The most work the steps of one power may take. Larger expansions, whose
+// lines no one reads term by term, keep the passes' own steps: teaching them
+// would double the command's time, or spend its whole budget.
+constexpr std::uint64_t MaxTeachingWork = 10'000'000;
 
 bool isSumPower(const TNode* n) {
     return n->Kind == nkPower && IsAdditive(n->Child[0]->Kind) && isInteger(n->Child[1]) &&
@@ -99,6 +104,25 @@ bool powerSteps(TCommand& command, PNode tree, const std::vector<int>& path,
     return true;
 }
 
+// The steps of the power at path within MaxTeachingWork; false, with nothing
+// left of them, when they would take more. The command's own budget running
+// out still ends the recording.
+bool powerStepsWithinWork(TCommand& command, PNode tree, const std::vector<int>& path,
+                          std::vector<TTaughtStep>& steps) {
+    const bool ownCap = command.WorkLimit - command.WorkDone > MaxTeachingWork;
+    const std::uint64_t mark = NodeMark();
+    const std::size_t before = steps.size();
+    try {
+        ChildCommand teaching(command, MaxTeachingWork);
+        return powerSteps(teaching.command(), tree, path, steps);
+    } catch (const WorkLimitError&) {
+        if (!ownCap) throw;
+        FreeNodesSince(mark); // the steps made so far and the interrupted product
+        steps.resize(before);
+        return false;
+    }
+}
+
 } // namespace
 
 bool TeachPowerExpansion(TCommand& command, PNode shown, TTeaching& teaching) {
@@ -107,7 +131,7 @@ bool TeachPowerExpansion(TCommand& command, PNode shown, TTeaching& teaching) {
     std::vector<int> path;
     for (int round = 0; round < MaxTaughtPowers && findSumPower(tree, path); ++round) {
         const std::size_t before = steps.size();
-        if (!powerSteps(command, tree, path, steps)) { // this power's steps go: none or all
+        if (!powerStepsWithinWork(command, tree, path, steps)) { // none or all of its steps
             for (std::size_t k = before; k < steps.size(); ++k)
                 FreeTree(steps[k].Tree);
             steps.resize(before);

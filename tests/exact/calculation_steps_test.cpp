@@ -328,6 +328,19 @@ TEST(CalculationStepsLimits, TheStepBeforeAnExpansionIsShownBeforeTheTreeGrows) 
     EXPECT_EQ(text.substr(0, 20), "36*a^8*b*c+144*a^7*b");
 }
 
+// A power whose products, taught two factors at a time, would take more than
+// 10 million steps keeps the passes' own steps: taught, ((a+b)^2+c+d)^5 took
+// 24 million steps of the command's 80, and (1/a+1/b+1/c+1/d)^6 doubled
+// the command's time.
+TEST(CalculationStepsLimits, ALargePowerKeepsThePassesStepsInsteadOfBeingTaught) {
+    const TCalculationSteps steps = stepsOf("((a+b)^2+c+d)^5");
+    for (const TCalculationStep& s : steps.Steps) {
+        EXPECT_NE(s.Name, PowerAsProductStepName);
+        EXPECT_NE(s.Name, IdentityStepName);
+    }
+    EXPECT_GE(steps.Steps.size(), 3u);
+}
+
 TEST(CalculationStepsPictures, AStepTreeIsTheTreeItWasMadeFrom) {
     TCommand command;
     PNode formula = ReadFormula("2^3*(3^2*5)-rac(x)/y");
