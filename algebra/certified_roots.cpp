@@ -153,7 +153,7 @@ slong countedIterations(slong degree, slong prec) {
     const double limbs = static_cast<double>((prec + 63) / 64);
     const double steps = 2.0 * static_cast<double>(iterations) *
                          static_cast<double>(degree * degree) * std::pow(limbs, 1.6);
-    CountWork(static_cast<std::uint64_t>(std::min(steps, 1e15)));
+    ServedCommand().CountWork(static_cast<std::uint64_t>(std::min(steps, 1e15)));
     return iterations;
 }
 

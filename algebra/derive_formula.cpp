@@ -53,14 +53,14 @@ bool isPolynomial(const TNode* n) {
 // without the unknown that could be undefined (1/0, a power, a call) and is;
 // nil when there is none. The rules drop such parts (d/dx(x+1/0) would be
 // 1), and a formula undefined everywhere has no derivative.
-PNode undefinedConstantPart(PNode n, const TText& x) {
+PNode undefinedConstantPart(TCommand& command, PNode n, const TText& x) {
     if (HoldsName(n, x)) {
         for (int i = 0; i < n->Count; ++i)
-            if (PNode error = undefinedConstantPart(n->Child[i], x)) return error;
+            if (PNode error = undefinedConstantPart(command, n->Child[i], x)) return error;
         return nullptr;
     }
     if (isPolynomial(n)) return nullptr;
-    PNode value = ExactCalculation(n);
+    PNode value = ExactCalculation(command, n);
     if (value->Kind == nkError) return value;
     FreeTree(value);
     return nullptr;
@@ -95,11 +95,11 @@ void resolveWithSteps(PNode root, std::vector<TCalculationStep>& steps) {
 }
 
 // The exact calculation of the derivative, its steps after those of the rules.
-PNode calculateWithSteps(PNode derivative, TCalculationSteps& steps) {
+PNode calculateWithSteps(TCommand& command, PNode derivative, TCalculationSteps& steps) {
     TStepLimits limits;
     limits.Steps = MaxKeptSteps - std::min(MaxKeptSteps - 2, steps.Steps.size());
-    TStepRecorder recorder(derivative, limits);
-    PNode result = ExactCalculation(derivative, &recorder);
+    TStepRecorder recorder(command, derivative, limits);
+    PNode result = ExactCalculation(command, derivative, &recorder);
     TCalculationSteps exact = recorder.Finish(result);
     for (std::size_t k = 1; k < exact.Steps.size(); ++k) // its first is the derivative
         steps.Steps.push_back(std::move(exact.Steps[k]));
@@ -114,11 +114,12 @@ void formulaStep(PNode formula, const TText& x, TCalculationSteps& steps) {
     FreeTree(shown);
 }
 
-PNode derivedAndCalculated(PNode formula, const TText& x, TCalculationSteps* steps) {
+PNode derivedAndCalculated(TCommand& command, PNode formula, const TText& x,
+                           TCalculationSteps* steps) {
     if (steps != nullptr) formulaStep(formula, x, *steps);
-    if (PNode error = undefinedConstantPart(formula, x)) {
+    if (PNode error = undefinedConstantPart(command, formula, x)) {
         if (steps != nullptr)
-            steps->Steps.push_back(MakeStep(ErrorStepName(LastErrorCause()), error));
+            steps->Steps.push_back(MakeStep(ErrorStepName(command.LastErrorCause), error));
         return error;
     }
     PNode derivative = DerivativeOf(formula, x);
@@ -126,8 +127,8 @@ PNode derivedAndCalculated(PNode formula, const TText& x, TCalculationSteps* ste
         resolveWithSteps(derivative, steps->Steps);
     else
         resolve(derivative);
-    PNode result =
-        steps != nullptr ? calculateWithSteps(derivative, *steps) : ExactCalculation(derivative);
+    PNode result = steps != nullptr ? calculateWithSteps(command, derivative, *steps)
+                                    : ExactCalculation(command, derivative);
     FreeTree(derivative);
     return result;
 }
@@ -140,7 +141,8 @@ PNode DeriveTree(PNode formula, const TText& unknown) {
     return derivative;
 }
 
-TDerivation DeriveFormula(PNode formula, const std::string& given, TCalculationSteps* steps) {
+TDerivation DeriveFormula(TCommand& command, PNode formula, const std::string& given,
+                          TCalculationSteps* steps) {
     TDerivation outcome;
     if (formula == nullptr) return outcome;
     std::string ansi, unknown;
@@ -149,7 +151,7 @@ TDerivation DeriveFormula(PNode formula, const std::string& given, TCalculationS
     outcome.Message = refusal(formula, ansi, unknown);
     if (!outcome.Message.empty()) return outcome;
     const TText x(unknown);
-    PNode result = derivedAndCalculated(formula, x, steps);
+    PNode result = derivedAndCalculated(command, formula, x, steps);
     ReplaceNode(formula, JoinNodes(NewDerivative(x, formula), nkEqual, result));
     outcome.Done = true;
     return outcome;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -25,7 +26,7 @@ struct TDerivation {
 // cannot be chosen, then the first call, in reading order, that holds the
 // unknown and has no known derivative. With steps, the rules applied, one
 // step for each run of the same rule, then the steps of the exact calculation.
-TDerivation DeriveFormula(PNode formula, const std::string& given,
+TDerivation DeriveFormula(TCommand& command, PNode formula, const std::string& given,
                           TCalculationSteps* steps = nullptr);
 
 // The derivative of the formula in the unknown before the exact calculation,

@@ -22,7 +22,8 @@ constexpr std::uint64_t MaxShownDegree = 64;
 // before left out, the result last.
 class FactorSteps {
   public:
-    FactorSteps(const TNode* formula, TCalculationSteps* steps) : steps_(steps) {
+    FactorSteps(TCommand& command, const TNode* formula, TCalculationSteps* steps)
+        : command_(command), steps_(steps) {
         if (steps_ != nullptr) *steps_ = {{MakeStep(FormulaStepName, formula)}, 0};
     }
 
@@ -33,7 +34,7 @@ class FactorSteps {
     }
     void add(std::string_view name, const TRationalFunction& f) {
         if (steps_ == nullptr) return;
-        PNode tree = RationalTree(f);
+        PNode tree = RationalTree(command_, f);
         add(name, tree);
         if (tree != nullptr) FreeTree(tree);
     }
@@ -41,6 +42,7 @@ class FactorSteps {
     bool wanted() const { return steps_ != nullptr; }
 
   private:
+    TCommand& command_;
     TCalculationSteps* steps_;
 };
 
@@ -73,10 +75,10 @@ std::uint64_t multipliedOutDegree(const TNode* n) {
 
 // The steps before the factored form: over one denominator, then the common
 // factors cancelled, each multiplied out.
-void addQuotientSteps(PNode formula, FactorSteps& steps) {
+void addQuotientSteps(TCommand& command, PNode formula, FactorSteps& steps) {
     if (!steps.wanted() || multipliedOutDegree(formula) > MaxShownDegree) return;
     TRationalFunction r;
-    if (ToRationalFunction(formula, r) != TConversion::Done) return;
+    if (ToRationalFunction(command, formula, r) != TConversion::Done) return;
     steps.add(CommonDenominatorStepName, r);
     ReduceRationalFunction(r);
     steps.add(CommonFactorsStepName, r);
@@ -84,13 +86,14 @@ void addQuotientSteps(PNode formula, FactorSteps& steps) {
 
 // The factored form, or nil for the exact calculation's result instead:
 // tooLarge tells whether it was for a number beyond the limits.
-PNode factoredForm(PNode formula, FactorSteps& steps, bool& tooLarge) {
+PNode factoredForm(TCommand& command, PNode formula, FactorSteps& steps, bool& tooLarge) {
     try {
         TFactoredFunction f;
-        if (ToFactoredFunction(formula, f) != TConversion::Done || DividesByZero(formula))
+        if (ToFactoredFunction(command, formula, f) != TConversion::Done ||
+            DividesByZero(command, formula))
             return nullptr;
-        addQuotientSteps(formula, steps);
-        PNode result = FactoredTree(f);
+        addQuotientSteps(command, formula, steps);
+        PNode result = FactoredTree(command, f);
         tooLarge = result == nullptr;
         return result;
     } catch (const PolynomialLimitError&) {
@@ -101,24 +104,24 @@ PNode factoredForm(PNode formula, FactorSteps& steps, bool& tooLarge) {
 
 } // namespace
 
-TFactorOutcome FactorFormula(PNode formula, TCalculationSteps* steps) {
+TFactorOutcome FactorFormula(TCommand& command, PNode formula, TCalculationSteps* steps) {
     if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox)
         return TFactorOutcome::Unchanged;
-    FactorSteps list(formula, steps);
+    FactorSteps list(command, formula, steps);
     bool tooLarge = false;
     PNode right = nullptr;
     if (formula->Kind == nkInteger) {
         right = CopyTree(formula);
-        PrimeFactorProduct(right);
+        PrimeFactorProduct(command, right);
     } else {
-        right = factoredForm(formula, list, tooLarge);
+        right = factoredForm(command, formula, list, tooLarge);
     }
     if (right == nullptr) {
         // A zero divisor, an error or a number too large: the exact calculation's line.
         if (steps != nullptr)
-            CalculateFormulaWithSteps(formula, *steps);
+            CalculateFormulaWithSteps(command, formula, *steps);
         else
-            CalculateFormula(formula);
+            CalculateFormula(command, formula);
         return tooLarge ? TFactorOutcome::TooLarge : TFactorOutcome::Done;
     }
     list.add(FactorisationStepName, right);

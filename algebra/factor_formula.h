@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -50,6 +51,6 @@ inline constexpr std::string_view FactorisationStepName = "Factorisation";
 // the factored form. Runs within the limits of the caller's GuardCommand
 // (exhausted memory, "Calcul trop long." end the command as for the exact
 // calculation); the caller then shows the root.
-TFactorOutcome FactorFormula(PNode formula, TCalculationSteps* steps = nullptr);
+TFactorOutcome FactorFormula(TCommand& command, PNode formula, TCalculationSteps* steps = nullptr);
 
 } // namespace vorn

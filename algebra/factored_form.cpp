@@ -84,12 +84,12 @@ using TNetFactors = std::vector<TWrittenFactor>;
 
 // An irreducible factor to the power e (negative in the denominator), written
 // with its first term positive; the sign this takes goes to the side's number.
-void addIrreducible(IntegerPolynomial q, std::int64_t e, const std::vector<TAtom>& atoms,
-                    TSide& side, TNetFactors& net) {
-    OwnedTree tree(PolynomialTree(q, atoms));
+void addIrreducible(TCommand& command, IntegerPolynomial q, std::int64_t e,
+                    const std::vector<TAtom>& atoms, TSide& side, TNetFactors& net) {
+    OwnedTree tree(PolynomialTree(command, q, atoms));
     if (tree != nullptr && firstTermNegative(tree.get())) {
         q = -q;
-        tree.reset(PolynomialTree(q, atoms));
+        tree.reset(PolynomialTree(command, q, atoms));
         if (e % 2 != 0) side.Number = -side.Number;
     }
     for (TWrittenFactor& f : net)
@@ -102,7 +102,7 @@ void addIrreducible(IntegerPolynomial q, std::int64_t e, const std::vector<TAtom
 
 // base^e factored: its content and the factors in i and the rac(k) alone go
 // to the number of e's side, the others to the net factors.
-void addPower(const TPower& p, const std::vector<TAtom>& atoms, TSide& numerator,
+void addPower(TCommand& command, const TPower& p, const std::vector<TAtom>& atoms, TSide& numerator,
               TSide& denominator, TNetFactors& net) {
     TSide& side = p.Exponent > 0 ? numerator : denominator;
     std::string content;
@@ -114,8 +114,8 @@ void addPower(const TPower& p, const std::vector<TAtom>& atoms, TSide& numerator
         if (onlySquareAtoms(f.Base, atoms))
             side.Number = ReduceSquares(side.Number * f.Base.Power(e), atoms);
         else
-            addIrreducible(std::move(f.Base), p.Exponent > 0 ? std::int64_t(e) : -std::int64_t(e),
-                           atoms, side, net);
+            addIrreducible(command, std::move(f.Base),
+                           p.Exponent > 0 ? std::int64_t(e) : -std::int64_t(e), atoms, side, net);
     }
 }
 
@@ -135,10 +135,10 @@ void reduceNumbers(TSide& numerator, TSide& denominator) {
 
 // number*factor^e*...: the number left out when it is 1 and factors follow;
 // nil beyond IntegerLimit.
-PNode sideTree(TSide& side, const std::vector<TAtom>& atoms) {
+PNode sideTree(TCommand& command, TSide& side, const std::vector<TAtom>& atoms) {
     OwnedTree product;
     if (!side.Number.IsOne() || side.Factors.empty()) {
-        product.reset(PolynomialTree(side.Number, atoms));
+        product.reset(PolynomialTree(command, side.Number, atoms));
         if (product == nullptr) return nullptr;
     }
     for (TWrittenFactor& f : side.Factors) {
@@ -152,22 +152,23 @@ PNode sideTree(TSide& side, const std::vector<TAtom>& atoms) {
 }
 
 // A quotient of numbers in the exact calculation's form: 3/2, (1-i)/2.
-PNode numberTree(TSide& numerator, TSide& denominator, const std::vector<TAtom>& atoms) {
-    OwnedTree n(PolynomialTree(numerator.Number, atoms));
-    OwnedTree d(PolynomialTree(denominator.Number, atoms));
+PNode numberTree(TCommand& command, TSide& numerator, TSide& denominator,
+                 const std::vector<TAtom>& atoms) {
+    OwnedTree n(PolynomialTree(command, numerator.Number, atoms));
+    OwnedTree d(PolynomialTree(command, denominator.Number, atoms));
     if (n == nullptr || d == nullptr) return nullptr;
     OwnedTree quotient(JoinNodes(n.release(), nkDivide, d.release()));
-    return ExactCalculation(quotient.get());
+    return ExactCalculation(command, quotient.get());
 }
 
 } // namespace
 
-PNode FactoredTree(const TFactoredFunction& f) {
+PNode FactoredTree(TCommand& command, const TFactoredFunction& f) {
     TSide numerator{IntegerPolynomial(f.Ring, 1), {}},
         denominator{IntegerPolynomial(f.Ring, 1), {}};
     TNetFactors net;
     for (const TPower& p : f.Powers)
-        addPower(p, f.Atoms, numerator, denominator, net);
+        addPower(command, p, f.Atoms, numerator, denominator, net);
     reduceNumbers(numerator, denominator);
     for (TWrittenFactor& w : net) {
         TSide& side = w.Exponent > 0 ? numerator : denominator;
@@ -177,17 +178,17 @@ PNode FactoredTree(const TFactoredFunction& f) {
     for (TSide* side : {&numerator, &denominator})
         std::sort(side->Factors.begin(), side->Factors.end(), comesBefore);
     if (numerator.Factors.empty() && denominator.Factors.empty())
-        return numberTree(numerator, denominator, f.Atoms);
-    OwnedTree top(sideTree(numerator, f.Atoms));
+        return numberTree(command, numerator, denominator, f.Atoms);
+    OwnedTree top(sideTree(command, numerator, f.Atoms));
     if (top == nullptr) return nullptr;
     if (denominator.Number.IsOne() && denominator.Factors.empty()) return top.release();
-    PNode bottom = sideTree(denominator, f.Atoms);
+    PNode bottom = sideTree(command, denominator, f.Atoms);
     if (bottom == nullptr) return nullptr;
     return JoinNodes(top.release(), nkDivide, bottom);
 }
 
-void PrimeFactorProduct(PNode integer) {
-    FactorizeInteger(integer);
+void PrimeFactorProduct(TCommand& command, PNode integer) {
+    FactorizeInteger(command, integer);
     if (integer->Kind != nkTimes || integer->Child[1]->Kind != nkTimes) return;
     // 2^3*(3^2*5) leans to the right; its factors are gathered from the left.
     std::vector<PNode> factors;

@@ -46,7 +46,7 @@ namespace {
 
 // An estimated cost counted as the command's work, saturating.
 void countCost(double steps) {
-    CountWork(static_cast<std::uint64_t>(std::min(steps, 1e15)) + 1);
+    ServedCommand().CountWork(static_cast<std::uint64_t>(std::min(steps, 1e15)) + 1);
 }
 
 std::uint64_t coefficientBits(const fmpz_mpoly_t p) {

@@ -45,7 +45,8 @@ PNode termTree(const IntegerPolynomial& p, std::size_t term, const std::vector<T
 
 } // namespace
 
-PNode PolynomialTree(const IntegerPolynomial& p, const std::vector<TAtom>& atoms) {
+PNode PolynomialTree(TCommand& command, const IntegerPolynomial& p,
+                     const std::vector<TAtom>& atoms) {
     PNode sum = nullptr;
     for (std::size_t k = 0; k < p.TermCount(); ++k) {
         PNode term = termTree(p, k, atoms);
@@ -56,14 +57,14 @@ PNode PolynomialTree(const IntegerPolynomial& p, const std::vector<TAtom>& atoms
         sum = sum == nullptr ? term : JoinNodes(sum, nkPlus, term);
     }
     if (sum == nullptr) return NewInteger(0);
-    NormalizeTree(sum);
+    NormalizeTree(command, sum);
     return sum;
 }
 
-PNode RationalTree(const TRationalFunction& f) {
-    PNode n = PolynomialTree(f.Numerator, f.Atoms);
+PNode RationalTree(TCommand& command, const TRationalFunction& f) {
+    PNode n = PolynomialTree(command, f.Numerator, f.Atoms);
     if (n == nullptr || f.Denominator.IsOne()) return n;
-    PNode d = PolynomialTree(f.Denominator, f.Atoms);
+    PNode d = PolynomialTree(command, f.Denominator, f.Atoms);
     if (d == nullptr) {
         FreeTree(n);
         return nullptr;

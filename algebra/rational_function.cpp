@@ -33,10 +33,10 @@ bool onlyNumbers(const TNode* n) {
 
 // The exponent of a power, when it is an integer or a formula of numbers whose
 // exact value is one (x^(4/2)).
-bool integerExponent(PNode x, std::int64_t& e) {
+bool integerExponent(TCommand& command, PNode x, std::int64_t& e) {
     if (!isInteger(x)) {
         if (!onlyNumbers(x)) return false;
-        PNode value = ExactCalculation(x);
+        PNode value = ExactCalculation(command, x);
         const bool whole = isInteger(value);
         e = value->Value;
         FreeTree(value);
@@ -63,7 +63,7 @@ struct TDecision {
 
 class Converter {
   public:
-    explicit Converter(bool multiplyOut) : multiplyOut_(multiplyOut) {}
+    Converter(TCommand& command, bool multiplyOut) : command_(command), multiplyOut_(multiplyOut) {}
     ~Converter() {
         for (PNode s : owned_)
             FreeTree(s);
@@ -84,6 +84,7 @@ class Converter {
     TPowerProduct reduced(TPowerProduct p) const;
     TPowerProduct rationalised(TPowerProduct p) const;
 
+    TCommand& command_;
     std::unordered_map<const TNode*, TDecision> decisions_;
     std::vector<PNode> owned_;
     std::map<std::string, int> atomNumbers_;
@@ -115,7 +116,7 @@ void Converter::scan(PNode n, bool simplify) {
         return;
     case nkPower: {
         std::int64_t e;
-        if (!integerExponent(n->Child[1], e)) return scanAtom(n, simplify);
+        if (!integerExponent(command_, n->Child[1], e)) return scanAtom(n, simplify);
         decisions_[n].Exponent = e;
         return scan(n->Child[0], simplify);
     }
@@ -131,7 +132,7 @@ void Converter::scanAtom(PNode n, bool simplify) {
         decisions_[n].Atom = atomOf(n);
         return;
     }
-    PNode s = ExactCalculation(n);
+    PNode s = ExactCalculation(command_, n);
     owned_.push_back(s);
     if (HoldsErrorLeaf(s)) {
         error_ = true;
@@ -140,7 +141,7 @@ void Converter::scanAtom(PNode n, bool simplify) {
     std::int64_t e;
     const bool skeleton = s->Kind == nkInteger || s->Kind == nkReal ||
                           (s->Kind >= nkPlus && s->Kind <= nkDivide) ||
-                          (s->Kind == nkPower && integerExponent(s->Child[1], e));
+                          (s->Kind == nkPower && integerExponent(command_, s->Child[1], e));
     if (skeleton) {
         decisions_[n].Skeleton = s;
         scan(s, false);
@@ -283,14 +284,14 @@ TPowerProduct Converter::rationalised(TPowerProduct p) const {
 
 } // namespace
 
-TConversion ToFactoredFunction(PNode formula, TFactoredFunction& result) {
-    Converter converter(false);
+TConversion ToFactoredFunction(TCommand& command, PNode formula, TFactoredFunction& result) {
+    Converter converter(command, false);
     return converter.convert(formula, result);
 }
 
-TConversion ToRationalFunction(PNode formula, TRationalFunction& result) {
+TConversion ToRationalFunction(TCommand& command, PNode formula, TRationalFunction& result) {
     TFactoredFunction f;
-    Converter converter(true);
+    Converter converter(command, true);
     const TConversion outcome = converter.convert(formula, f);
     if (outcome != TConversion::Done) return outcome;
     result.Numerator = ExpandSide(f.Powers, false, f.Ring);

@@ -34,6 +34,7 @@
 #include "algebra/integer_polynomial.h"
 #include "algebra/power_product.h"
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -69,8 +70,8 @@ enum class TConversion {
 // The formula's rational function multiplied out over one denominator,
 // nothing cancelled: 1/x+1/x^2 is (x^2+x)/x^3, numerator and denominator may
 // have a common factor. A relation (=, ≈) is an atom.
-TConversion ToRationalFunction(PNode formula, TRationalFunction& result);
-TConversion ToFactoredFunction(PNode formula, TFactoredFunction& result);
+TConversion ToRationalFunction(TCommand& command, PNode formula, TRationalFunction& result);
+TConversion ToFactoredFunction(TCommand& command, PNode formula, TFactoredFunction& result);
 
 // Numerator and denominator divided by their gcd, the denominator's leading
 // coefficient made positive.
@@ -79,11 +80,12 @@ void ReduceRationalFunction(TRationalFunction& f);
 // The polynomial as a tree in vorn's written form (the exact calculation's
 // normal form: x^2-5*x+6, 2*i*x+1); nil when a coefficient or an exponent is
 // beyond IntegerLimit. The caller owns the tree.
-PNode PolynomialTree(const IntegerPolynomial& p, const std::vector<TAtom>& atoms);
+PNode PolynomialTree(TCommand& command, const IntegerPolynomial& p,
+                     const std::vector<TAtom>& atoms);
 
 // numerator/denominator as a tree in vorn's written form, the quotient left
 // out when the denominator is 1; nil as above.
-PNode RationalTree(const TRationalFunction& f);
+PNode RationalTree(TCommand& command, const TRationalFunction& f);
 
 // The variables of the ring that have a square (i, rac(k)).
 bool IsSquareAtom(const TAtom& atom);

@@ -6,13 +6,14 @@
 
 namespace vorn {
 
-TSolveOutcome SolveFormula(PNode formula, const std::string& unknown, TCalculationSteps* steps) {
+TSolveOutcome SolveFormula(TCommand& command, PNode formula, const std::string& unknown,
+                           TCalculationSteps* steps) {
     TSolveOutcome outcome;
     if (formula == nullptr) return outcome;
     std::string given;
     char32_t refused;
     if (!FormulaToAnsi(unknown, given, refused)) given.clear();
-    TSolveResult result = SolveEquation(formula, given, steps != nullptr);
+    TSolveResult result = SolveEquation(command, formula, given, steps != nullptr);
     outcome.Refusal = result.Refusal;
     outcome.Unknown = result.Unknown;
     if (result.Refusal != TSolveRefusal::None) {

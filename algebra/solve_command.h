@@ -6,6 +6,7 @@
 
 #include "algebra/solve_equation.h"
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -24,7 +25,7 @@ inline constexpr std::string_view RootsStepName = "Racines";
 // name given (UTF-8; empty: ChooseUnknown's choice). When not solved the formula
 // stays as it was. With steps, they are the formula, what a student writes,
 // and the solutions last. Runs under GuardCommand, as every command.
-TSolveOutcome SolveFormula(PNode formula, const std::string& unknown = "",
+TSolveOutcome SolveFormula(TCommand& command, PNode formula, const std::string& unknown = "",
                            TCalculationSteps* steps = nullptr);
 
 } // namespace vorn

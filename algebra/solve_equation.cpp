@@ -95,7 +95,8 @@ void freeSquareAtoms(TRationalFunction& f) {
 
 class Solver {
   public:
-    Solver(const std::string& unknown, bool withSteps) : unknown_(unknown), withSteps_(withSteps) {}
+    Solver(TCommand& command, const std::string& unknown, bool withSteps)
+        : command_(command), unknown_(unknown), withSteps_(withSteps) {}
 
     TSolveRefusal solve(PNode left, PNode right, PNode& solutions);
     std::vector<TCalculationStep> steps;
@@ -112,6 +113,7 @@ class Solver {
     void addConditions(const IntegerPolynomial& p, const std::vector<TAtom>& atoms,
                        std::vector<PNode>& trees) const;
 
+    TCommand& command_;
     const std::string& unknown_;
     bool withSteps_;
     std::vector<PNode> divisors_;
@@ -122,7 +124,7 @@ TSolveRefusal Solver::solve(PNode left, PNode right, PNode& solutions) {
     collectDivisors(left, divisors_);
     collectDivisors(right, divisors_);
     PNode difference = JoinNodes(CopyTree(left), nkMinus, CopyTree(right));
-    const TConversion conversion = ToRationalFunction(difference, f_);
+    const TConversion conversion = ToRationalFunction(command_, difference, f_);
     if (withSteps_ && !isInteger(right, 0)) {
         PNode moved = JoinNodes(difference, nkEqual, NewInteger(0));
         steps.push_back(MakeStep(MoveLeftStepName, moved));
@@ -132,7 +134,7 @@ TSolveRefusal Solver::solve(PNode left, PNode right, PNode& solutions) {
     if (conversion == TConversion::DividesByZero) solutions = TextNode(NoSolutionText);
     if (conversion == TConversion::Error) {
         solutions = NewNode();
-        MakeErrorLeaf(solutions, TErrorCause::OutsideDomain);
+        MakeErrorLeaf(command_, solutions, TErrorCause::OutsideDomain);
     }
     if (conversion != TConversion::Done) return TSolveRefusal::None;
     ReduceRationalFunction(f_);
@@ -152,7 +154,7 @@ TSolveRefusal Solver::solve(PNode left, PNode right, PNode& solutions) {
 bool Solver::divisorPolynomials(std::vector<TGaussianCoefficients>& out) const {
     for (PNode d : divisors_) {
         TRationalFunction g;
-        if (ToRationalFunction(d, g) != TConversion::Done) continue;
+        if (ToRationalFunction(command_, d, g) != TConversion::Done) continue;
         ReduceRationalFunction(g);
         TGaussianCoefficients c;
         if (gaussianCoefficients(g, unknown_, c) && c.Real.size() > 1) out.push_back(c);
@@ -182,7 +184,7 @@ TSolveRefusal Solver::numeric(const TGaussianCoefficients& p, PNode& solutions) 
     }
     std::vector<TGaussianCoefficients> divisors;
     divisorPolynomials(divisors);
-    if (withSteps_) AddPolynomialSteps(p, divisors, unknown_, steps);
+    if (withSteps_) AddPolynomialSteps(command_, p, divisors, unknown_, steps);
     if (!PolynomialRoots(p, divisors, roots)) return TSolveRefusal::RootsUnsettled;
     solutions = SolutionsStatement(unknown_, roots);
     return TSolveRefusal::None;
@@ -211,7 +213,7 @@ PNode Solver::linearRoot(const TRationalFunction& f) const {
     TRationalFunction value{f.Atoms, f.Ring, -coefficient(f, 0), coefficient(f, 1)};
     freeSquareAtoms(value);
     ReduceRationalFunction(value);
-    return RationalTree(value);
+    return RationalTree(command_, value);
 }
 
 // Adds to trees the factors of p (over the function's atoms) that hold a
@@ -224,7 +226,7 @@ void Solver::addConditions(const IntegerPolynomial& p, const std::vector<TAtom>&
         for (std::size_t v = 0; v < atoms.size(); ++v)
             parameter =
                 parameter || (factor.Base.Degree(v) > 0 && atomHolds(atoms[v], unknown_, true));
-        PNode tree = parameter ? PolynomialTree(factor.Base, atoms) : nullptr;
+        PNode tree = parameter ? PolynomialTree(command_, factor.Base, atoms) : nullptr;
         if (tree == nullptr) continue;
         bool known = false;
         for (PNode t : trees)
@@ -244,7 +246,7 @@ bool Solver::divisorConditions(const TNode* root, std::vector<PNode>& trees) con
     for (PNode d : divisors_) {
         PNode divisor = substituted(d, unknown_, root);
         TRationalFunction g;
-        const TConversion conversion = ToRationalFunction(divisor, g);
+        const TConversion conversion = ToRationalFunction(command_, divisor, g);
         FreeTree(divisor);
         if (conversion == TConversion::DividesByZero) return false;
         if (conversion != TConversion::Done) continue;
@@ -261,7 +263,7 @@ PNode Solver::everyNumber() const {
     std::vector<TSolutionRoot> excluded;
     for (PNode d : divisors_) {
         TRationalFunction g;
-        if (ToRationalFunction(d, g) != TConversion::Done) continue;
+        if (ToRationalFunction(command_, d, g) != TConversion::Done) continue;
         ReduceRationalFunction(g);
         const int x = atomIndex(g, unknown_);
         if (x < 0 || g.Numerator.Degree(x) != 1) continue;
@@ -323,7 +325,8 @@ std::string SolveRefusalText(TSolveRefusal refusal, const std::string& unknown) 
     return "";
 }
 
-TSolveResult SolveEquation(PNode formula, const std::string& given, bool withSteps) {
+TSolveResult SolveEquation(TCommand& command, PNode formula, const std::string& given,
+                           bool withSteps) {
     TSolveResult result;
     const bool equation = formula->Kind == nkEqual;
     PNode left = equation ? formula->Child[0] : formula;
@@ -337,7 +340,7 @@ TSolveResult SolveEquation(PNode formula, const std::string& given, bool withSte
         return result;
     }
     PNode zero = right == nullptr ? NewInteger(0) : nullptr;
-    Solver solver(result.Unknown, withSteps);
+    Solver solver(command, result.Unknown, withSteps);
     PNode solutions = nullptr;
     try {
         result.Refusal = solver.solve(left, right != nullptr ? right : zero, solutions);

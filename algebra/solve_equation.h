@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -41,6 +42,7 @@ struct TSolveResult {
 // Solves the formula (an equation L = R, or an expression E read as E = 0)
 // for the name given, or else the one ChooseUnknown chooses. The formula is
 // not touched. Runs within the command's limits (under GuardCommand).
-TSolveResult SolveEquation(PNode formula, const std::string& given, bool withSteps = false);
+TSolveResult SolveEquation(TCommand& command, PNode formula, const std::string& given,
+                           bool withSteps = false);
 
 } // namespace vorn

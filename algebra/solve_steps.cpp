@@ -62,14 +62,15 @@ std::string excludedText(const std::vector<TGaussianCoefficients>& divisors,
 }
 
 // The product content·f1^e1·f2^e2·…, nil when a number passes IntegerLimit.
-PNode productTree(const std::string& content, const std::vector<IntegerPolynomial::Factor>& factors,
+PNode productTree(TCommand& command, const std::string& content,
+                  const std::vector<IntegerPolynomial::Factor>& factors,
                   const std::vector<TAtom>& atoms) {
     PNode product = nullptr;
     if (content != "1")
-        product =
-            PolynomialTree(IntegerPolynomial::FromDecimal(factors[0].Base.Ring(), content), atoms);
+        product = PolynomialTree(
+            command, IntegerPolynomial::FromDecimal(factors[0].Base.Ring(), content), atoms);
     for (const IntegerPolynomial::Factor& f : factors) {
-        PNode factor = PolynomialTree(f.Base, atoms);
+        PNode factor = PolynomialTree(command, f.Base, atoms);
         if (factor == nullptr) {
             if (product != nullptr) FreeTree(product);
             return nullptr;
@@ -82,11 +83,11 @@ PNode productTree(const std::string& content, const std::vector<IntegerPolynomia
 }
 
 // f1 = 0 ou f2 = 0 ou …
-PNode zeroProductTree(const std::vector<IntegerPolynomial::Factor>& factors,
+PNode zeroProductTree(TCommand& command, const std::vector<IntegerPolynomial::Factor>& factors,
                       const std::vector<TAtom>& atoms) {
     PNode items = nullptr;
     for (const IntegerPolynomial::Factor& f : factors) {
-        PNode item = equalsZero(PolynomialTree(f.Base, atoms));
+        PNode item = equalsZero(PolynomialTree(command, f.Base, atoms));
         if (item == nullptr) {
             if (items != nullptr) FreeTree(items);
             return nullptr;
@@ -127,21 +128,22 @@ void discriminantStep(const IntegerPolynomial& f, std::vector<TCalculationStep>&
 
 // The factorisation of a polynomial with integer coefficients, the zero
 // product when it has several factors, the discriminant of each of degree 2.
-void factorSteps(const IntegerPolynomial& p, const std::vector<TAtom>& atoms,
+void factorSteps(TCommand& command, const IntegerPolynomial& p, const std::vector<TAtom>& atoms,
                  std::vector<TCalculationStep>& steps) {
     std::string content;
     std::vector<IntegerPolynomial::Factor> factors = p.Factorise(content);
     if (factors.empty()) return;
     if (factors.size() > 1 || factors[0].Exponent > 1 || (content != "1" && content != "-1"))
-        addStep(FactorStepName, equalsZero(productTree(content, factors, atoms)), steps);
-    if (factors.size() > 1) addStep(ZeroProductStepName, zeroProductTree(factors, atoms), steps);
+        addStep(FactorStepName, equalsZero(productTree(command, content, factors, atoms)), steps);
+    if (factors.size() > 1)
+        addStep(ZeroProductStepName, zeroProductTree(command, factors, atoms), steps);
     for (const IntegerPolynomial::Factor& f : factors)
         if (f.Base.Degree(0) == 2) discriminantStep(f.Base, steps);
 }
 
 } // namespace
 
-void AddPolynomialSteps(const TGaussianCoefficients& p,
+void AddPolynomialSteps(TCommand& command, const TGaussianCoefficients& p,
                         const std::vector<TGaussianCoefficients>& divisors,
                         const std::string& unknown, std::vector<TCalculationStep>& steps) {
     const std::vector<TAtom> atoms = stepAtoms(unknown);
@@ -150,9 +152,9 @@ void AddPolynomialSteps(const TGaussianCoefficients& p,
     if (!divisors.empty()) {
         const std::string name =
             std::string(ClearedStepName) + " (" + excludedText(divisors, unknown) + ")";
-        addStep(name, equalsZero(PolynomialTree(polynomial, atoms)), steps);
+        addStep(name, equalsZero(PolynomialTree(command, polynomial, atoms)), steps);
     }
-    if (polynomial.Degree(1) == 0) factorSteps(polynomial, atoms, steps);
+    if (polynomial.Degree(1) == 0) factorSteps(command, polynomial, atoms, steps);
 }
 
 } // namespace vorn

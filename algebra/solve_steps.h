@@ -9,6 +9,7 @@
 
 #include "algebra/certified_roots.h"
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 
 namespace vorn {
 
@@ -20,7 +21,7 @@ inline constexpr std::string_view DiscriminantStepName = "Discriminant";
 
 // The steps from the cleared numerator p (in the unknown) to the roots,
 // after the first one; the divisors give the values left out.
-void AddPolynomialSteps(const TGaussianCoefficients& p,
+void AddPolynomialSteps(TCommand& command, const TGaussianCoefficients& p,
                         const std::vector<TGaussianCoefficients>& divisors,
                         const std::string& unknown, std::vector<TCalculationStep>& steps);
 

@@ -107,11 +107,11 @@ void ReduceFraction(std::int32_t& num, std::int32_t& den) {
     den = static_cast<std::int32_t>(d);
 }
 
-std::int32_t SmallestPrimeFactor(std::int32_t n) {
-    return n > 1 ? NextFactor(n, 2) : 1;
+std::int32_t SmallestPrimeFactor(TCommand& command, std::int32_t n) {
+    return n > 1 ? NextFactor(command, n, 2) : 1;
 }
 
-std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
+std::int32_t NextFactor(TCommand& command, std::int32_t n, std::int32_t start) {
     // Candidates below 2 are no factors (and 0 would divide by zero).
     std::int64_t d = start < 2 ? 2 : start;
     if (n <= d) return n;
@@ -135,13 +135,13 @@ std::int32_t NextFactor(std::int32_t n, std::int32_t start) {
         step = 6 - step;
         ++tried;
     } while (d * d <= n && r != 0);
-    CountWork(tried); // each trial division is a step of the command's work
+    command.CountWork(tried); // each trial division is a step of the command's work
     return r == 0 ? static_cast<std::int32_t>(d) : n;
 }
 
-std::int32_t SquarePart(std::int32_t n) {
+std::int32_t SquarePart(TCommand& command, std::int32_t n) {
     std::int32_t result = 1;
-    std::int32_t d = SmallestPrimeFactor(n);
+    std::int32_t d = SmallestPrimeFactor(command, n);
     while (d != n) {
         n /= d;
         if (n % d == 0) {
@@ -152,7 +152,7 @@ std::int32_t SquarePart(std::int32_t n) {
         } else {
             d = nextCandidate(d);
         }
-        d = NextFactor(n, d);
+        d = NextFactor(command, n, d);
     }
     return result;
 }

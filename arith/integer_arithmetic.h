@@ -6,6 +6,8 @@
 // INT32_MIN included, makes them overflow or divide by zero.
 #include <cstdint>
 
+#include "tree/command.h"
+
 namespace vorn {
 
 // Greatest common divisor by Euclid on the signed values: Gcd(-6, 4) = -2,
@@ -28,13 +30,13 @@ bool IsPrime(std::uint32_t n);
 inline constexpr std::uint32_t WorthAPrimalityTest = 1u << 20;
 
 // The smallest prime factor of N for N > 1; 1 for N <= 1.
-std::int32_t SmallestPrimeFactor(std::int32_t n);
+std::int32_t SmallestPrimeFactor(TCommand& command, std::int32_t n);
 
 // The smallest divisor of N from Start upward on the 6k+-1 wheel (after 2 and
 // 3); N itself when none is found up to the square root of N.
-std::int32_t NextFactor(std::int32_t n, std::int32_t start);
+std::int32_t NextFactor(TCommand& command, std::int32_t n, std::int32_t start);
 
 // The largest S with S*S dividing N, for N >= 1; 1 for N <= 1.
-std::int32_t SquarePart(std::int32_t n);
+std::int32_t SquarePart(TCommand& command, std::int32_t n);
 
 } // namespace vorn

@@ -18,19 +18,21 @@ namespace {
 using namespace vorn;
 
 void BM_SmallestPrimeFactorOfALargePrime(benchmark::State& state) {
+    TCommand command;
     std::int32_t n = 999999937;
     for (auto _ : state) {
         benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(SmallestPrimeFactor(n));
+        benchmark::DoNotOptimize(SmallestPrimeFactor(command, n));
     }
 }
 BENCHMARK(BM_SmallestPrimeFactorOfALargePrime);
 
 void BM_SquarePartOfTheIntegerLimit(benchmark::State& state) {
+    TCommand command;
     std::int32_t n = 1000000000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(SquarePart(n));
+        benchmark::DoNotOptimize(SquarePart(command, n));
     }
 }
 BENCHMARK(BM_SquarePartOfTheIntegerLimit);
@@ -38,14 +40,15 @@ BENCHMARK(BM_SquarePartOfTheIntegerLimit);
 // Per iteration: a copy of the next corpus formula, with fold (one walk) or
 // without it; the difference of the two is the cost of the walk.
 void copyFoldFree(benchmark::State& state, bool fold) {
+    TCommand command;
     CorpusTrees corpus(state);
     const std::vector<PNode>& trees = corpus.trees();
     if (trees.empty()) return;
     std::size_t i = 0;
     for (auto _ : state) {
-        ServedCommand().WorkDone = 0;
+        command.WorkDone = 0;
         PNode copy = CopyTree(trees[i]);
-        if (fold) benchmark::DoNotOptimize(FoldNumbers(copy));
+        if (fold) benchmark::DoNotOptimize(FoldNumbers(command, copy));
         FreeTree(copy);
         i = i + 1 == trees.size() ? 0 : i + 1;
     }

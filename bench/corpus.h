@@ -47,15 +47,17 @@ class CorpusTrees {
     std::vector<PNode> trees_;
 };
 
-// Reads the formula once and runs iteration(formula) in every iteration of
-// the benchmark, each with a fresh work budget; skipped when it does not read.
+// Reads the formula once and runs iteration(command, formula) in every
+// iteration of the benchmark, each with a fresh work budget; skipped when it
+// does not read.
 template <typename Iteration>
 void RunOnFormula(benchmark::State& state, const std::string& text, Iteration iteration) {
     PNode formula = ReadFormula(text);
     if (formula == nullptr) return state.SkipWithError("unreadable formula");
+    TCommand command;
     for (auto _ : state) {
-        ServedCommand().WorkDone = 0;
-        iteration(formula);
+        command.WorkDone = 0;
+        iteration(command, formula);
     }
     FreeTree(formula);
 }

@@ -28,12 +28,12 @@ const char* const Typical[] = {
 
 // Derives a copy of the formula in x; false when it has no derivative or the
 // work budget ran out.
-bool derive(PNode formula) {
+bool derive(TCommand& command, PNode formula) {
     PNode copy = CopyTree(formula);
     bool done = false;
     try {
-        ServedCommand().WorkDone = 0;
-        done = DeriveFormula(copy, "x").Done;
+        command.WorkDone = 0;
+        done = DeriveFormula(command, copy, "x").Done;
     } catch (const WorkLimitError&) {
     }
     FreeTree(copy);
@@ -42,22 +42,23 @@ bool derive(PNode formula) {
 
 void BM_DeriveTypical(benchmark::State& state) {
     PNode formula = ReadFormula(Typical[state.range(0)]);
+    TCommand command;
     for (auto _ : state)
-        benchmark::DoNotOptimize(derive(formula));
+        benchmark::DoNotOptimize(derive(command, formula));
     FreeTree(formula);
     state.SetLabel(Typical[state.range(0)]);
 }
 BENCHMARK(BM_DeriveTypical)->DenseRange(0, std::size(Typical) - 1);
 
 // The best time of one derivative, in nanoseconds, over a few rounds.
-double bestTime(PNode formula) {
+double bestTime(TCommand& command, PNode formula) {
     using Clock = std::chrono::steady_clock;
     double best = 1e30;
     for (int round = 0; round < 5; ++round) {
         constexpr int Reps = 20;
         auto start = Clock::now();
         for (int rep = 0; rep < Reps; ++rep)
-            derive(formula);
+            derive(command, formula);
         std::chrono::duration<double, std::nano> took = Clock::now() - start;
         best = std::min(best, took.count() / Reps);
     }
@@ -75,13 +76,13 @@ void BM_DeriveCorpus(benchmark::State& state) {
     CommandScope scope(command);
     std::vector<PNode> formulas;
     for (PNode f : corpus.trees())
-        if (derive(f)) formulas.push_back(f);
+        if (derive(command, f)) formulas.push_back(f);
     for (auto _ : state)
         for (PNode f : formulas)
-            derive(f);
+            derive(command, f);
     std::vector<double> best, withX; // withX: the formulas that hold x
     for (PNode f : formulas) {
-        best.push_back(bestTime(f));
+        best.push_back(bestTime(command, f));
         if (HoldsName(f, "x")) withX.push_back(best.back());
     }
     if (best.empty()) return;

@@ -31,10 +31,10 @@ std::string trimmed(const std::string& s) {
 // vorn's derivative of the formula in x, "" when it has none.
 std::string derivative(const std::string& formula) {
     std::string result;
-    GuardCommand([&] {
+    GuardCommand([&](TCommand& command) {
         PNode root = ReadFormula(formula);
         if (root == nullptr) return;
-        if (DeriveFormula(root, "x").Done) result = FormulaText(root->Child[1]);
+        if (DeriveFormula(command, root, "x").Done) result = FormulaText(root->Child[1]);
         FreeTree(root);
     });
     return result;

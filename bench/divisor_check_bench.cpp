@@ -15,18 +15,19 @@ namespace {
 using namespace vorn;
 
 void BM_DivisorCheckCorpus(benchmark::State& state) {
+    TCommand command;
     CorpusTrees corpus(state);
     std::size_t divisors = 0, formulasWithDivisors = 0;
     for (PNode f : corpus.trees()) {
         std::vector<PNode> found;
-        CollectDivisors(f, found);
+        CollectDivisors(command, f, found);
         divisors += found.size();
         formulasWithDivisors += !found.empty();
     }
     for (auto _ : state) {
         for (PNode f : corpus.trees()) {
-            ServedCommand().WorkDone = 0;
-            benchmark::DoNotOptimize(DividesByZero(f));
+            command.WorkDone = 0;
+            benchmark::DoNotOptimize(DividesByZero(command, f));
         }
     }
     state.counters["formulas"] = static_cast<double>(corpus.trees().size());

@@ -28,8 +28,8 @@ const char* const Typical[] = {
 
 // Each iteration calculates a fresh copy and frees the result.
 void exactOf(benchmark::State& state, const std::string& text) {
-    RunOnFormula(state, text, [](PNode formula) {
-        PNode result = ExactCalculation(formula);
+    RunOnFormula(state, text, [](TCommand& command, PNode formula) {
+        PNode result = ExactCalculation(command, formula);
         benchmark::DoNotOptimize(result);
         FreeTree(result);
     });
@@ -70,8 +70,8 @@ void BM_ExactCorpus(benchmark::State& state) {
         PNode f = ReadFormula(line);
         if (f == nullptr) continue;
         try {
-            ServedCommand().WorkDone = 0;
-            FreeTree(ExactCalculation(f));
+            command.WorkDone = 0;
+            FreeTree(ExactCalculation(command, f));
             formulas.push_back(f);
         } catch (const WorkLimitError&) {
             FreeTree(f);
@@ -79,8 +79,8 @@ void BM_ExactCorpus(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (PNode f : formulas) {
-            ServedCommand().WorkDone = 0;
-            PNode result = ExactCalculation(f);
+            command.WorkDone = 0;
+            PNode result = ExactCalculation(command, f);
             benchmark::DoNotOptimize(result);
             FreeTree(result);
         }
@@ -94,13 +94,13 @@ BENCHMARK(BM_ExactCorpus);
 
 // Reading and calculating one line, as the command does; false when the line
 // does not read or exceeds the work budget.
-bool readAndCalculate(const std::string& line) {
+bool readAndCalculate(TCommand& command, const std::string& line) {
     PNode f = ReadFormula(line);
     if (f == nullptr) return false;
     bool ok = true;
     try {
-        ServedCommand().WorkDone = 0;
-        PNode result = ExactCalculation(f);
+        command.WorkDone = 0;
+        PNode result = ExactCalculation(command, f);
         benchmark::DoNotOptimize(result);
         FreeTree(result);
     } catch (const WorkLimitError&) {
@@ -110,10 +110,10 @@ bool readAndCalculate(const std::string& line) {
     return ok;
 }
 
-std::vector<std::string> corpusLines(benchmark::State& state) {
+std::vector<std::string> corpusLines(TCommand& command, benchmark::State& state) {
     std::vector<std::string> lines;
     for (const std::string& line : LoadCorpus(state))
-        if (readAndCalculate(line)) lines.push_back(line);
+        if (readAndCalculate(command, line)) lines.push_back(line);
     return lines;
 }
 
@@ -122,20 +122,22 @@ std::vector<std::string> corpusLines(benchmark::State& state) {
 void BM_ExactCorpusRead(benchmark::State& state) {
     TCommand command{.WorkLimit = 5'000'000};
     CommandScope scope(command);
-    const std::vector<std::string> lines = corpusLines(state);
+    const std::vector<std::string> lines = corpusLines(command, state);
     if (lines.empty()) return;
     for (auto _ : state)
         for (const std::string& line : lines)
-            readAndCalculate(line);
-    CountFormulaTimes(state, lines.size(), [&](std::size_t k) { readAndCalculate(lines[k]); });
+            readAndCalculate(command, line);
+    CountFormulaTimes(state, lines.size(),
+                      [&](std::size_t k) { readAndCalculate(command, lines[k]); });
     state.counters["formulas"] = static_cast<double>(lines.size());
 }
 BENCHMARK(BM_ExactCorpusRead)->Unit(benchmark::kMicrosecond);
 
 void BM_FactorizeInteger(benchmark::State& state) {
+    TCommand command;
     for (auto _ : state) {
         PNode n = NewInteger(static_cast<std::int32_t>(state.range(0)));
-        FactorizeInteger(n);
+        FactorizeInteger(command, n);
         benchmark::DoNotOptimize(n);
         FreeTree(n);
     }

@@ -25,12 +25,12 @@ const char* const Targets[] = {
 
 // A copy of the formula factored; false when it does not read or passes the
 // work budget.
-bool factorCopy(const PNode formula) {
+bool factorCopy(TCommand& command, const PNode formula) {
     PNode copy = CopyTree(formula);
     bool ok = true;
     try {
-        ServedCommand().WorkDone = 0;
-        FactorFormula(copy);
+        command.WorkDone = 0;
+        FactorFormula(command, copy);
     } catch (const WorkLimitError&) {
         ok = false;
     }
@@ -44,18 +44,19 @@ void BM_FactorTarget(benchmark::State& state) {
     state.SetLabel(text);
     PNode formula = ReadFormula(text);
     if (formula == nullptr) return state.SkipWithError("unreadable formula");
+    TCommand command;
     for (auto _ : state)
-        factorCopy(formula);
+        factorCopy(command, formula);
     FreeTree(formula);
 }
 BENCHMARK(BM_FactorTarget)->DenseRange(0, std::size(Targets) - 1)->Unit(benchmark::kMicrosecond);
 
 // The corpus formulas that read and factor within a budget of 5 million steps.
-std::vector<PNode> corpusFormulas(benchmark::State& state) {
+std::vector<PNode> corpusFormulas(TCommand& command, benchmark::State& state) {
     std::vector<PNode> formulas;
     for (const std::string& line : LoadCorpus(state)) {
         PNode f = ReadFormula(line);
-        if (f != nullptr && factorCopy(f))
+        if (f != nullptr && factorCopy(command, f))
             formulas.push_back(f);
         else if (f != nullptr)
             FreeTree(f);
@@ -68,11 +69,12 @@ std::vector<PNode> corpusFormulas(benchmark::State& state) {
 void BM_FactorCorpus(benchmark::State& state) {
     TCommand command{.WorkLimit = 5'000'000};
     CommandScope scope(command);
-    std::vector<PNode> formulas = corpusFormulas(state);
+    std::vector<PNode> formulas = corpusFormulas(command, state);
     for (auto _ : state)
         for (PNode f : formulas)
-            factorCopy(f);
-    CountFormulaTimes(state, formulas.size(), [&](std::size_t k) { factorCopy(formulas[k]); });
+            factorCopy(command, f);
+    CountFormulaTimes(state, formulas.size(),
+                      [&](std::size_t k) { factorCopy(command, formulas[k]); });
     state.counters["formulas"] = static_cast<double>(formulas.size());
     for (PNode f : formulas)
         FreeTree(f);

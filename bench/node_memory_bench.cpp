@@ -36,11 +36,13 @@ double peakResidentMegabytes() {
 }
 
 void BM_NodeCapCommandMemory(benchmark::State& state) {
+    TCommand command;
     PNode formula = ReadFormula("(a+b)^100");
     const double before = residentMegabytes();
     for (auto _ : state) {
         PNode root = CopyTree(formula);
-        std::string abandoned = GuardCommand([&] { CalculateFormula(root); });
+        std::string abandoned =
+            GuardCommand([&](TCommand& command) { CalculateFormula(command, root); });
         if (abandoned.empty()) FreeTree(root);
         benchmark::DoNotOptimize(abandoned);
     }

@@ -49,10 +49,10 @@ Run runOnce(const std::string& formula) {
     ResetPeakLiveNodeCount();
     bool error = false;
     const auto start = Clock::now();
-    std::string message = GuardCommand([&] {
+    std::string message = GuardCommand([&](TCommand& command) {
         PNode root = ReadFormula(formula);
-        CalculateFormula(root);
-        run.steps = ServedCommand().WorkDone;
+        CalculateFormula(command, root);
+        run.steps = command.WorkDone;
         error = TreeLine(root->Child[1]).find('!') != std::string::npos;
         FreeTree(root);
     });

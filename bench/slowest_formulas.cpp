@@ -62,20 +62,20 @@ Measure run(const std::string& formula, std::uint64_t budget) {
             .count();
     };
     m.message = GuardCommand(
-        [&] {
+        [&](TCommand& command) {
             try {
                 PNode root = ReadFormula(formula);
                 TCalculationSteps steps;
                 if (root != nullptr && WithSteps)
-                    CalculateFormulaWithSteps(root, steps);
+                    CalculateFormulaWithSteps(command, root, steps);
                 else if (root != nullptr)
-                    CalculateFormula(root);
+                    CalculateFormula(command, root);
                 m.ns = elapsed();
-                m.steps = ServedCommand().WorkDone;
+                m.steps = command.WorkDone;
                 if (root != nullptr) FreeTree(root);
             } catch (...) {
                 m.ns = elapsed();
-                m.steps = ServedCommand().WorkDone;
+                m.steps = command.WorkDone;
                 throw;
             }
         },

@@ -19,8 +19,8 @@ using namespace vorn;
 
 // Each iteration solves and frees the statement.
 void solveOf(benchmark::State& state, const std::string& text) {
-    RunOnFormula(state, text, [&state](PNode formula) {
-        TSolveResult result = SolveEquation(formula, "");
+    RunOnFormula(state, text, [&state](TCommand& command, PNode formula) {
+        TSolveResult result = SolveEquation(command, formula, "");
         if (result.Statement == nullptr) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(result.Statement);
         if (result.Statement != nullptr) FreeTree(result.Statement);

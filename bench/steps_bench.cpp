@@ -20,14 +20,14 @@ using namespace vorn;
 
 // One command on a copy of the formula, within the command's caps, as the
 // command line runs it; false when it was abandoned.
-bool command(PNode formula, bool withSteps) {
+bool runCommand(PNode formula, bool withSteps) {
     PNode root = CopyTree(formula);
-    const std::string abandoned = GuardCommand([&] {
+    const std::string abandoned = GuardCommand([&](TCommand& command) {
         TCalculationSteps steps;
         if (withSteps)
-            CalculateFormulaWithSteps(root, steps);
+            CalculateFormulaWithSteps(command, root, steps);
         else
-            CalculateFormula(root);
+            CalculateFormula(command, root);
         benchmark::DoNotOptimize(steps);
     });
     if (abandoned.empty()) FreeTree(root);
@@ -39,10 +39,10 @@ void corpus(benchmark::State& state, bool withSteps) {
     CorpusTrees trees(state);
     std::vector<PNode> formulas;
     for (PNode f : trees.trees())
-        if (command(f, false)) formulas.push_back(f);
+        if (runCommand(f, false)) formulas.push_back(f);
     for (auto _ : state)
         for (PNode f : formulas)
-            command(f, withSteps);
+            runCommand(f, withSteps);
     state.counters["formulas"] = static_cast<double>(formulas.size());
     state.SetItemsProcessed(state.iterations() * formulas.size());
 }
@@ -61,16 +61,16 @@ BENCHMARK(BM_CommandCorpusWithSteps)->Unit(benchmark::kMicrosecond);
 std::uint64_t countedSteps(PNode formula, bool withSteps) {
     PNode root = CopyTree(formula);
     std::uint64_t counted = 0;
-    const std::string abandoned = GuardCommand([&] {
+    const std::string abandoned = GuardCommand([&](TCommand& command) {
         try {
             TCalculationSteps steps;
             if (withSteps)
-                CalculateFormulaWithSteps(root, steps);
+                CalculateFormulaWithSteps(command, root, steps);
             else
-                CalculateFormula(root);
-            counted = ServedCommand().WorkDone;
+                CalculateFormula(command, root);
+            counted = command.WorkDone;
         } catch (...) {
-            counted = ServedCommand().WorkDone;
+            counted = command.WorkDone;
             throw;
         }
     });
@@ -90,7 +90,8 @@ const char* const LargeFormulas[] = {
 void large(benchmark::State& state, bool withSteps) {
     const std::string text = LargeFormulas[state.range(0)];
     std::uint64_t counted = 0;
-    RunOnFormula(state, text, [&](PNode formula) { counted = countedSteps(formula, withSteps); });
+    RunOnFormula(state, text,
+                 [&](TCommand&, PNode formula) { counted = countedSteps(formula, withSteps); });
     state.SetLabel(text);
     state.counters["seconds_per_step"] = benchmark::Counter(
         static_cast<double>(counted),

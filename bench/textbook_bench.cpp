@@ -42,9 +42,10 @@ BENCHMARK(BM_TextbookCorpus);
 
 // (a+b+c)^8 = its 45 terms, at 400 % in a window 800 pixels wide.
 void BM_TextbookLongResult(benchmark::State& state) {
+    TCommand command;
     const TMathFont font;
     PNode tree = ReadFormula("(a+b+c)^8");
-    CalculateFormula(tree);
+    CalculateFormula(command, tree);
     for (auto _ : state)
         benchmark::DoNotOptimize(LayTextbookPicture(font, tree, {4.0, 1.0, 800}));
     FreeTree(tree);

@@ -21,9 +21,9 @@ class CorpusResults {
     explicit CorpusResults(benchmark::State& state) : corpus_(state) {
         for (PNode tree : corpus_.trees()) {
             PNode result = CopyTree(tree);
-            CalculateFormula(result);
-            TReal value = 0;
             TCommand command;
+            CalculateFormula(command, result);
+            TReal value = 0;
             if (result->Kind == nkEqual && EvaluateReal(command, result->Child[1], value))
                 result = JoinNodes(result, nkApprox, NewReal(value));
             results_.push_back(result);

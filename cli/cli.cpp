@@ -179,22 +179,23 @@ class Session {
     std::string calculate(TCommand& command, PNode root, TCalculationSteps& steps) {
         switch (options_.command) {
         case CliCommand::Exact:
-            exact(root, steps);
+            exact(command, root, steps);
             break;
         case CliCommand::Approx:
             ApproximateFormula(command, root);
             break;
         case CliCommand::ExactApprox:
-            if (exact(root, steps)) appendResultValue(command, root);
+            if (exact(command, root, steps)) appendResultValue(command, root);
             break;
         case CliCommand::Factor:
-            tooLarge_ =
-                FactorFormula(root, options_.steps ? &steps : nullptr) == TFactorOutcome::TooLarge;
+            tooLarge_ = FactorFormula(command, root, options_.steps ? &steps : nullptr) ==
+                        TFactorOutcome::TooLarge;
             break;
         case CliCommand::Derive:
-            return DeriveFormula(root, options_.unknown, options_.steps ? &steps : nullptr).Message;
+            return DeriveFormula(command, root, options_.unknown, options_.steps ? &steps : nullptr)
+                .Message;
         case CliCommand::Solve:
-            return solve(root, steps);
+            return solve(command, root, steps);
         case CliCommand::None:
             break;
         }
@@ -202,9 +203,9 @@ class Session {
     }
 
     // The equation solved, or the line that says why it is not.
-    std::string solve(PNode root, TCalculationSteps& steps) {
+    std::string solve(TCommand& command, PNode root, TCalculationSteps& steps) {
         const TSolveOutcome outcome =
-            SolveFormula(root, options_.unknown, options_.steps ? &steps : nullptr);
+            SolveFormula(command, root, options_.unknown, options_.steps ? &steps : nullptr);
         if (outcome.Refusal == TSolveRefusal::AmbiguousUnknown)
             return CliText(CliMessage::AmbiguousUnknown);
         return outcome.Message;
@@ -216,8 +217,9 @@ class Session {
         return derivative && options_.format == CliFormat::Tree ? root->Child[1] : root;
     }
 
-    bool exact(PNode root, TCalculationSteps& steps) {
-        return options_.steps ? CalculateFormulaWithSteps(root, steps) : CalculateFormula(root);
+    bool exact(TCommand& command, PNode root, TCalculationSteps& steps) {
+        return options_.steps ? CalculateFormulaWithSteps(command, root, steps)
+                              : CalculateFormula(command, root);
     }
 
     // The picture is that of the last formula, kept only when one is asked for.

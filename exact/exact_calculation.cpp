@@ -28,8 +28,8 @@ namespace {
 // pass call that changed the tree.
 class Schedule {
   public:
-    Schedule(PNode root, TCalculationObserver* observer)
-        : root_(root), observer_(observer), settings_(ServedCommand().Schedule) {}
+    Schedule(TCommand& command, PNode root, TCalculationObserver* observer)
+        : command_(command), root_(root), observer_(observer), settings_(command.Schedule) {}
 
     void normalize();
     void simplify();
@@ -37,19 +37,21 @@ class Schedule {
 
   private:
     // One call; true when it changed the tree.
-    bool once(int (*pass)(PNode), TSchedulePass id) { return changed(pass(root_), id); }
-    bool once(int (*pass)(PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
-        return changed(pass(root_, kind), id);
+    bool once(int (*pass)(TCommand&, PNode), TSchedulePass id) {
+        return changed(pass(command_, root_), id);
+    }
+    bool once(int (*pass)(TCommand&, PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
+        return changed(pass(command_, root_, kind), id);
     }
 
     // Calls the pass until a call returns 0; true when any call changed the tree.
-    bool toRest(int (*pass)(PNode), TSchedulePass id) {
+    bool toRest(int (*pass)(TCommand&, PNode), TSchedulePass id) {
         bool any = false;
         while (once(pass, id))
             any = true;
         return any;
     }
-    bool toRest(int (*pass)(PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
+    bool toRest(int (*pass)(TCommand&, PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
         bool any = false;
         while (once(pass, kind, id))
             any = true;
@@ -60,18 +62,18 @@ class Schedule {
     // the pass called again and again in the stepwise schedule.
     bool reassociatedToRest() {
         if (settings_.Stepwise) return toRest(ReassociateChains, TSchedulePass::ReassociateChains);
-        return changed(ReassociateChainsToRest(root_), TSchedulePass::ReassociateChains);
+        return changed(ReassociateChainsToRest(command_, root_), TSchedulePass::ReassociateChains);
     }
     bool mergedToRest(TNodeKind kind) {
         if (settings_.Stepwise)
             return toRest(MergeIntegerOperands, kind, TSchedulePass::MergeIntegerOperands);
-        return changed(MergeIntegerOperandsToRest(root_, kind),
+        return changed(MergeIntegerOperandsToRest(command_, root_, kind),
                        TSchedulePass::MergeIntegerOperands);
     }
 
     // The operand sort: the selection sort on every chain in the stepwise
     // schedule.
-    int (*sort() const)(PNode, TNodeKind) {
+    int (*sort() const)(TCommand&, PNode, TNodeKind) {
         return settings_.Stepwise ? SortOperandsBySelection : SortOperands;
     }
 
@@ -83,19 +85,21 @@ class Schedule {
     // polynomial.
     bool expandedLargePolynomial() {
         if (settings_.Stepwise) return false;
-        if (changed(ExpandLargePolynomial(root_, settings_.ExpansionThreshold),
+        if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold),
                     TSchedulePass::Distribute))
             return true;
         // A power of a sum of quotients of names, multiplied out and
         // collected as the passes do, which then go on from there; not with
         // an observer, whose steps show the passes' way.
-        if (observer_ == nullptr && ExpandLaurentPower(root_, settings_.ExpansionThreshold))
+        if (observer_ == nullptr &&
+            ExpandLaurentPower(command_, root_, settings_.ExpansionThreshold))
             return false;
         auto keepOriginal = [this] {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };
-        changed(ExpandPolynomialSubtrees(root_, settings_.ExpansionThreshold, keepOriginal),
-                TSchedulePass::Distribute);
+        changed(
+            ExpandPolynomialSubtrees(command_, root_, settings_.ExpansionThreshold, keepOriginal),
+            TSchedulePass::Distribute);
         return false;
     }
     // A pass to rest whose calls after the first (again) leave out the
@@ -105,10 +109,11 @@ class Schedule {
     // told once, all together: of a run of one pass's calls, a step shows the
     // tree the last one left, and each call would make the observer copy a
     // tree that may be the largest of the calculation.
-    bool toRestLeavingOut(int (*first)(PNode), int (*again)(PNode), TSchedulePass id) {
+    bool toRestLeavingOut(int (*first)(TCommand&, PNode), int (*again)(TCommand&, PNode),
+                          TSchedulePass id) {
         if (!once(first, id)) return false;
         std::size_t calls = 0;
-        while (again(root_) != 0)
+        while (again(command_, root_) != 0)
             ++calls;
         changed(calls != 0, id, calls);
         return true;
@@ -118,7 +123,7 @@ class Schedule {
     }
     bool expandedGaussianPower() {
         return !settings_.Stepwise &&
-               changed(ExpandGaussianPower(root_), TSchedulePass::Distribute);
+               changed(ExpandGaussianPower(command_, root_), TSchedulePass::Distribute);
     }
 
     bool changed(int count, TSchedulePass id, std::size_t calls = 1) {
@@ -130,9 +135,10 @@ class Schedule {
 
     void passes();
 
+    TCommand& command_;
     PNode root_;
     TCalculationObserver* observer_;
-    const TScheduleSettings settings_; // the served command's
+    const TScheduleSettings settings_; // the command's
     PNode original_ = nullptr;         // the tree before a polynomial inside it was multiplied out
 };
 
@@ -172,13 +178,14 @@ void Schedule::restoreDisplayForm() {
 // shortcut, so that the errors are the passes' own. (A division by zero, as
 // in 1/((1+i)^20+1024), is the same in both.)
 void Schedule::simplify() {
-    const std::uint64_t errorsBefore = ErrorLeavesMade();
+    const std::uint64_t errorsBefore = command_.ErrorLeavesMade;
     if (expandedLargePolynomial()) return restoreDisplayForm();
     passes();
     if (original_ == nullptr) return;
     PNode original = original_;
     original_ = nullptr;
-    if (ErrorLeavesMade() == errorsBefore || LastErrorCause() != TErrorCause::IntegerLimit)
+    if (command_.ErrorLeavesMade == errorsBefore ||
+        command_.LastErrorCause != TErrorCause::IntegerLimit)
         return FreeTree(original);
     ReplaceNode(root_, original);
     passes();
@@ -204,23 +211,23 @@ void Schedule::passes() {
 
 } // namespace
 
-void NormalizeTree(PNode root, TCalculationObserver* observer) {
-    Schedule(root, observer).normalize();
+void NormalizeTree(TCommand& command, PNode root, TCalculationObserver* observer) {
+    Schedule(command, root, observer).normalize();
 }
 
-void RestoreDisplayForm(PNode root, TCalculationObserver* observer) {
-    Schedule(root, observer).restoreDisplayForm();
+void RestoreDisplayForm(TCommand& command, PNode root, TCalculationObserver* observer) {
+    Schedule(command, root, observer).restoreDisplayForm();
 }
 
-void SimplifyTree(PNode root, TCalculationObserver* observer) {
-    Schedule(root, observer).simplify();
+void SimplifyTree(TCommand& command, PNode root, TCalculationObserver* observer) {
+    Schedule(command, root, observer).simplify();
 }
 
-PNode ExactCalculation(PNode formula, TCalculationObserver* observer) {
-    const std::uint64_t errorsBefore = ErrorLeavesMade();
+PNode ExactCalculation(TCommand& command, PNode formula, TCalculationObserver* observer) {
+    const std::uint64_t errorsBefore = command.ErrorLeavesMade;
     PNode copy = CopyTree(formula);
-    SimplifyTree(copy, observer);
-    RefuseUnfoundedResult(formula, copy, errorsBefore);
+    SimplifyTree(command, copy, observer);
+    RefuseUnfoundedResult(command, formula, copy, errorsBefore);
     return copy;
 }
 

@@ -7,22 +7,22 @@
 
 namespace vorn {
 
-bool CalculateFormula(PNode formula) {
-    return CalculateFormula(formula, nullptr);
+bool CalculateFormula(TCommand& command, PNode formula) {
+    return CalculateFormula(command, formula, nullptr);
 }
 
-bool CalculateFormula(PNode formula, TCalculationObserver* observer) {
+bool CalculateFormula(TCommand& command, PNode formula, TCalculationObserver* observer) {
     if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox ||
         IsStatementKind(formula->Kind))
         return false;
     PNode right;
     if (formula->Kind == nkInteger) {
         right = CopyTree(formula);
-        FactorizeInteger(right);
+        FactorizeInteger(command, right);
         if (observer != nullptr && right->Kind != nkInteger)
             observer->PassChanged(right, TSchedulePass::FactorizeInteger);
     } else {
-        right = ExactCalculation(formula, observer);
+        right = ExactCalculation(command, formula, observer);
     }
     SetEquation(formula, right);
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 // The exact calculation command on the formula shown.
 #include "exact/calculation_observer.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -11,10 +12,10 @@ namespace vorn {
 // against its exact calculation. Returns false, doing nothing, when the
 // formula is nil, an equation, an approximation or a solution. The caller then shows the
 // root.
-bool CalculateFormula(PNode formula);
+bool CalculateFormula(TCommand& command, PNode formula);
 // The same, telling the observer (when not nil) of every pass call that
 // changed the result, the factorisation of an integer being one.
-bool CalculateFormula(PNode formula, TCalculationObserver* observer);
+bool CalculateFormula(TCommand& command, PNode formula, TCalculationObserver* observer);
 
 // The root record becomes the equation formula = right and keeps its
 // address: its own children are freed, a copy of the formula is the left

@@ -30,7 +30,7 @@ std::int64_t nextCandidate(std::int64_t p) {
 
 } // namespace
 
-void FactorizeInteger(PNode node) {
+void FactorizeInteger(TCommand& command, PNode node) {
     if (node->Kind != nkInteger) return;
     std::int64_t m = node->Value;
     if (m < 0) m = -m;
@@ -44,7 +44,7 @@ void FactorizeInteger(PNode node) {
     };
     bool restIsPrime = knownPrime(m);
     for (std::int64_t p = 2; !restIsPrime && p * p <= m; p = nextCandidate(p)) {
-        CountWork(); // a trial division
+        command.CountWork(); // a trial division
         int e = 0;
         while (m % p == 0)
             m /= p, ++e;

@@ -41,18 +41,18 @@ bool gaussianProduct(PNode n, PNode l, PNode r) {
 
 } // namespace
 
-int foldPlus(PNode n) {
+int foldPlus(TCommand& command, PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(l, 0)) return takePlace(n, r); // 0 + x -> x
     if (isInteger(r, 0)) return takePlace(n, l); // x + 0 -> x
     if (isInteger(l) && isInteger(r)) {          // k + m -> its sum
-        setIntegerResult(n, std::int64_t{l->Value} + r->Value);
+        setIntegerResult(command, n, std::int64_t{l->Value} + r->Value);
         return 1;
     }
     return plusNegativeFactor(n, r) ? 1 : 0;
 }
 
-int foldMinus(PNode n) {
+int foldMinus(TCommand& command, PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(l, 0)) { // 0 - x -> (-1)*x
         n->Kind = nkTimes;
@@ -60,17 +60,17 @@ int foldMinus(PNode n) {
         return 1;
     }
     if (isInteger(l) && isInteger(r)) { // k - m -> its difference
-        setIntegerResult(n, std::int64_t{l->Value} - r->Value);
+        setIntegerResult(command, n, std::int64_t{l->Value} - r->Value);
         return 1;
     }
     if (isInteger(r, 0)) return takePlace(n, l); // x - 0 -> x
     return 0;
 }
 
-int foldTimes(PNode n) {
+int foldTimes(TCommand& command, PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(l) && isInteger(r)) { // k * m -> its product, formed exactly
-        setIntegerResult(n, std::int64_t{l->Value} * r->Value);
+        setIntegerResult(command, n, std::int64_t{l->Value} * r->Value);
         return 1;
     }
     if (isInteger(l, 0) || isInteger(r, 0)) { // 0 * x -> 0, x * 0 -> 0

@@ -25,10 +25,10 @@ int takePlace(PNode n, PNode x) {
     return 1;
 }
 
-void setIntegerResult(PNode n, std::int64_t v) {
+void setIntegerResult(TCommand& command, PNode n, std::int64_t v) {
     PNode left = n->Child[0], right = n->Child[1];
     if (v < -IntegerLimit || v > IntegerLimit)
-        setError(n, TErrorCause::IntegerLimit);
+        setError(command, n, TErrorCause::IntegerLimit);
     else
         setInteger(n, static_cast<std::int32_t>(v));
     FreeNode(left);
@@ -44,16 +44,16 @@ namespace {
 // A real within the integer range whose convergents left 32 bits (100000.1)
 // becomes an error at once: the uncounted 0/0 would otherwise meet the other
 // passes before the next walk, and 0*0^(-1) would end as 1.
-void foldReal(PNode n) {
+void foldReal(TCommand& command, PNode n) {
     TReal x;
     if (!RealNodeTextToReal(n->Text.view(), x)) {
-        MakeErrorLeaf(n, TErrorCause::UnreadableDecimal);
+        MakeErrorLeaf(command, n, TErrorCause::UnreadableDecimal);
         return;
     }
     std::int32_t p, q;
     RealToFraction(x, p, q);
     if (q == 0 && std::fabs(x) < 2147483647.0) {
-        MakeErrorLeaf(n, TErrorCause::UnreadableDecimal);
+        MakeErrorLeaf(command, n, TErrorCause::UnreadableDecimal);
         return;
     }
     ReplaceNode(n, JoinNodes(NewInteger(p), nkDivide, NewInteger(q)));
@@ -65,27 +65,27 @@ namespace {
 
 // The rules at n, whose children brought `count` rewrites: the count of n's
 // subtree. A division by zero made an error drops the count of the subtree.
-int foldAt(PNode n, int count) {
+int foldAt(TCommand& command, PNode n, int count) {
     using namespace fold;
     assert((!IsBinaryKind(n->Kind) || n->Count == 2) && "a binary kind with two children");
     switch (n->Kind) {
     case nkPlus:
-        return count + foldPlus(n);
+        return count + foldPlus(command, n);
     case nkMinus:
-        return count + foldMinus(n);
+        return count + foldMinus(command, n);
     case nkTimes:
-        return count + foldTimes(n);
+        return count + foldTimes(command, n);
     case nkDivide: {
         bool dropCount = false;
-        int rule = foldDivide(n, dropCount);
+        int rule = foldDivide(command, n, dropCount);
         return dropCount ? 0 : count + rule;
     }
     case nkPower:
-        return count + foldPower(n);
+        return count + foldPower(command, n);
     case nkFunction:
-        return count + EvaluateFunctions(n);
+        return count + EvaluateFunctions(command, n);
     case nkReal:
-        foldReal(n);
+        foldReal(command, n);
         return count;
     default:
         return count;
@@ -96,11 +96,11 @@ int foldAt(PNode n, int count) {
 
 // Names, integers and errors, the usual leaves, have no rule: they are passed
 // over here rather than in a call of foldAt.
-int FoldNumbers(PNode root) {
-    return walkCounted(root, [](PNode n, int count) {
+int FoldNumbers(TCommand& command, PNode root) {
+    return walkCounted(command, root, [&command](PNode n, int count) {
         const TNodeKind k = n->Kind;
         if (k == nkName || k == nkInteger || k == nkError) return count;
-        return foldAt(n, count);
+        return foldAt(command, n, count);
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number folding: the pass of the exact calculation that computes with numbers.
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -11,6 +12,6 @@ namespace vorn {
 // with Gaussian integers, turns reals into fractions and evaluates function
 // calls exactly. Rewrites in place (root keeps its address) and returns the
 // number of counted rewrites; a division by zero drops the count of its subtree.
-int FoldNumbers(PNode root);
+int FoldNumbers(TCommand& command, PNode root);
 
 } // namespace vorn

@@ -13,22 +13,22 @@ namespace {
 
 // base^exponent on reals, when it succeeds and lies strictly below 10^9 in
 // magnitude; r is then its nearest integer.
-bool smallPower(std::int32_t base, std::int32_t exponent, std::int32_t& r) {
-    TakeRealError(ServedCommand()); // the power loop expects no pending error
-    TReal v = RealPower(ServedCommand(), base, exponent);
-    if (TakeRealError(ServedCommand()) || !(std::fabs(v) < 1e9)) return false;
+bool smallPower(TCommand& command, std::int32_t base, std::int32_t exponent, std::int32_t& r) {
+    TakeRealError(command); // the power loop expects no pending error
+    TReal v = RealPower(command, base, exponent);
+    if (TakeRealError(command) || !(std::fabs(v) < 1e9)) return false;
     r = static_cast<std::int32_t>(std::lround(v));
     return true;
 }
 
 // (a + b*i)^c for an integer c >= 0, when the base is a real integer or b*i.
-int gaussianPower(PNode n, PNode l, PNode r) {
+int gaussianPower(TCommand& command, PNode n, PNode l, PNode r) {
     std::int32_t b, a, d, c;
     if (!GaussianParts(l, b, a) || !GaussianParts(r, d, c)) return 0;
     if (d != 0 || c < 0) return 0;
     std::int32_t v;
     if (b == 0 && a != 0) { // a^c
-        if (!smallPower(a, c, v)) return 0;
+        if (!smallPower(command, a, c, v)) return 0;
         setInteger(n, v);
         FreeTree(l);
         FreeTree(r);
@@ -36,7 +36,7 @@ int gaussianPower(PNode n, PNode l, PNode r) {
     }
     if (a != 0) return 0;
     // (b*i)^c = b^c * i^c, with i^c cycling through 1, i, -1, -i.
-    if (!smallPower(b, c, v)) return 0;
+    if (!smallPower(command, b, c, v)) return 0;
     std::int32_t k = c % 4 <= 1 ? v : -v;
     if (c % 2 == 1)
         ReplaceNode(n, JoinNodes(NewName(ImaginaryName), nkTimes, NewInteger(k)));
@@ -47,7 +47,7 @@ int gaussianPower(PNode n, PNode l, PNode r) {
 
 } // namespace
 
-int foldPower(PNode n) {
+int foldPower(TCommand& command, PNode n) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(r, 0)) { // x^0 -> 1, 0^0 too
         setInteger(n, 1);
@@ -63,12 +63,12 @@ int foldPower(PNode n) {
     }
     if (isInteger(r, 1)) return takePlace(n, l);           // x^1 -> x
     if (isInteger(l, 0) && isInteger(r) && r->Value < 0) { // 0^(-k) -> error: 1/0^k
-        setError(n, TErrorCause::DivisionByZero);
+        setError(command, n, TErrorCause::DivisionByZero);
         FreeNode(l);
         FreeNode(r);
         return 1;
     }
-    return gaussianPower(n, l, r);
+    return gaussianPower(command, n, l, r);
 }
 
 } // namespace vorn::fold

@@ -48,10 +48,10 @@ int negativeDivisor(PNode n, PNode l, PNode r) {
 
 } // namespace
 
-int foldDivide(PNode n, bool& dropCount) {
+int foldDivide(TCommand& command, PNode n, bool& dropCount) {
     PNode l = n->Child[0], r = n->Child[1];
     if (isInteger(r, 0)) { // x / 0 -> error; what the subtree counted is dropped
-        setError(n, TErrorCause::DivisionByZero);
+        setError(command, n, TErrorCause::DivisionByZero);
         n->Value = 0;
         FreeTree(l);
         FreeNode(r);

@@ -3,6 +3,7 @@
 // Shared pieces of the number folding's rules (internal to the pass).
 #include <cstdint>
 
+#include "tree/command.h"
 #include "tree/error_leaf.h"
 #include "tree/node.h"
 #include "tree/shapes.h"
@@ -20,8 +21,8 @@ inline void setInteger(PNode n, std::int32_t k) {
     n->Count = 0;
     n->Value = k;
 }
-inline void setError(PNode n, TErrorCause cause) {
-    MakeErrorLeaf(n, cause);
+inline void setError(TCommand& command, PNode n, TErrorCause cause) {
+    MakeErrorLeaf(command, n, cause);
 }
 
 // N takes the place of its child x: x's record is copied over N's, and the
@@ -30,14 +31,14 @@ inline void setError(PNode n, TErrorCause cause) {
 int takePlace(PNode n, PNode x);
 // N := the integer v of an exact sum, difference or product of two integer
 // children, or an error beyond IntegerLimit; both children's records are freed.
-void setIntegerResult(PNode n, std::int64_t v);
+void setIntegerResult(TCommand& command, PNode n, std::int64_t v);
 
 // The rules of one kind; each returns the count it adds.
-int foldPlus(PNode n);
-int foldMinus(PNode n);
-int foldTimes(PNode n);
+int foldPlus(TCommand& command, PNode n);
+int foldMinus(TCommand& command, PNode n);
+int foldTimes(TCommand& command, PNode n);
 // Sets dropCount when a division by zero was made an error.
-int foldDivide(PNode n, bool& dropCount);
-int foldPower(PNode n);
+int foldDivide(TCommand& command, PNode n, bool& dropCount);
+int foldPower(TCommand& command, PNode n);
 
 } // namespace vorn::fold

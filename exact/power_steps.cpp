@@ -10,6 +10,7 @@
 #include "exact/teaching_steps.h"
 #include "exact/unfounded_result.h"
 #include "rewrite/rotate.h"
+#include "tree/command.h"
 #include "tree/node_store.h"
 #include "tree/shapes.h"
 
@@ -21,6 +22,10 @@ namespace {
 constexpr std::int32_t MaxTaughtExponent = 6;
 // Powers of sums taught in one step of the passes.
 constexpr int MaxTaughtPowers = 3;
+// The most work the steps of one power may take. Larger expansions, whose
+// lines no one reads term by term, keep the passes' own steps: teaching them
+// would double the command's time, or spend its whole budget.
+constexpr std::uint64_t MaxTeachingWork = 10'000'000;
 
 bool isSumPower(const TNode* n) {
     return n->Kind == nkPower && IsAdditive(n->Child[0]->Kind) && isInteger(n->Child[1]) &&
@@ -60,9 +65,9 @@ PNode squareIdentity(PNode sum) {
 }
 
 // S^k multiplied out by the exact calculation; nil when it holds an error.
-PNode expanded(PNode sum, int k) {
+PNode expanded(TCommand& command, PNode sum, int k) {
     PNode p = power(sum, k);
-    PNode e = ExactCalculation(p);
+    PNode e = ExactCalculation(command, p);
     FreeTree(p);
     if (!HoldsErrorLeaf(e)) return e;
     FreeTree(e);
@@ -77,7 +82,8 @@ PNode withPart(PNode tree, const std::vector<int>& path, PNode part) {
 }
 
 // The steps of the power at path in tree; false when one cannot be made.
-bool powerSteps(PNode tree, const std::vector<int>& path, std::vector<TTaughtStep>& steps) {
+bool powerSteps(TCommand& command, PNode tree, const std::vector<int>& path,
+                std::vector<TTaughtStep>& steps) {
     PNode at = nodeAt(tree, path), sum = at->Child[0];
     const int n = at->Child[1]->Value;
     const bool binomial = hasTwoTerms(sum);
@@ -89,7 +95,7 @@ bool powerSteps(PNode tree, const std::vector<int>& path, std::vector<TTaughtSte
     PNode product = JoinNodes(power(sum, 2), nkTimes, power(sum, n - 2));
     steps.push_back({PowerAsProductStepName, withPart(tree, path, product)});
     for (int k = 2; k <= n; ++k) {
-        PNode e = expanded(sum, k);
+        PNode e = expanded(command, sum, k);
         if (e == nullptr) return false;
         PNode part = k == n ? e : JoinNodes(e, nkTimes, power(sum, n - k));
         steps.push_back(
@@ -98,15 +104,34 @@ bool powerSteps(PNode tree, const std::vector<int>& path, std::vector<TTaughtSte
     return true;
 }
 
+// The steps of the power at path within MaxTeachingWork; false, with nothing
+// left of them, when they would take more. The command's own budget running
+// out still ends the recording.
+bool powerStepsWithinWork(TCommand& command, PNode tree, const std::vector<int>& path,
+                          std::vector<TTaughtStep>& steps) {
+    const bool ownCap = command.WorkLimit - command.WorkDone > MaxTeachingWork;
+    const std::uint64_t mark = NodeMark();
+    const std::size_t before = steps.size();
+    try {
+        ChildCommand teaching(command, MaxTeachingWork);
+        return powerSteps(teaching.command(), tree, path, steps);
+    } catch (const WorkLimitError&) {
+        if (!ownCap) throw;
+        FreeNodesSince(mark); // the steps made so far and the interrupted product
+        steps.resize(before);
+        return false;
+    }
+}
+
 } // namespace
 
-bool TeachPowerExpansion(PNode shown, TTeaching& teaching) {
+bool TeachPowerExpansion(TCommand& command, PNode shown, TTeaching& teaching) {
     std::vector<TTaughtStep> steps;
     PNode tree = shown;
     std::vector<int> path;
     for (int round = 0; round < MaxTaughtPowers && findSumPower(tree, path); ++round) {
         const std::size_t before = steps.size();
-        if (!powerSteps(tree, path, steps)) { // this power's steps go: none or all
+        if (!powerStepsWithinWork(command, tree, path, steps)) { // none or all of its steps
             for (std::size_t k = before; k < steps.size(); ++k)
                 FreeTree(steps[k].Tree);
             steps.resize(before);

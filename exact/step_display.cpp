@@ -48,8 +48,9 @@ bool negativeFirstTerm(PNode n) {
     return true;
 }
 
-int negativeLeadsToDifferences(PNode root) {
-    return walkPass(root, [](PNode n) { return int(negativeTerm(n) || negativeFirstTerm(n)); });
+int negativeLeadsToDifferences(TCommand& command, PNode root) {
+    return walkPass(command, root,
+                    [](PNode n) { return int(negativeTerm(n) || negativeFirstTerm(n)); });
 }
 
 bool holdsNegativePower(const TNode* t) {
@@ -61,22 +62,22 @@ bool holdsNegativePower(const TNode* t) {
 
 } // namespace
 
-void ToStepDisplayForm(PNode root) {
+void ToStepDisplayForm(TCommand& command, PNode root) {
     // Chains made left-leaning in one walk first: ToDifferencesAndQuotients
     // would take a walk for each operand of a chain that leans the other way.
-    ReassociateChainsToRest(root);
+    ReassociateChainsToRest(command, root);
     // An exponent such as 3*(-1)/3 folds to -1 only after the quotients are
     // restored; another round writes y*x^(-1) as y/x.
     for (int round = 0; round < 3; ++round) {
-        RestoreDisplayForm(root);
+        RestoreDisplayForm(command, root);
         if (!holdsNegativePower(root)) break;
     }
     // The coefficients 1 left in front go; folding them can bring a new
     // negative lead forward (i*i becomes -1), hence a few rounds.
-    for (int round = 0; round < 3 && negativeLeadsToDifferences(root) != 0; ++round) {
-        while (negativeLeadsToDifferences(root) != 0) {
+    for (int round = 0; round < 3 && negativeLeadsToDifferences(command, root) != 0; ++round) {
+        while (negativeLeadsToDifferences(command, root) != 0) {
         }
-        while (FoldNumbers(root) != 0) {
+        while (FoldNumbers(command, root) != 0) {
         }
     }
 }

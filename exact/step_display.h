@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form in which a step of the calculation is shown.
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -10,6 +11,6 @@ namespace vorn {
 // coefficient still stands at their front, as the merging of integers leaves
 // them before the sort puts them back, written as differences:
 // x + (-1)·c/d reads x - c/d. In place.
-void ToStepDisplayForm(PNode root);
+void ToStepDisplayForm(TCommand& command, PNode root);
 
 } // namespace vorn

@@ -48,12 +48,12 @@ bool isErrorLeaf(const TCalculationStep& step) {
 
 } // namespace
 
-TStepRecorder::TStepRecorder(const TNode* formula, TStepLimits limits)
-    : limits_(limits), workLeft_(limits.Work), errorsBefore_(ErrorLeavesMade()),
-      errorsSeen_(errorsBefore_) {
+TStepRecorder::TStepRecorder(TCommand& command, const TNode* formula, TStepLimits limits)
+    : command_(command), limits_(limits), workLeft_(limits.Work),
+      errorsBefore_(command.ErrorLeavesMade), errorsSeen_(errorsBefore_) {
     steps_.Steps.reserve(4); // most lists are the formula, a step or two and the result
     kept_.reserve(4);
-    add({MakeStep(FormulaStepName, formula), shaper_(formula), false}, false);
+    add({MakeStep(FormulaStepName, formula), shaper_(command_, formula), false}, false);
 }
 
 void TStepRecorder::PassChanged(PNode root, TSchedulePass pass, std::size_t calls) {
@@ -90,14 +90,14 @@ bool TStepRecorder::showsNothingNew(const TNode* root, TSchedulePass pass) {
         return true;
     }
     if (expanding_ && expansionPass(pass)) return true;
-    return shaper_(root) == kept_.back().shape;
+    return shaper_(command_, root) == kept_.back().shape;
 }
 
 // True once the tree holds no error leaf although the calculation made one.
 bool TStepRecorder::errorDropped(const TNode* root) {
-    const std::uint64_t made = ErrorLeavesMade();
+    const std::uint64_t made = command_.ErrorLeavesMade;
     if (made == errorsSeen_) return errorsSeen_ != errorsBefore_ && !HoldsErrorLeaf(root);
-    if (!causeKnown_) cause_ = LastErrorCause();
+    if (!causeKnown_) cause_ = command_.LastErrorCause;
     causeKnown_ = true;
     errorsSeen_ = made;
     return !HoldsErrorLeaf(root);
@@ -112,7 +112,7 @@ bool TStepRecorder::snapshot(const TNode* root) {
         return false;
     }
     const std::uint64_t work = pending_.size();
-    CountWork(work); // the copy is the command's work too: the budget is shared
+    command_.CountWork(work); // the copy is the command's work too: the budget is shared
     if (work > workLeft_) pending_.clear();
     workLeft_ -= std::min(workLeft_, work);
     return !pending_.empty();
@@ -147,11 +147,12 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
     // the calculation's error leaves, random state and real error; its work
     // is the command's too, so that the two together keep to its time.
     const std::uint64_t mark = NodeMark();
-    ChildCommand child(workLeft_, CommandNodeLimit);
+    ChildCommand child(command_, workLeft_, CommandNodeLimit);
+    TCommand& aside = child.command();
     try {
         PNode tree = BuildTree(pending_);
-        ToStepDisplayForm(tree);
-        step.shape = shaper_(tree);
+        ToStepDisplayForm(aside, tree);
+        step.shape = shaper_(aside, tree);
         // Looked for only once the calculation made an error leaf.
         step.holdsError = errorsSeen_ == errorsBefore_ || HoldsErrorLeaf(tree);
         // A step that reads as the last one is not kept: it needs neither its
@@ -161,8 +162,8 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
             if (step.step.Text != steps_.Steps.back().Text) {
                 step.step.Name = StepName(pendingPass_);
                 FlattenTree(tree, step.step.Tree);
-                CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
-                teach(step, taught, expansion);
+                aside.CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
+                teach(aside, step, taught, expansion);
             }
         }
         FreeTree(tree);
@@ -177,14 +178,15 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
 
 // The steps that teach the coming one, from the step shown last; none when
 // the coming step shows nothing new.
-void TStepRecorder::teach(TShown& step, std::vector<TShown>& taught, bool& expansion) {
+void TStepRecorder::teach(TCommand& aside, TShown& step, std::vector<TShown>& taught,
+                          bool& expansion) {
     const TCalculationStep& last = steps_.Steps.back();
     if (!MayTeach(last.Tree, pendingPass_)) return;
     PNode shown = BuildTree(last.Tree);
-    TTeaching teaching = TeachSteps(shown, pendingPass_);
+    TTeaching teaching = TeachSteps(aside, shown, pendingPass_);
     FreeTree(shown);
     for (const TTaughtStep& t : teaching.Steps) {
-        taught.push_back({MakeStep(t.Name, t.Tree), shaper_(t.Tree), false});
+        taught.push_back({MakeStep(t.Name, t.Tree), shaper_(aside, t.Tree), false});
         FreeTree(t.Tree);
     }
     if (!teaching.ComingName.empty()) step.step.Name = teaching.ComingName;
@@ -277,16 +279,17 @@ TCalculationSteps TStepRecorder::Finish(const TNode* result) {
         s.push_back(std::move(last));
     }
     if (s.size() > 1 && isErrorLeaf(s.back())) {
-        if (!causeKnown_) cause_ = LastErrorCause(); // the result refused at the end
+        if (!causeKnown_) cause_ = command_.LastErrorCause; // the result refused at the end
         s.back().Name = ErrorStepName(cause_);
     }
     return std::move(steps_);
 }
 
-bool CalculateFormulaWithSteps(PNode formula, TCalculationSteps& steps, TStepLimits limits) {
+bool CalculateFormulaWithSteps(TCommand& command, PNode formula, TCalculationSteps& steps,
+                               TStepLimits limits) {
     if (formula == nullptr) return false;
-    TStepRecorder recorder(formula, limits);
-    if (!CalculateFormula(formula, &recorder)) return false;
+    TStepRecorder recorder(command, formula, limits);
+    if (!CalculateFormula(command, formula, &recorder)) return false;
     steps = recorder.Finish(formula->Child[1]);
     return true;
 }

@@ -25,6 +25,7 @@
 
 #include "exact/calculation_steps.h"
 #include "exact/step_shape.h"
+#include "tree/command.h"
 #include "tree/command_guard.h"
 
 namespace vorn {
@@ -38,8 +39,9 @@ struct TStepLimits {
 
 class TStepRecorder final : public TCalculationObserver {
   public:
-    // The formula is the first step.
-    explicit TStepRecorder(const TNode* formula, TStepLimits limits = {});
+    // The formula is the first step; command is the calculation's, whose
+    // budget the recording shares.
+    TStepRecorder(TCommand& command, const TNode* formula, TStepLimits limits = {});
 
     void PassChanged(PNode root, TSchedulePass pass, std::size_t calls = 1) override;
 
@@ -64,13 +66,14 @@ class TStepRecorder final : public TCalculationObserver {
     bool snapshot(const TNode* root);
     void flush();
     bool shown(TShown& step, std::vector<TShown>& taught, bool& expansion);
-    void teach(TShown& step, std::vector<TShown>& taught, bool& expansion);
+    void teach(TCommand& aside, TShown& step, std::vector<TShown>& taught, bool& expansion);
     void add(TShown shown, bool taught);
     bool cutBackTo(std::size_t hash, const std::string& text);
     void replaceLast(TShown shown, std::size_t hash);
     void popLast();
     bool full(const TCalculationStep& step) const;
 
+    TCommand& command_;
     TCalculationSteps steps_;
     std::vector<TKept> kept_;
     std::size_t bytes_ = 0;
@@ -93,6 +96,7 @@ class TStepRecorder final : public TCalculationObserver {
 };
 
 // The exact calculation command (CalculateFormula) with its step list.
-bool CalculateFormulaWithSteps(PNode formula, TCalculationSteps& steps, TStepLimits limits = {});
+bool CalculateFormulaWithSteps(TCommand& command, PNode formula, TCalculationSteps& steps,
+                               TStepLimits limits = {});
 
 } // namespace vorn

@@ -114,15 +114,15 @@ void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative
 
 // The nodes visited are counted to the command the recording shares, at once
 // after the walk: the budget runs out on the same tree as node by node.
-std::uint64_t OrderFreeShaper::operator()(const TNode* root) {
+std::uint64_t OrderFreeShaper::operator()(TCommand& command, const TNode* root) {
     visited_ = 0;
     const Shape s = shapeOf(root);
-    CountWork(visited_);
+    command.CountWork(visited_);
     return mix(s.hash, s.negative);
 }
 
-std::uint64_t OrderFreeShape(const TNode* root) {
-    return OrderFreeShaper()(root);
+std::uint64_t OrderFreeShape(TCommand& command, const TNode* root) {
+    return OrderFreeShaper()(command, root);
 }
 
 } // namespace vorn

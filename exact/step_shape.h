@@ -9,16 +9,17 @@
 // as it is shown.
 #include <cstdint>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
 
-std::uint64_t OrderFreeShape(const TNode* root);
+std::uint64_t OrderFreeShape(TCommand& command, const TNode* root);
 
 // The same, counting the nodes it visits.
 class OrderFreeShaper {
   public:
-    std::uint64_t operator()(const TNode* root);
+    std::uint64_t operator()(TCommand& command, const TNode* root);
 
   private:
     // A shape and its sign: -3 is the shape of 3, negative; so is (-3)*x that of 3*x.

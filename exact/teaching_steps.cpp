@@ -120,9 +120,9 @@ bool sumsOverSameDenominator(PNode n) {
 
 // rac(12) -> rac(4·3): the square factor of a root of an integer beside the
 // rest, when both are more than 1.
-bool squareFactorsApart(PNode n) {
+bool squareFactorsApart(TCommand& command, PNode n) {
     if (isCall(n, RootName, 1) && isInteger(n->Child[0]) && n->Child[0]->Value > 0) {
-        const std::int32_t k = n->Child[0]->Value, s = SquarePart(k);
+        const std::int32_t k = n->Child[0]->Value, s = SquarePart(command, k);
         if (s == 1 || k == s * s) return false;
         FreeTree(n->Child[0]);
         n->Child[0] = JoinNodes(NewInteger(s * s), nkTimes, NewInteger(k / (s * s)));
@@ -130,7 +130,7 @@ bool squareFactorsApart(PNode n) {
     }
     bool any = false;
     for (int i = 0; i < n->Count; ++i)
-        any |= squareFactorsApart(n->Child[i]);
+        any |= squareFactorsApart(command, n->Child[i]);
     return any;
 }
 
@@ -178,9 +178,10 @@ void teachNumbers(PNode shown, TTeaching& teaching) {
 
 // The tree's copy rewritten by rule; one step of that name when it changed.
 template <class Rule>
-bool teachRewrite(PNode shown, std::string_view name, const Rule& rule, TTeaching& t) {
+bool teachRewrite(TCommand& command, PNode shown, std::string_view name, const Rule& rule,
+                  TTeaching& t) {
     PNode tree = CopyTree(shown);
-    if (!rule(tree)) {
+    if (!rule(command, tree)) {
         FreeTree(tree);
         return false;
     }
@@ -234,22 +235,24 @@ bool MayTeach(const std::vector<TStepNode>& shown, TSchedulePass coming) {
     }
 }
 
-TTeaching TeachSteps(PNode shown, TSchedulePass coming) {
+TTeaching TeachSteps(TCommand& command, PNode shown, TSchedulePass coming) {
     TTeaching t;
     switch (coming) {
     case TSchedulePass::CombineFractions:
-        if (teachRewrite(shown, CommonDenominatorStepName, sumsOverSameDenominator, t))
+        if (teachRewrite(
+                command, shown, CommonDenominatorStepName,
+                [](TCommand&, PNode n) { return sumsOverSameDenominator(n); }, t))
             t.ComingName = FractionsAddedStepName;
         break;
     case TSchedulePass::FoldNumbers:
-        if (teachRewrite(shown, SquareFactorStepName, squareFactorsApart, t))
+        if (teachRewrite(command, shown, SquareFactorStepName, squareFactorsApart, t))
             t.ComingName = RootsSimplifiedStepName;
         else
             teachNumbers(shown, t);
         break;
     case TSchedulePass::UnfoldIntegerPowers:
     case TSchedulePass::Distribute:
-        TeachPowerExpansion(shown, t);
+        TeachPowerExpansion(command, shown, t);
         break;
     default:
         break;

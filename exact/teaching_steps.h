@@ -11,6 +11,7 @@
 
 #include "exact/calculation_observer.h"
 #include "exact/calculation_steps.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -36,10 +37,10 @@ bool MayTeach(const std::vector<TStepNode>& shown, TSchedulePass coming);
 
 // What to show between the step shown (a tree in display form) and the step
 // of the coming pass; no steps when the pass has nothing to teach there.
-TTeaching TeachSteps(PNode shown, TSchedulePass coming);
+TTeaching TeachSteps(TCommand& command, PNode shown, TSchedulePass coming);
 
 // The expansion of a power of a sum in the tree, two factors at a time, or
 // the identity of a square; false when the tree has no such power.
-bool TeachPowerExpansion(PNode shown, TTeaching& teaching);
+bool TeachPowerExpansion(TCommand& command, PNode shown, TTeaching& teaching);
 
 } // namespace vorn

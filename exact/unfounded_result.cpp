@@ -10,10 +10,10 @@ namespace vorn {
 namespace {
 
 // The root record becomes the error leaf; its subtrees are freed.
-void becomeErrorLeaf(PNode root, TErrorCause cause) {
+void becomeErrorLeaf(TCommand& command, PNode root, TErrorCause cause) {
     for (int i = 0; i < root->Count; ++i)
         FreeTree(root->Child[i]);
-    MakeErrorLeaf(root, cause);
+    MakeErrorLeaf(command, root, cause);
     root->Value = 0;
 }
 
@@ -26,12 +26,13 @@ bool HoldsErrorLeaf(const TNode* tree) {
     return false;
 }
 
-void RefuseUnfoundedResult(PNode formula, PNode result, std::uint64_t errorsBefore) {
+void RefuseUnfoundedResult(TCommand& command, PNode formula, PNode result,
+                           std::uint64_t errorsBefore) {
     if (HoldsErrorLeaf(result)) return;
-    if (ErrorLeavesMade() != errorsBefore)
-        becomeErrorLeaf(result, LastErrorCause()); // the cause of the error dropped
-    else if (DividesByZero(formula))
-        becomeErrorLeaf(result, TErrorCause::DivisionByZero);
+    if (command.ErrorLeavesMade != errorsBefore)
+        becomeErrorLeaf(command, result, command.LastErrorCause); // the cause of the error dropped
+    else if (DividesByZero(command, formula))
+        becomeErrorLeaf(command, result, TErrorCause::DivisionByZero);
 }
 
 } // namespace vorn

@@ -6,6 +6,7 @@
 // that is zero (0/(a-a) = 0, (x-x)/(x-x) = 1); it becomes the error leaf alone.
 #include <cstdint>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -17,6 +18,7 @@ bool HoldsErrorLeaf(const TNode* tree);
 // same address, when it holds no error leaf although one was made during the
 // calculation (ErrorLeavesMade() has moved past errorsBefore) or one of the
 // formula's divisors is zero.
-void RefuseUnfoundedResult(PNode formula, PNode result, std::uint64_t errorsBefore);
+void RefuseUnfoundedResult(TCommand& command, PNode formula, PNode result,
+                           std::uint64_t errorsBefore);
 
 } // namespace vorn

@@ -33,69 +33,69 @@ bool isNumberExpression(const TNode* n) {
 
 // The sign of an exponent made of numbers only: -1, 0 or 1; 0 also when it
 // has no value.
-int numberSign(PNode exponent) {
+int numberSign(TCommand& command, PNode exponent) {
     TReal value = 0;
-    if (!isNumberExpression(exponent) || !EvaluateReal(ServedCommand(), exponent, value)) return 0;
+    if (!isNumberExpression(exponent) || !EvaluateReal(command, exponent, value)) return 0;
     return value < 0 ? -1 : value > 0 ? 1 : 0;
 }
 
 // The divisor of n itself, or nil.
-PNode divisorOf(PNode n) {
+PNode divisorOf(TCommand& command, PNode n) {
     if (n->Kind == nkDivide) return n->Child[1];
-    if (n->Kind == nkPower && numberSign(n->Child[1]) < 0) return n->Child[0];
+    if (n->Kind == nkPower && numberSign(command, n->Child[1]) < 0) return n->Child[0];
     return nullptr;
 }
 
 // 0, or what the folding leaves of a zero: 0^(1/2), rac(0), a product or
 // quotient of which such a zero is a factor or the numerator, a sum of them.
-bool isZero(PNode n) {
+bool isZero(TCommand& command, PNode n) {
     switch (n->Kind) {
     case nkInteger:
         return n->Value == 0;
     case nkPower:
-        return isZero(n->Child[0]) && numberSign(n->Child[1]) > 0;
+        return isZero(command, n->Child[0]) && numberSign(command, n->Child[1]) > 0;
     case nkTimes:
-        return isZero(n->Child[0]) || isZero(n->Child[1]);
+        return isZero(command, n->Child[0]) || isZero(command, n->Child[1]);
     case nkPlus:
     case nkMinus:
-        return isZero(n->Child[0]) && isZero(n->Child[1]);
+        return isZero(command, n->Child[0]) && isZero(command, n->Child[1]);
     case nkDivide:
-        return isZero(n->Child[0]);
+        return isZero(command, n->Child[0]);
     case nkFunction:
-        return (isRoot(n) || isAbs(n)) && isZero(n->Child[0]);
+        return (isRoot(n) || isAbs(n)) && isZero(command, n->Child[0]);
     default:
         return false;
     }
 }
 
-bool calculatesToZero(PNode divisor) {
+bool calculatesToZero(TCommand& command, PNode divisor) {
     if (isZeroInteger(divisor)) return true;
     PNode copy = CopyTree(divisor);
-    SimplifyTree(copy);
-    const bool zero = isZero(copy);
+    SimplifyTree(command, copy);
+    const bool zero = isZero(command, copy);
     FreeTree(copy);
     return zero;
 }
 
 } // namespace
 
-void CollectDivisors(PNode formula, std::vector<PNode>& divisors) {
-    PNode divisor = divisorOf(formula);
+void CollectDivisors(TCommand& command, PNode formula, std::vector<PNode>& divisors) {
+    PNode divisor = divisorOf(command, formula);
     if (divisor != nullptr && needsCalculation(divisor)) divisors.push_back(divisor);
     for (int i = 0; i < formula->Count; ++i)
-        CollectDivisors(formula->Child[i], divisors);
+        CollectDivisors(command, formula->Child[i], divisors);
 }
 
-bool DividesByZero(PNode formula) {
+bool DividesByZero(TCommand& command, PNode formula) {
     std::vector<PNode> divisors;
-    CollectDivisors(formula, divisors);
+    CollectDivisors(command, formula, divisors);
     // The check runs in a child command, which draws nothing from the
     // calculation's rand sequence (abs(rand(1)+2) folded again would move it
     // for every later value); its work is the calculation's.
-    ChildCommand child;
+    ChildCommand child(command);
     bool zero = false;
     for (std::size_t i = 0; i < divisors.size() && !zero; ++i)
-        zero = calculatesToZero(divisors[i]);
+        zero = calculatesToZero(child.command(), divisors[i]);
     return zero;
 }
 

@@ -8,14 +8,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vorn;
-    return fuzzing::RunFormulaCommand(data, size, [](std::string_view text, PNode formula) {
-        PNode equation = CopyTree(formula);
-        if (DeriveFormula(equation, "x").Done) {
-            PNode rules = DeriveTree(formula, "x");
-            fuzzing::CheckValueKept(text, rules, equation->Child[1]);
-            FreeTree(rules);
-        }
-        FreeTree(equation);
-        FreeTree(formula);
-    });
+    return fuzzing::RunFormulaCommand(
+        data, size, [](TCommand& command, std::string_view text, PNode formula) {
+            PNode equation = CopyTree(formula);
+            if (DeriveFormula(command, equation, "x").Done) {
+                PNode rules = DeriveTree(formula, "x");
+                fuzzing::CheckValueKept(text, rules, equation->Child[1]);
+                FreeTree(rules);
+            }
+            FreeTree(equation);
+            FreeTree(formula);
+        });
 }

@@ -7,9 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vorn;
-    return fuzzing::RunFormulaCommand(data, size, [](std::string_view text, PNode formula) {
-        if (CalculateFormula(formula))
-            fuzzing::CheckValueKept(text, formula->Child[0], formula->Child[1]);
-        FreeTree(formula);
-    });
+    return fuzzing::RunFormulaCommand(
+        data, size, [](TCommand& command, std::string_view text, PNode formula) {
+            if (CalculateFormula(command, formula))
+                fuzzing::CheckValueKept(text, formula->Child[0], formula->Child[1]);
+            FreeTree(formula);
+        });
 }

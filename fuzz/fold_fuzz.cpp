@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (root == nullptr) return 0;
     TCommand command{.WorkLimit = 1000000};
     CommandScope scope(command);
-    auto runToRest = [root] {
-        while (FoldNumbers(root) != 0) {
+    auto runToRest = [root, &command] {
+        while (FoldNumbers(command, root) != 0) {
         }
     };
     try {

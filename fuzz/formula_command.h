@@ -31,16 +31,16 @@ inline void CheckValueKept(std::string_view text, PNode formula, PNode result) {
     std::abort();
 }
 
-// Reads the input and hands the formula to `command`, which owns it then.
-template <typename Command>
-int RunFormulaCommand(const std::uint8_t* data, std::size_t size, Command command) {
+// Reads the input and hands the formula to `run`, which owns it then, with
+// the command it runs in.
+template <typename Run> int RunFormulaCommand(const std::uint8_t* data, std::size_t size, Run run) {
     if (size > MaxLineBytes) size = MaxLineBytes;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::size_t live = LiveNodeCount();
     std::string message = GuardCommand(
-        [&] {
+        [&](TCommand& command) {
             PNode formula = ReadFormula(text);
-            if (formula != nullptr) command(text, formula);
+            if (formula != nullptr) run(command, text, formula);
         },
         NodeCap, WorkBudget);
     if (!message.empty() && message != "Plus de mémoire." && message != "Calcul trop long.")

@@ -24,15 +24,15 @@ PNode copyWithout(const TNode* p, const TNode* q, PNode rest) {
 
 } // namespace
 
-PNode Cofactor(const TNode* x, PNode p) {
+PNode Cofactor(TCommand& command, const TNode* x, PNode p) {
     PNode q = p, rest = nullptr;
     while (q->Kind == nkTimes) {
-        CountWork();
-        if (SameTree(x, q->Child[1])) {
+        command.CountWork();
+        if (SameTree(command, x, q->Child[1])) {
             rest = q->Child[0];
             break;
         }
-        if (SameTree(x, q->Child[0])) {
+        if (SameTree(command, x, q->Child[0])) {
             rest = q->Child[1];
             break;
         }

@@ -33,10 +33,10 @@ bool joinRoots(PNode n) {
 
 // Sets the carrier's coefficient leaf to c, or to an error when c leaves the
 // 32-bit range (it is never wrapped).
-void setCoefficient(PNode leaf, std::int64_t c) {
+void setCoefficient(TCommand& command, PNode leaf, std::int64_t c) {
     if (c > std::numeric_limits<std::int32_t>::max() ||
         c < std::numeric_limits<std::int32_t>::min()) {
-        MakeErrorLeaf(leaf, TErrorCause::IntegerLimit);
+        MakeErrorLeaf(command, leaf, TErrorCause::IntegerLimit);
         return;
     }
     leaf->Value = static_cast<std::int32_t>(c);
@@ -46,8 +46,8 @@ void setCoefficient(PNode leaf, std::int64_t c) {
 // the coefficient 1) become one carrier of the summed coefficient, or its bare
 // base when the sum is 1; the other term is freed. K2 is · in a sum
 // (x·2 + x·3 -> x·5), ^ in a product (x^2 · x^3 -> x^5).
-PNode mergeLikeTerms(PNode t, PNode r, PNode x, PNode y, std::int32_t cx, std::int32_t cy,
-                     TNodeKind k2) {
+PNode mergeLikeTerms(TCommand& command, PNode t, PNode r, PNode x, PNode y, std::int32_t cx,
+                     std::int32_t cy, TNodeKind k2) {
     PNode c = r, base = y;
     if (x == t) { // the term without a coefficient goes
         FreeTree(t);
@@ -58,7 +58,7 @@ PNode mergeLikeTerms(PNode t, PNode r, PNode x, PNode y, std::int32_t cx, std::i
     }
     if (c == base) c = JoinNodes(base, k2, NewInteger(0));
     const std::int64_t sum = static_cast<std::int64_t>(cx) + cy;
-    setCoefficient(c->Child[1], sum);
+    setCoefficient(command, c->Child[1], sum);
     if (sum == 1) { // x·1 and x^1 are x
         FreeNode(c->Child[1]);
         FreeNode(c);
@@ -82,23 +82,23 @@ void replacePair(PNode n, const ChainTail& tail, PNode c) {
 
 // T K R with like bases (the last term T of the chain before R) -> the
 // carrier with the summed coefficient.
-bool collectPair(PNode n) {
+bool collectPair(TCommand& command, PNode n) {
     const TNodeKind k2 = repeatedKind(n->Kind);
     ChainTail tail = chainTail(n);
     PNode t = *tail.slot, r = n->Child[1];
     std::int32_t cx, cy;
     PNode x = SplitCoefficient(t, k2, cx);
     PNode y = SplitCoefficient(r, k2, cy);
-    if (!SameTree(x, y)) return false;
-    replacePair(n, tail, mergeLikeTerms(t, r, x, y, cx, cy, k2));
+    if (!SameTree(command, x, y)) return false;
+    replacePair(n, tail, mergeLikeTerms(command, t, r, x, y, cx, cy, k2));
     return true;
 }
 
 // The first rule that applies wins.
-[[gnu::always_inline]] inline int collectAt(PNode n) {
+[[gnu::always_inline]] inline int collectAt(TCommand& command, PNode n) {
     if (n->Kind != nkPlus && n->Kind != nkTimes) return 0;
     assert(n->Count == 2);
-    return joinRoots(n) || collectPair(n);
+    return joinRoots(n) || collectPair(command, n);
 }
 
 } // namespace
@@ -110,8 +110,8 @@ PNode SplitCoefficient(PNode term, TNodeKind kind, std::int32_t& coef) {
     return term->Child[0];
 }
 
-int CollectLikeTerms(PNode t) {
-    return walkPass(t, [](PNode n) { return collectAt(n); });
+int CollectLikeTerms(TCommand& command, PNode t) {
+    return walkPass(command, t, [&command](PNode n) { return collectAt(command, n); });
 }
 
 } // namespace vorn

@@ -3,6 +3,7 @@
 // Collecting neighbouring like terms of sums and like factors of products.
 #include <cstdint>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -17,6 +18,6 @@ PNode SplitCoefficient(PNode term, TNodeKind kind, std::int32_t& coef);
 // x·5 and x^2 · x^3 -> x^5, dropping a coefficient or exponent 1. A
 // coefficient sum beyond the 32-bit range becomes an nkError leaf. Returns
 // the number of rewrites.
-int CollectLikeTerms(PNode t);
+int CollectLikeTerms(TCommand& command, PNode t);
 
 } // namespace vorn

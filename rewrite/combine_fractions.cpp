@@ -26,19 +26,19 @@ std::int32_t multiplier(std::int32_t g, std::int32_t v) {
 }
 
 // Both operands are fractions, L = a/b and R = c/d.
-Combined twoFractions(PNode l, PNode r) {
+Combined twoFractions(TCommand& command, PNode l, PNode r) {
     PNode a = l->Child[0], b = l->Child[1], c = r->Child[0], d = r->Child[1];
-    if (SameTree(b, d)) { // a/b ± c/b
+    if (SameTree(command, b, d)) { // a/b ± c/b
         FreeTree(d);
         FreeNode(l), FreeNode(r);
         return {a, c, b};
     }
-    if (PNode k = Cofactor(b, d)) { // d = b·k
+    if (PNode k = Cofactor(command, b, d)) { // d = b·k
         FreeTree(b);
         FreeNode(l), FreeNode(r);
         return {JoinNodes(k, nkTimes, a), c, d};
     }
-    if (PNode k = Cofactor(d, b)) { // b = d·k
+    if (PNode k = Cofactor(command, d, b)) { // b = d·k
         FreeTree(d);
         FreeNode(l), FreeNode(r);
         return {a, JoinNodes(k, nkTimes, c), b};
@@ -55,13 +55,13 @@ Combined twoFractions(PNode l, PNode r) {
     return {l, r, JoinNodes(CopyTree(b), nkTimes, CopyTree(d))};
 }
 
-[[gnu::always_inline]] inline int combineAt(PNode n) {
+[[gnu::always_inline]] inline int combineAt(TCommand& command, PNode n) {
     if (!IsAdditive(n->Kind)) return 0;
     PNode l = n->Child[0], r = n->Child[1];
     const bool lf = l->Kind == nkDivide, rf = r->Kind == nkDivide;
     Combined c;
     if (lf && rf) {
-        c = twoFractions(l, r);
+        c = twoFractions(command, l, r);
     } else if (lf) { // a/b ± R -> (a ± R·b)/b
         PNode b = l->Child[1];
         c = {l->Child[0], l, CopyTree(b)};
@@ -83,8 +83,8 @@ Combined twoFractions(PNode l, PNode r) {
 
 } // namespace
 
-int CombineFractions(PNode t) {
-    return walkPass(t, [](PNode n) { return combineAt(n); });
+int CombineFractions(TCommand& command, PNode t) {
+    return walkPass(command, t, [&command](PNode n) { return combineAt(command, n); });
 }
 
 } // namespace vorn

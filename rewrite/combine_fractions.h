@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sums and differences of fractions over one denominator.
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -10,6 +11,6 @@ namespace vorn {
 // denominators over their least common multiple (0 when it does not fit, for
 // number folding to turn into an error), a/b ± c/d -> (a·d ± c·b)/(b·d),
 // a/b ± R -> (a ± R·b)/b and L ± c/d -> (L·d ± c)/d. Returns the rewrites.
-int CombineFractions(PNode t);
+int CombineFractions(TCommand& command, PNode t);
 
 } // namespace vorn

@@ -24,16 +24,17 @@ int sign(int d) {
 
 // Between different kinds (or counts): a compound is first placed by its first
 // child; otherwise the smaller kind code sorts after.
-int compareByKind(const TNode* a, const TNode* b) {
+int compareByKind(TCommand& command, const TNode* a, const TNode* b) {
     int d = static_cast<int>(b->Kind) - static_cast<int>(a->Kind);
     if (d == 0) d = a->Count - b->Count;
     if (d == 0) {
         for (int i = 0; i < a->Count; ++i)
-            if (int r = CompareTerms(a->Child[i], b->Child[i])) return r;
+            if (int r = CompareTerms(command, a->Child[i], b->Child[i])) return r;
         return 0;
     }
     if (a->Count != 0 && b->Count != 0) {
-        int r = d > 0 ? CompareTerms(a->Child[0], b) : CompareTerms(a, b->Child[0]);
+        int r =
+            d > 0 ? CompareTerms(command, a->Child[0], b) : CompareTerms(command, a, b->Child[0]);
         if (r != 0) return r;
     }
     return d > 0 ? 1 : -1;
@@ -41,21 +42,21 @@ int compareByKind(const TNode* a, const TNode* b) {
 
 // The rules from names on: names sort by text, after any compound whose first
 // child does not already decide.
-int compareNamesAndCalls(const TNode* a, const TNode* b) {
+int compareNamesAndCalls(TCommand& command, const TNode* a, const TNode* b) {
     if (a->Kind == nkName) {
         if (b->Kind == nkName) return compareTexts(a->Text, b->Text);
         if (b->Count != 0)
-            if (int r = CompareTerms(a, b->Child[0])) return r;
+            if (int r = CompareTerms(command, a, b->Child[0])) return r;
         return 1;
     }
     if (b->Kind == nkName) {
         if (a->Count != 0)
-            if (int r = CompareTerms(a->Child[0], b)) return r;
+            if (int r = CompareTerms(command, a->Child[0], b)) return r;
         return -1;
     }
     if (a->Kind == nkFunction && b->Kind == nkFunction && !(a->Text == b->Text))
         return compareTexts(a->Text, b->Text);
-    return compareByKind(a, b);
+    return compareByKind(command, a, b);
 }
 
 } // namespace
@@ -72,23 +73,23 @@ namespace {
 
 // The rules from coefficient products on, for two terms that are not both
 // names and of which neither is an integer.
-[[gnu::noinline]] int compareCompounds(const TNode* a, const TNode* b) {
+[[gnu::noinline]] int compareCompounds(TCommand& command, const TNode* a, const TNode* b) {
     const bool ac = isCoefficientProduct(a), bc = isCoefficientProduct(b);
     if (ac && !bc) {
-        int r = CompareTerms(a->Child[0], b);
+        int r = CompareTerms(command, a->Child[0], b);
         return r != 0 ? r : 1;
     }
     if (bc && !ac) {
-        int r = CompareTerms(a, b->Child[0]);
+        int r = CompareTerms(command, a, b->Child[0]);
         return r != 0 ? r : -1;
     }
     const bool ap = isIntegerPower(a), bp = isIntegerPower(b);
     if (ap && !bp) {
-        if (int r = CompareTerms(a->Child[0], b)) return r;
+        if (int r = CompareTerms(command, a->Child[0], b)) return r;
     } else if (bp && !ap) {
-        if (int r = CompareTerms(a, b->Child[0])) return r;
+        if (int r = CompareTerms(command, a, b->Child[0])) return r;
     }
-    return compareNamesAndCalls(a, b);
+    return compareNamesAndCalls(command, a, b);
 }
 
 } // namespace
@@ -96,14 +97,14 @@ namespace {
 // Integers and pairs of names, the most frequent comparisons, are decided here
 // without the frame of the compound rules. A comparison counts the nodes it
 // visits, two for each pair: in a large tree each is a trip to memory.
-int CompareTerms(const TNode* a, const TNode* b) {
-    CountWork(2);
+int CompareTerms(TCommand& command, const TNode* a, const TNode* b) {
+    command.CountWork(2);
     const bool ai = isInteger(a), bi = isInteger(b);
     if (ai && bi) return a->Value == b->Value ? 0 : (a->Value < b->Value ? 1 : -1);
     if (ai) return 1;
     if (bi) return -1;
     if (a->Kind == nkName && b->Kind == nkName) return compareTexts(a->Text, b->Text);
-    return compareCompounds(a, b);
+    return compareCompounds(command, a, b);
 }
 
 } // namespace vorn

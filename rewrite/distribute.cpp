@@ -43,12 +43,12 @@ int distributeAt(PNode n) {
 
 } // namespace
 
-int Distribute(PNode t) {
-    return walkMarkingRest(t, distributeAt, false);
+int Distribute(TCommand& command, PNode t) {
+    return walkMarkingRest(command, t, distributeAt, false);
 }
 
-int DistributeAgain(PNode t) {
-    return walkMarkingRest(t, distributeAt, true);
+int DistributeAgain(TCommand& command, PNode t) {
+    return walkMarkingRest(command, t, distributeAt, true);
 }
 
 } // namespace vorn

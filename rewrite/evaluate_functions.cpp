@@ -15,29 +15,29 @@ namespace vorn {
 
 namespace {
 
-using TExactRoutine = int (*)(PNode call);
+using TExactRoutine = int (*)(TCommand& command, PNode call);
 constexpr std::nullptr_t NoExact = nullptr;
 
-int ExactGcd(PNode n) {
+int ExactGcd(TCommand&, PNode n) {
     return ExactGcdLcm(n, false);
 }
-int ExactLcm(PNode n) {
+int ExactLcm(TCommand&, PNode n) {
     return ExactGcdLcm(n, true);
 }
-int ExactMax(PNode n) {
-    return ExactMaxMin(n, true);
+int ExactMax(TCommand& command, PNode n) {
+    return ExactMaxMin(command, n, true);
 }
-int ExactMin(PNode n) {
-    return ExactMaxMin(n, false);
+int ExactMin(TCommand& command, PNode n) {
+    return ExactMaxMin(command, n, false);
 }
-int ExactSin(PNode n) {
-    return ExactTrig(n, TTrigFunction::Sine);
+int ExactSin(TCommand& command, PNode n) {
+    return ExactTrig(command, n, TTrigFunction::Sine);
 }
-int ExactCos(PNode n) {
-    return ExactTrig(n, TTrigFunction::Cosine);
+int ExactCos(TCommand& command, PNode n) {
+    return ExactTrig(command, n, TTrigFunction::Cosine);
 }
-int ExactTan(PNode n) {
-    return ExactTrig(n, TTrigFunction::Tangent);
+int ExactTan(TCommand& command, PNode n) {
+    return ExactTrig(command, n, TTrigFunction::Tangent);
 }
 
 // The exact column of the function table, row for row.
@@ -49,28 +49,28 @@ constexpr TExactRoutine exactRoutines[] = {
 static_assert(std::size(exactRoutines) == std::size(FunctionTable));
 
 // The routine for a call, chosen by its name and number of arguments.
-int evaluateCall(PNode n) {
+int evaluateCall(TCommand& command, PNode n) {
     const TFunction* f = FindFunction(n->Text.view());
     if (!f || !HasArity(*f, n->Count)) return 0;
     TExactRoutine evaluate = exactRoutines[FunctionIndex(f)];
-    return evaluate ? evaluate(n) : 0;
+    return evaluate ? evaluate(command, n) : 0;
 }
 
 // A call with arguments is replaced by its value where it has an exact one.
-int evaluateAt(PNode n) {
-    return n->Kind == nkFunction && n->Count >= 1 ? evaluateCall(n) : 0;
+int evaluateAt(TCommand& command, PNode n) {
+    return n->Kind == nkFunction && n->Count >= 1 ? evaluateCall(command, n) : 0;
 }
 
 } // namespace
 
-PNode NewErrorNode(TErrorCause cause) {
+PNode NewErrorNode(TCommand& command, TErrorCause cause) {
     PNode n = NewNode();
-    MakeErrorLeaf(n, cause);
+    MakeErrorLeaf(command, n, cause);
     return n;
 }
 
-int EvaluateFunctions(PNode t) {
-    return walkPass(t, [](PNode n) { return evaluateAt(n); });
+int EvaluateFunctions(TCommand& command, PNode t) {
+    return walkPass(command, t, [&command](PNode n) { return evaluateAt(command, n); });
 }
 
 } // namespace vorn

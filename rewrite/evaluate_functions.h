@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact values of the functions of the formula language.
+#include "tree/command.h"
 #include "tree/error_leaf.h"
 #include "tree/node.h"
 
@@ -10,9 +11,9 @@ namespace vorn {
 // PPCM, max, min, rad, sin, cos or tan (names exact, case included) whose
 // arguments allow an exact answer is replaced in place by that answer.
 // Returns the number of calls replaced.
-int EvaluateFunctions(PNode t);
+int EvaluateFunctions(TCommand& command, PNode t);
 
 // A new error leaf.
-PNode NewErrorNode(TErrorCause cause);
+PNode NewErrorNode(TCommand& command, TErrorCause cause);
 
 } // namespace vorn

@@ -26,16 +26,16 @@ PNode detachArgument(PNode n, int i) {
 
 } // namespace
 
-int ExactRoot(PNode n) {
+int ExactRoot(TCommand& command, PNode n) {
     PNode a = n->Child[0];
     TReal v;
-    if (EvaluateReal(ServedCommand(), a, v) && v < 0) { // rac(-4) -> error
+    if (EvaluateReal(command, a, v) && v < 0) { // rac(-4) -> error
         FreeTree(a);
-        MakeErrorLeaf(n, TErrorCause::NegativeRoot);
+        MakeErrorLeaf(command, n, TErrorCause::NegativeRoot);
         return 0;
     }
     if (!isInteger(a)) return 0;
-    std::int32_t s = SquarePart(a->Value);
+    std::int32_t s = SquarePart(command, a->Value);
     std::int32_t q = a->Value / (s * s);
     if (q == 1) { // rac(49) -> 7
         ReplaceNode(n, NewInteger(s));
@@ -47,7 +47,7 @@ int ExactRoot(PNode n) {
     return 1;
 }
 
-int ExactAbs(PNode n) {
+int ExactAbs(TCommand& command, PNode n) {
     PNode a = n->Child[0];
     if (isInteger(a)) { // abs(-5) -> 5
         if (a->Value == INT32_MIN) return 0;
@@ -55,7 +55,7 @@ int ExactAbs(PNode n) {
         return 1;
     }
     TReal v;
-    if (EvaluateReal(ServedCommand(), a, v)) { // abs(x) -> x or (-1)*x by the sign of x's value
+    if (EvaluateReal(command, a, v)) { // abs(x) -> x or (-1)*x by the sign of x's value
         detachArgument(n, 0);
         ReplaceNode(n, v >= 0 ? a : JoinNodes(NewInteger(-1), nkTimes, a));
         return 1;
@@ -88,12 +88,12 @@ int ExactGcdLcm(PNode n, bool lcm) {
     return 1;
 }
 
-int ExactMaxMin(PNode n, bool max) {
+int ExactMaxMin(TCommand& command, PNode n, bool max) {
     int winner = 0;
     TReal best = 0;
     for (int i = 0; i < n->Count; ++i) {
         TReal v;
-        if (!EvaluateReal(ServedCommand(), n->Child[i], v)) return 0;
+        if (!EvaluateReal(command, n->Child[i], v)) return 0;
         if (i == 0 || (max ? v > best : v < best)) {
             winner = i;
             best = v;
@@ -104,7 +104,7 @@ int ExactMaxMin(PNode n, bool max) {
     return 1;
 }
 
-int ExactRad(PNode n) {
+int ExactRad(TCommand&, PNode n) {
     PNode a = n->Child[0];
     if (isInteger(a)) { // rad(90) -> (1*pi)/2
         std::int32_t p = a->Value, q = 180;

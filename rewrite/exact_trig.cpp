@@ -61,8 +61,8 @@ const TKnownAngle KnownAngles[] = {
 };
 
 // rac(2)/2, (-1*rac(3))/2, 1/2, rac(3), -1*rac(3), 1, ...
-PNode buildValue(const TExactValue& v) {
-    if (v.error) return NewErrorNode(TErrorCause::OutsideDomain);
+PNode buildValue(TCommand& command, const TExactValue& v) {
+    if (v.error) return NewErrorNode(command, TErrorCause::OutsideDomain);
     PNode top;
     if (v.radicand == 0)
         top = NewInteger(v.numerator);
@@ -83,10 +83,9 @@ void ReduceAngle(TReal& x) {
     x = x > 0 ? r : held(TwoPi - r);
 }
 
-int ExactTrig(PNode n, TTrigFunction which) {
+int ExactTrig(TCommand& command, PNode n, TTrigFunction which) {
     TReal x;
-    if (!EvaluateReal(ServedCommand(), n->Child[0], x) || !(std::fabs(x) < LargestDecided))
-        return 0;
+    if (!EvaluateReal(command, n->Child[0], x) || !(std::fabs(x) < LargestDecided)) return 0;
     // sin x = cos(pi/2 - x)
     if (which == TTrigFunction::Sine) {
         x = held(HalfPi - x);
@@ -98,7 +97,7 @@ int ExactTrig(PNode n, TTrigFunction which) {
     for (const TKnownAngle& known : KnownAngles) {
         if (std::fabs(x - known.angle) < AngleTolerance) {
             bool cosine = which == TTrigFunction::Cosine;
-            ReplaceNode(n, buildValue(cosine ? known.cosine : known.tangent));
+            ReplaceNode(n, buildValue(command, cosine ? known.cosine : known.tangent));
             return 1;
         }
     }

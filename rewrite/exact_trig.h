@@ -2,6 +2,7 @@
 #pragma once
 // Exact values of sin, cos and tan at the multiples of pi/6 and pi/4.
 #include "approx/real_type.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -17,6 +18,6 @@ void ReduceAngle(TReal& x);
 
 // Replaces sin(a), cos(a) or tan(a) by its exact value when the value of a is
 // a known angle (tan at pi/2 becomes an error leaf). Returns 1 when replaced.
-int ExactTrig(PNode n, TTrigFunction which);
+int ExactTrig(TCommand& command, PNode n, TTrigFunction which);
 
 } // namespace vorn

@@ -48,8 +48,8 @@ int expandAt(PNode n) {
 
 } // namespace
 
-int ExpandGaussianPower(PNode root) {
-    CountWork();
+int ExpandGaussianPower(TCommand& command, PNode root) {
+    command.CountWork();
     return expandAt(root);
 }
 

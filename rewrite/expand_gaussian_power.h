@@ -2,6 +2,7 @@
 #pragma once
 // The shortcut for powers of Gaussian integers: (1+i)^8 computed at once
 // instead of multiplied out term by term.
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -13,6 +14,6 @@ namespace vorn {
 // by its value (im·i) + re and returns 1; otherwise returns 0. Only the whole
 // tree: within a larger one the passes' term order depends on what the
 // multiplied-out power leaves beside its neighbours.
-int ExpandGaussianPower(PNode root);
+int ExpandGaussianPower(TCommand& command, PNode root);
 
 } // namespace vorn

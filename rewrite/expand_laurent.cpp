@@ -83,28 +83,28 @@ class BaseReader {
 
 // The power of the base as a polynomial in the names (slot k) and their
 // inverses (slot LargestNames + k), every sign made positive or not.
-std::optional<Polynomial> powerOf(const std::vector<TBaseTerm>& terms, int exponent,
-                                  bool positive) {
+std::optional<Polynomial> powerOf(TCommand& command, const std::vector<TBaseTerm>& terms,
+                                  int exponent, bool positive) {
     std::optional<Polynomial> sum;
     for (const TBaseTerm& t : terms) {
         Polynomial p = Polynomial::Constant(positive ? 1 : t.Sign, {});
         for (std::size_t k = 0; k < LargestNames; ++k) {
             if (t.Exponents[k] == 0) continue;
             const std::size_t slot = t.Exponents[k] > 0 ? k : LargestNames + k;
-            if (!p.Multiply(Polynomial::Name(slot, {}))) return std::nullopt;
+            if (!p.Multiply(command, Polynomial::Name(slot, {}))) return std::nullopt;
         }
         if (!sum)
             sum = p;
-        else if (!sum->Add(p, 1))
+        else if (!sum->Add(command, p, 1))
             return std::nullopt;
     }
-    if (!sum->Power(exponent)) return std::nullopt;
+    if (!sum->Power(command, exponent)) return std::nullopt;
     return sum;
 }
 
 // The terms with each name's power and its inverse's put together, like
 // terms collected; nullopt when a coefficient leaves the limit.
-std::optional<std::vector<TLaurentTerm>> laurentTerms(const Polynomial& p) {
+std::optional<std::vector<TLaurentTerm>> laurentTerms(TCommand& command, const Polynomial& p) {
     std::vector<TLaurentTerm> terms;
     for (const TTerm& t : p.Terms()) {
         TLaurentTerm l{{}, t.Coefficient};
@@ -113,7 +113,7 @@ std::optional<std::vector<TLaurentTerm>> laurentTerms(const Polynomial& p) {
                                                       ExponentOf(t.Exponents, LargestNames + k));
         terms.push_back(l);
     }
-    CountWork(terms.size());
+    command.CountWork(terms.size());
     auto before = [](const TLaurentTerm& a, const TLaurentTerm& b) {
         return a.Exponents < b.Exponents;
     };
@@ -139,20 +139,20 @@ std::uint64_t products(std::uint64_t terms, int exponent) {
 
 } // namespace
 
-int ExpandLaurentPower(PNode root, std::uint64_t threshold) {
+int ExpandLaurentPower(TCommand& command, PNode root, std::uint64_t threshold) {
     if (root->Kind != nkPower || !isInteger(root->Child[1])) return 0;
     const int exponent = root->Child[1]->Value;
     if (exponent < 2 || exponent > LargestUnfoldedExponent) return 0;
     BaseReader base;
     if (!base.read(root->Child[0])) return 0;
     if (products(base.terms().size(), exponent) <= threshold) return 0;
-    std::optional<Polynomial> positive = powerOf(base.terms(), exponent, true);
-    if (!positive || !laurentTerms(*positive)) return 0;
-    std::optional<Polynomial> signedPower = powerOf(base.terms(), exponent, false);
+    std::optional<Polynomial> positive = powerOf(command, base.terms(), exponent, true);
+    if (!positive || !laurentTerms(command, *positive)) return 0;
+    std::optional<Polynomial> signedPower = powerOf(command, base.terms(), exponent, false);
     if (!signedPower) return 0;
-    std::optional<std::vector<TLaurentTerm>> terms = laurentTerms(*signedPower);
+    std::optional<std::vector<TLaurentTerm>> terms = laurentTerms(command, *signedPower);
     if (!terms) return 0;
-    ReplaceNode(root, LaurentSumTree(*terms, base.names()));
+    ReplaceNode(root, LaurentSumTree(command, *terms, base.names()));
     return 1;
 }
 

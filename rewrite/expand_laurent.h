@@ -4,6 +4,7 @@
 // multiplied out at once instead of product by product.
 #include <cstdint>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -18,6 +19,6 @@ namespace vorn {
 // it out and collected like terms (x^(-k) for the inverse powers; see
 // LaurentSumTree), from which they go on, and returns 1. Otherwise returns 0
 // and leaves the tree alone.
-int ExpandLaurentPower(PNode root, std::uint64_t threshold);
+int ExpandLaurentPower(TCommand& command, PNode root, std::uint64_t threshold);
 
 } // namespace vorn

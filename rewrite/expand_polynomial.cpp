@@ -122,22 +122,23 @@ std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
 // products the expansion makes (saturated), or 0 when the tree is no
 // polynomial in names; its highest degree goes to degree. Lean, as it runs on
 // every formula.
-std::uint64_t productsOf(const TNode* n, int& degree);
+std::uint64_t productsOf(TCommand& command, const TNode* n, int& degree);
 
 // A leaf is looked at here, saving a call for half the nodes.
-[[gnu::always_inline]] inline std::uint64_t childProducts(const TNode* c, int& degree) {
+[[gnu::always_inline]] inline std::uint64_t childProducts(TCommand& command, const TNode* c,
+                                                          int& degree) {
     if (c->Kind == nkInteger) return degree = 0, 1;
     if (c->Kind == nkName) return isPolynomialName(c) ? (degree = 1, 1) : 0;
-    return productsOf(c, degree);
+    return productsOf(command, c, degree);
 }
 
-std::uint64_t productsOf(const TNode* n, int& degree) {
-    CountWork();
+std::uint64_t productsOf(TCommand& command, const TNode* n, int& degree) {
+    command.CountWork();
     const TNodeKind k = n->Kind;
     const bool additive = k == nkPlus || k == nkMinus;
     if (!additive && k != nkTimes && !(k == nkPower && isExpandablePower(n))) return 0;
     int left;
-    const std::uint64_t l = childProducts(n->Child[0], left);
+    const std::uint64_t l = childProducts(command, n->Child[0], left);
     if (l == 0) return 0;
     if (k == nkPower) {
         std::uint64_t p = 1;
@@ -147,7 +148,7 @@ std::uint64_t productsOf(const TNode* n, int& degree) {
         return p;
     }
     int right;
-    const std::uint64_t r = childProducts(n->Child[1], right);
+    const std::uint64_t r = childProducts(command, n->Child[1], right);
     if (r == 0) return 0;
     degree = additive ? std::max(left, right) : left + right;
     return additive ? std::min(l + r, Saturated) : saturatedProduct(l, r);
@@ -172,15 +173,16 @@ bool largestWithin(const Polynomial& p, std::int64_t limit) {
 // constants; the coefficients of the other terms are collected without the
 // limit, as 32-bit integers (bounded by the positive coefficients).
 // positive: the polynomial with every sign made positive.
-bool withinThePassesLimits(const TNode* n, const std::vector<std::string>& names, bool whole,
-                           const std::optional<Polynomial>& positive) {
+bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<std::string>& names,
+                           bool whole, const std::optional<Polynomial>& positive) {
     if (!positive) return false;
     if (largestWithin(*positive, IntegerLimit)) return true;
     if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
     const std::vector<TTerm>& terms = positive->Terms();
     if (terms.front().Exponents == Monomial{0, 0} && terms.front().Coefficient > IntegerLimit)
         return false;
-    std::optional<Polynomial> largest = TreePolynomial(n, names, TCoefficients::LargestProduct);
+    std::optional<Polynomial> largest =
+        TreePolynomial(command, n, names, TCoefficients::LargestProduct);
     return largest && largestWithin(*largest, IntegerLimit);
 }
 
@@ -197,36 +199,38 @@ bool holdsASign(const TNode* n) {
 // sorts of the chains around it then see it as they would (in the normal
 // form, with the coefficients moved to the front, a term can compare
 // otherwise with its neighbours than in the form the passes start from).
-void displayForm(PNode n) {
-    while (ToDifferencesAndQuotients(n) != 0) {
+void displayForm(TCommand& command, PNode n) {
+    while (ToDifferencesAndQuotients(command, n) != 0) {
     }
-    MergeIntegerOperandsToRest(n, nkTimes);
+    MergeIntegerOperandsToRest(command, n, nkTimes);
 }
 
 // The shortcut on the subtree n, the whole formula or not.
-int expandAt(PNode n, std::uint64_t threshold, bool whole,
+int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
              const std::function<void()>& beforeReplacing = nullptr) {
     int degree = 0;
-    if (childProducts(n, degree) <= threshold || degree > LargestExponent) return 0;
+    if (childProducts(command, n, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(n)) return 0;
     std::vector<std::string> names;
     CollectNames(n, names);
     if (names.size() > MonomialNames) return 0;
-    std::optional<Polynomial> positive = TreePolynomial(n, names, TCoefficients::AllPositive);
-    if (!withinThePassesLimits(n, names, whole, positive)) {
+    std::optional<Polynomial> positive =
+        TreePolynomial(command, n, names, TCoefficients::AllPositive);
+    if (!withinThePassesLimits(command, n, names, whole, positive)) {
         // Where the passes would multiply the whole formula out past the node
         // cap, their outcome is known now.
-        if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) && PassesRunOutOfNodes(n))
+        if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) &&
+            PassesRunOutOfNodes(command, n))
             throw std::bad_alloc();
         return 0;
     }
     std::optional<Polynomial> p = holdsASign(n) || holdsTheImaginaryUnit(names)
-                                      ? TreePolynomial(n, names, TCoefficients::Signed)
+                                      ? TreePolynomial(command, n, names, TCoefficients::Signed)
                                       : std::move(positive);
     if (!p) return 0;
     if (beforeReplacing) beforeReplacing();
-    ReplaceNode(n, NormalSumTree(*p, names));
-    if (!whole) displayForm(n);
+    ReplaceNode(n, NormalSumTree(command, *p, names));
+    if (!whole) displayForm(command, n);
     return 1;
 }
 
@@ -250,16 +254,16 @@ bool isGaussianConstant(const TNode* n) {
 // folding at the root only and multiply it out everywhere else, cannot
 // finish it (within a formula their term order depends on what it leaves
 // beside its neighbours).
-bool isHopelessGaussianPower(const TNode* n) {
+bool isHopelessGaussianPower(TCommand& command, const TNode* n) {
     int degree = 0;
-    return n->Kind == nkPower && childProducts(n, degree) > CommandNodeLimit &&
+    return n->Kind == nkPower && childProducts(command, n, degree) > CommandNodeLimit &&
            isGaussianConstant(n);
 }
 
 // Whether n is a polynomial that the passes are to take whole.
-bool isWholePolynomial(const TNode* n) {
+bool isWholePolynomial(TCommand& command, const TNode* n) {
     int degree = 0;
-    return childProducts(n, degree) != 0 && !isGaussianConstant(n);
+    return childProducts(command, n, degree) != 0 && !isGaussianConstant(n);
 }
 
 // Whether any subtree of n can need more than `threshold` products: without
@@ -276,11 +280,11 @@ bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive)
 // ExpandPolynomialSubtrees below n; chains: the tops of the sum and product
 // chains on the way down to n, n's own last when it is in one (chain: that
 // top, nullptr when n is in none).
-int expandBelow(PNode n, const TNode* chain, std::vector<const TNode*>& chains,
+int expandBelow(TCommand& command, PNode n, const TNode* chain, std::vector<const TNode*>& chains,
                 std::uint64_t threshold, const std::function<void()>& beforeReplacing) {
     int additive = 0;
     if (!mayNeedManyProducts(n, threshold, additive)) return 0;
-    if (isWholePolynomial(n)) return 0; // its largest polynomial is itself
+    if (isWholePolynomial(command, n)) return 0; // its largest polynomial is itself
     // Under a power, a root or an absolute value the passes rewrite a
     // polynomial before they multiply it out (powers of powers merge, the
     // root of a product splits): left to them.
@@ -295,13 +299,14 @@ int expandBelow(PNode n, const TNode* chain, std::vector<const TNode*>& chains,
     for (int k = 0; k < children; ++k) {
         PNode c = n->Child[k];
         if (c->Count == 0) continue;
-        if (isWholePolynomial(c)) {
-            if (!IsLeftToThePasses(c, chain != nullptr, chains))
-                count += expandAt(c, threshold, false, beforeReplacing);
-        } else if (isHopelessGaussianPower(c) && expandAt(c, threshold, false, beforeReplacing)) {
+        if (isWholePolynomial(command, c)) {
+            if (!IsLeftToThePasses(command, c, chain != nullptr, chains))
+                count += expandAt(command, c, threshold, false, beforeReplacing);
+        } else if (isHopelessGaussianPower(command, c) &&
+                   expandAt(command, c, threshold, false, beforeReplacing)) {
             ++count;
         } else {
-            count += expandBelow(c, chain, chains, threshold, beforeReplacing);
+            count += expandBelow(command, c, chain, chains, threshold, beforeReplacing);
         }
     }
     if (chain == n) chains.pop_back();
@@ -310,18 +315,18 @@ int expandBelow(PNode n, const TNode* chain, std::vector<const TNode*>& chains,
 
 } // namespace
 
-std::uint64_t ExpansionProducts(const TNode* n, int& degree) {
-    return childProducts(n, degree);
+std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree) {
+    return childProducts(command, n, degree);
 }
 
-int ExpandLargePolynomial(PNode root, std::uint64_t threshold) {
-    return isGaussianConstant(root) ? 0 : expandAt(root, threshold, true);
+int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold) {
+    return isGaussianConstant(root) ? 0 : expandAt(command, root, threshold, true);
 }
 
-int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold,
+int ExpandPolynomialSubtrees(TCommand& command, PNode n, std::uint64_t threshold,
                              const std::function<void()>& beforeReplacing) {
     std::vector<const TNode*> chains;
-    return expandBelow(n, nullptr, chains, threshold, beforeReplacing);
+    return expandBelow(command, n, nullptr, chains, threshold, beforeReplacing);
 }
 
 } // namespace vorn

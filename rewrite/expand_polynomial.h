@@ -23,11 +23,12 @@ namespace vorn {
 // keeping its record, by the expanded sum in the normal form the passes end
 // with (see NormalSumTree), which only the display form's passes still
 // change, and returns 1. Otherwise returns 0 and leaves the tree alone.
-int ExpandLargePolynomial(PNode root, std::uint64_t threshold = DefaultExpansionThreshold);
+int ExpandLargePolynomial(TCommand& command, PNode root,
+                          std::uint64_t threshold = DefaultExpansionThreshold);
 
 // The products that multiplying the polynomial n out takes (saturated at
 // 2^62), its total degree to degree; 0 when n is no polynomial in names.
-std::uint64_t ExpansionProducts(const TNode* n, int& degree);
+std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree);
 
 // ExpandLargePolynomial on every largest subtree below n that it takes, with
 // every coefficient made positive at most 1,000,000,000 (a
@@ -38,7 +39,8 @@ std::uint64_t ExpansionProducts(const TNode* n, int& degree);
 // which the passes then finish with the rest of the tree;
 // beforeReplacing, when given, is called before each replacement. Returns the
 // number expanded.
-int ExpandPolynomialSubtrees(PNode n, std::uint64_t threshold = DefaultExpansionThreshold,
+int ExpandPolynomialSubtrees(TCommand& command, PNode n,
+                             std::uint64_t threshold = DefaultExpansionThreshold,
                              const std::function<void()>& beforeReplacing = nullptr);
 
 } // namespace vorn

@@ -31,9 +31,9 @@ void collectBases(const TNode* n, const TNode* leftOut, std::vector<const TNode*
         collectBases(n->Child[k], leftOut, bases);
 }
 
-bool isComparablePolynomial(const TNode* n) {
+bool isComparablePolynomial(TCommand& command, const TNode* n) {
     int degree = 0;
-    const std::uint64_t products = ExpansionProducts(n, degree);
+    const std::uint64_t products = ExpansionProducts(command, n, degree);
     return products != 0 && products <= CommandNodeLimit && degree <= LargestUnfoldedExponent;
 }
 
@@ -54,25 +54,25 @@ bool samePolynomial(const Polynomial& p, const Polynomial& q) {
 // like `outside` once they have normalised both: where outside is a
 // polynomial in names, when both are the same polynomial; elsewhere, when
 // outside holds every name of inside (x+y-sin(0) becomes x+y).
-bool mayBeLike(const TNode* inside, const TNode* outside) {
+bool mayBeLike(TCommand& command, const TNode* inside, const TNode* outside) {
     std::vector<std::string> names, outsideNames;
     CollectNames(inside, names);
     CollectNames(outside, outsideNames);
-    if (!isComparablePolynomial(outside)) return holdsEveryName(outsideNames, names);
+    if (!isComparablePolynomial(command, outside)) return holdsEveryName(outsideNames, names);
     CollectNames(outside, names);
     if (names.size() > MonomialNames) return true;
-    std::optional<Polynomial> p = TreePolynomial(inside, names, TCoefficients::Signed);
-    std::optional<Polynomial> q = TreePolynomial(outside, names, TCoefficients::Signed);
+    std::optional<Polynomial> p = TreePolynomial(command, inside, names, TCoefficients::Signed);
+    std::optional<Polynomial> q = TreePolynomial(command, outside, names, TCoefficients::Signed);
     return !p || !q || samePolynomial(*p, *q);
 }
 
-bool sharesABaseWithItsChain(const TNode* c, const TNode* chain) {
+bool sharesABaseWithItsChain(TCommand& command, const TNode* c, const TNode* chain) {
     std::vector<const TNode*> inside, outside;
     collectBases(c, nullptr, inside);
     collectBases(chain, c, outside);
     for (const TNode* x : inside)
         for (const TNode* y : outside)
-            if (mayBeLike(x, y)) return true;
+            if (mayBeLike(command, x, y)) return true;
     return false;
 }
 
@@ -100,7 +100,7 @@ bool isNumber(const TNode* n) {
 
 // Whether the operand of the sum chain that holds c is beside two terms or
 // more, one of them no polynomial in names.
-bool besideTermsOfNoTotalOrder(const TNode* c, const TNode* chain) {
+bool besideTermsOfNoTotalOrder(TCommand& command, const TNode* c, const TNode* chain) {
     const TChainFamily family = ChainFamily(chain);
     std::vector<const TNode*> operands;
     collectOperands(chain, c, family, operands);
@@ -109,7 +109,7 @@ bool besideTermsOfNoTotalOrder(const TNode* c, const TNode* chain) {
         if (isNumber(operand)) continue;
         int degree = 0;
         ++terms;
-        if (!holds(operand, c)) unordered += ExpansionProducts(operand, degree) == 0;
+        if (!holds(operand, c)) unordered += ExpansionProducts(command, operand, degree) == 0;
     }
     return unordered != 0 && terms >= 3;
 }
@@ -154,14 +154,15 @@ bool multipliesNothing(const TNode* n) {
 
 } // namespace
 
-bool IsLeftToThePasses(const TNode* c, bool inChain, const std::vector<const TNode*>& chains) {
+bool IsLeftToThePasses(TCommand& command, const TNode* c, bool inChain,
+                       const std::vector<const TNode*>& chains) {
     if (multipliesNothing(c)) return true;
     if (inChain && ChainFamily(chains.back()) == TChainFamily::Product &&
-        sharesABaseWithItsChain(c, chains.back()))
+        sharesABaseWithItsChain(command, c, chains.back()))
         return true;
     for (const TNode* chain : chains) {
         if (insideACallOfTheChain(c, chain)) return true;
-        if (ChainFamily(chain) == TChainFamily::Sum && besideTermsOfNoTotalOrder(c, chain))
+        if (ChainFamily(chain) == TChainFamily::Sum && besideTermsOfNoTotalOrder(command, c, chain))
             return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -33,6 +34,7 @@ TChainFamily ChainFamily(const TNode* n);
 //   term: the call compares by the form of c in it, which the passes, with
 //   nothing to collect, leave unsorted when they sort the chain
 //   (f((2+b)*(t+1)*(u+1)*(v+1))*l keeps l first).
-bool IsLeftToThePasses(const TNode* c, bool inChain, const std::vector<const TNode*>& chains);
+bool IsLeftToThePasses(TCommand& command, const TNode* c, bool inChain,
+                       const std::vector<const TNode*>& chains);
 
 } // namespace vorn

@@ -25,10 +25,10 @@ struct TExpanded {
     std::uint64_t Leaves;
 };
 
-TExpanded expanded(const TNode* n) {
-    CountWork();
+TExpanded expanded(TCommand& command, const TNode* n) {
+    command.CountWork();
     if (n->Count == 0) return {1, 1};
-    const TExpanded l = expanded(n->Child[0]);
+    const TExpanded l = expanded(command, n->Child[0]);
     if (n->Kind == nkPower) { // k copies of the base, multiplied out
         const int k = n->Child[1]->Value;
         std::uint64_t others = 1; // the terms of k - 1 copies
@@ -36,7 +36,7 @@ TExpanded expanded(const TNode* n) {
             others = product(others, l.Terms);
         return {product(others, l.Terms), product(product(others, l.Leaves), k)};
     }
-    const TExpanded r = expanded(n->Child[1]);
+    const TExpanded r = expanded(command, n->Child[1]);
     if (n->Kind == nkTimes) // each term of one side times each of the other
         return {product(l.Terms, r.Terms),
                 sum(product(l.Leaves, r.Terms), product(r.Leaves, l.Terms))};
@@ -45,17 +45,16 @@ TExpanded expanded(const TNode* n) {
 
 } // namespace
 
-std::uint64_t MultipliedOutNodes(const TNode* n) {
-    const std::uint64_t leaves = expanded(n).Leaves;
+std::uint64_t MultipliedOutNodes(TCommand& command, const TNode* n) {
+    const std::uint64_t leaves = expanded(command, n).Leaves;
     return leaves >= Saturated / 2 ? Saturated : 2 * leaves - 1;
 }
 
-bool PassesRunOutOfNodes(const TNode* n) {
-    const TCommand& command = ServedCommand();
+bool PassesRunOutOfNodes(TCommand& command, const TNode* n) {
     const std::size_t live = LiveNodeCount(), limit = command.NodeLimit;
     if (live >= limit || command.WorkDone >= command.WorkLimit) return false;
     const std::uint64_t left = limit - live;
-    if (MultipliedOutNodes(n) / 2 < left) return false;
+    if (MultipliedOutNodes(command, n) / 2 < left) return false;
     const double reachingTheCap = 1.9 * double(left) * (1.0 + double(left) / 65536.0);
     return double(command.WorkLimit - command.WorkDone) >= 2.0 * reachingTheCap;
 }

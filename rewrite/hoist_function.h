@@ -3,6 +3,7 @@
 // f(a op b) -> f(a) op f(b).
 #include <string_view>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {

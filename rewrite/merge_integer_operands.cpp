@@ -14,7 +14,7 @@ namespace vorn {
 
 namespace {
 
-[[gnu::always_inline]] inline int mergeAt(PNode n, TNodeKind kind) {
+[[gnu::always_inline]] inline int mergeAt(TCommand& command, PNode n, TNodeKind kind) {
     if (n->Kind != kind || !isInteger(n->Child[1])) return 0;
     ChainTail tail = chainTail(n);
     PNode t = *tail.slot, l = n->Child[0], r = n->Child[1];
@@ -26,7 +26,7 @@ namespace {
     const std::int64_t a = t->Value, b = r->Value;
     const std::int64_t v = kind == nkPlus ? a + b : a * b;
     if (v > IntegerLimit || v < -IntegerLimit) {
-        MakeErrorLeaf(n, TErrorCause::IntegerLimit);
+        MakeErrorLeaf(command, n, TErrorCause::IntegerLimit);
         FreeTree(l);
         FreeTree(r);
         return 1;
@@ -50,19 +50,19 @@ class ChainMerger {
 
     bool overflowed() const { return overflowed_; }
 
-    int walk(PNode n) {
-        CountWork();
+    int walk(TCommand& command, PNode n) {
+        command.CountWork();
         int count = 0;
         if (n->Kind != kind_) {
             for (int i = 0; i < n->Count && !overflowed_; ++i)
-                count += walk(n->Child[i]);
+                count += walk(command, n->Child[i]);
             return count;
         }
         // The operands are independent subtrees: their order of walking is free.
         PNode c = n;
         for (; c->Kind == kind_ && !overflowed_; c = c->Child[0])
-            count += walk(c->Child[1]);
-        if (!overflowed_) count += walk(c);
+            count += walk(command, c->Child[1]);
+        if (!overflowed_) count += walk(command, c);
         return overflowed_ ? count : count + merge(n);
     }
 
@@ -151,24 +151,24 @@ class ChainMerger {
 
 } // namespace
 
-int MergeIntegerOperands(PNode t, TNodeKind kind) {
-    auto rule = [kind](PNode n) { return mergeAt(n, kind); };
-    return walkPass(t, rule);
+int MergeIntegerOperands(TCommand& command, PNode t, TNodeKind kind) {
+    auto rule = [kind, &command](PNode n) { return mergeAt(command, n, kind); };
+    return walkPass(command, t, rule);
 }
 
-int MergeIntegerOperandsToRest(PNode t, TNodeKind kind) {
+int MergeIntegerOperandsToRest(TCommand& command, PNode t, TNodeKind kind) {
     // Most trees rest after one or two walks of the pass, which cost less
     // than the rebuilding walk; longer ways are finished in that one walk.
     int count = 0;
     for (int walks = 0; walks < 2; ++walks) {
-        const int c = MergeIntegerOperands(t, kind);
+        const int c = MergeIntegerOperands(command, t, kind);
         if (c == 0) return count;
         count += c;
     }
     ChainMerger merger(kind);
-    count += merger.walk(t);
+    count += merger.walk(command, t);
     if (merger.overflowed()) { // where the error leaf lands, step by step
-        while (int c = MergeIntegerOperands(t, kind))
+        while (int c = MergeIntegerOperands(command, t, kind))
             count += c;
     }
     return count;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bringing the integers of a chain together and combining them.
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -11,7 +12,7 @@ namespace vorn {
 // nkError leaf when the result exceeds IntegerLimit in magnitude; an integer R
 // after a non-integer T moves one place towards the front. Returns the number
 // of rewrites.
-int MergeIntegerOperands(PNode t, TNodeKind kind);
+int MergeIntegerOperands(TCommand& command, PNode t, TNodeKind kind);
 
 // The tree that calling MergeIntegerOperands until it returns 0 leaves: in
 // each chain the integers folded left to right into one at its front, the
@@ -19,6 +20,6 @@ int MergeIntegerOperands(PNode t, TNodeKind kind);
 // leaves IntegerLimit: then the pass is called until it rests, so the error
 // leaf lands where it does step by step. Returns 0 exactly when the tree is
 // unchanged.
-int MergeIntegerOperandsToRest(PNode t, TNodeKind kind);
+int MergeIntegerOperandsToRest(TCommand& command, PNode t, TNodeKind kind);
 
 } // namespace vorn

@@ -34,8 +34,8 @@ PNode powersTree(ExponentOf exponentOf, const std::vector<std::string>& names,
 // The sum of count terms, term t the powers exponentOf(t, name) with the
 // coefficient coefficientOf(t).
 template <typename ExponentOf, typename CoefficientOf>
-PNode sumTree(std::size_t count, const std::vector<std::string>& names, ExponentOf exponentOf,
-              CoefficientOf coefficientOf) {
+PNode sumTree(TCommand& command, std::size_t count, const std::vector<std::string>& names,
+              ExponentOf exponentOf, CoefficientOf coefficientOf) {
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -53,8 +53,9 @@ PNode sumTree(std::size_t count, const std::vector<std::string>& names, Exponent
         terms.push_back(product);
     }
     if (terms.empty()) return NewInteger(0);
-    std::sort(terms.begin(), terms.end(),
-              [](const TNode* a, const TNode* b) { return CompareTerms(a, b) < 0; });
+    std::sort(terms.begin(), terms.end(), [&command](const TNode* a, const TNode* b) {
+        return CompareTerms(command, a, b) < 0;
+    });
     PNode chain = terms.front();
     for (std::size_t k = 1; k < terms.size(); ++k)
         chain = JoinNodes(chain, nkPlus, terms[k]);
@@ -63,18 +64,18 @@ PNode sumTree(std::size_t count, const std::vector<std::string>& names, Exponent
 
 } // namespace
 
-PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names) {
+PNode NormalSumTree(TCommand& command, const Polynomial& p, const std::vector<std::string>& names) {
     const std::vector<TTerm>& terms = p.Terms();
     return sumTree(
-        terms.size(), names,
+        command, terms.size(), names,
         [&](std::size_t t, std::size_t name) { return ExponentOf(terms[t].Exponents, name); },
         [&](std::size_t t) { return terms[t].Coefficient; });
 }
 
-PNode LaurentSumTree(const std::vector<TLaurentTerm>& terms,
+PNode LaurentSumTree(TCommand& command, const std::vector<TLaurentTerm>& terms,
                      const std::vector<std::string>& names) {
     return sumTree(
-        terms.size(), names,
+        command, terms.size(), names,
         [&](std::size_t t, std::size_t name) { return int(terms[t].Exponents[name]); },
         [&](std::size_t t) { return terms[t].Coefficient; });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rewrite/polynomial.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -15,7 +16,7 @@ namespace vorn {
 // product of its powers in the order of the names with the coefficient last
 // (left out when 1), the terms in the term order, chains leaning left. The
 // term order is total on such terms (see monomial_terms.h).
-PNode NormalSumTree(const Polynomial& p, const std::vector<std::string>& names);
+PNode NormalSumTree(TCommand& command, const Polynomial& p, const std::vector<std::string>& names);
 
 // A term of a polynomial in names and their inverses: the exponent of each
 // name, negative for its inverse.
@@ -26,6 +27,7 @@ struct TLaurentTerm {
 
 // The same sum of such terms, with a power x^(-k) for the inverse x^k: the
 // normal form the passes give their expansion.
-PNode LaurentSumTree(const std::vector<TLaurentTerm>& terms, const std::vector<std::string>& names);
+PNode LaurentSumTree(TCommand& command, const std::vector<TLaurentTerm>& terms,
+                     const std::vector<std::string>& names);
 
 } // namespace vorn

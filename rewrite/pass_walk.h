@@ -18,8 +18,8 @@ struct LeaveNothingOut {
     bool operator()(const TNode*) const { return false; }
 };
 
-template <class AtNode, class LeaveOut>
-int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut);
+template <class AtNode, class LeaveOut = LeaveNothingOut>
+int walkCounted(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut = {});
 
 // One child of the walk: a leaf is visited here, saving a call for half the
 // nodes of a tree; a subtree that leaveOut names counts 0 unvisited.
@@ -34,12 +34,16 @@ inline int walkCountedChild(TCommand& command, PNode c, const AtNode& atNode,
         command.CountWork(); // its mark was read
         return 0;
     }
-    return walkCountedIn(command, c, atNode, leaveOut);
+    return walkCounted(command, c, atNode, leaveOut);
 }
 
-// The walk below, charging its visits to command.
+// The one walk of the passes: the subtree of n children first, over the
+// children n had on entry, then atNode(n, count), where count is the sum the
+// children's subtrees returned; its result is the subtree's. Each node visited
+// counts one unit of work to the command. A pass that knows where it has
+// nothing to do names the subtrees to leave out (leaveOut(c) true), below n.
 template <class AtNode, class LeaveOut>
-int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut) {
+int walkCounted(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut) {
     assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
     command.CountWork();
     int count = 0;
@@ -54,20 +58,10 @@ int walkCountedIn(TCommand& command, PNode n, const AtNode& atNode, const LeaveO
     return atNode(n, count);
 }
 
-// The one walk of the passes: the subtree of n children first, over the
-// children n had on entry, then atNode(n, count), where count is the sum the
-// children's subtrees returned; its result is the subtree's. Each node visited
-// counts one unit of work to the served command. A pass that knows where it
-// has nothing to do names the subtrees to leave out (leaveOut(c) true), below n.
-template <class AtNode, class LeaveOut = LeaveNothingOut>
-int walkCounted(PNode n, const AtNode& atNode, const LeaveOut& leaveOut = {}) {
-    return walkCountedIn(ServedCommand(), n, atNode, leaveOut);
-}
-
 // The walk for a pass whose rule(n) makes at most one rewrite at n (returning
 // 1 or 0): the rewrites of the whole subtree.
-template <class Rule> inline int walkPass(PNode n, const Rule& rule) {
-    return walkCounted(n, [&rule](PNode m, int count) { return count + rule(m); });
+template <class Rule> inline int walkPass(TCommand& command, PNode n, const Rule& rule) {
+    return walkCounted(command, n, [&rule](PNode m, int count) { return count + rule(m); });
 }
 
 // The walk of a pass that is called again and again until it finds nothing,
@@ -78,7 +72,8 @@ template <class Rule> inline int walkPass(PNode n, const Rule& rule) {
 // leaves out the marked subtrees. That is exact while only calls of the pass
 // change the tree: an unchanged subtree where nothing was rewritten is a
 // fixed point of the rule.
-template <class Rule> int walkMarkingRest(PNode t, const Rule& rule, bool again) {
+template <class Rule>
+int walkMarkingRest(TCommand& command, PNode t, const Rule& rule, bool again) {
     auto atNode = [&rule](PNode n, int below) {
         const bool binary = n->Count == 2;
         PNode left = n->Child[0], right = n->Child[1];
@@ -90,8 +85,8 @@ template <class Rule> int walkMarkingRest(PNode t, const Rule& rule, bool again)
         if (n->Count != 0) SetRestMark(n, below + here == 0);
         return below + here;
     };
-    if (!again) return walkCounted(t, atNode);
-    return walkCounted(t, atNode, [](const TNode* c) { return RestMark(c); });
+    if (!again) return walkCounted(command, t, atNode);
+    return walkCounted(command, t, atNode, [](const TNode* c) { return RestMark(c); });
 }
 
 // -Value without overflow: the most negative value stays as it is.

@@ -59,8 +59,8 @@ Polynomial Polynomial::Name(std::size_t index, TTermArithmetic arithmetic) {
 // Sorts the terms, adds the coefficients of equal monomials (or keeps the
 // larger) and drops those that become 0; the result becomes the polynomial.
 // false when a coefficient leaves the limit.
-bool Polynomial::collect(std::vector<TTerm>& terms, std::size_t sortedRuns) {
-    CountWork(terms.size());
+bool Polynomial::collect(TCommand& command, std::vector<TTerm>& terms, std::size_t sortedRuns) {
+    command.CountWork(terms.size());
     if (sortedRuns != 0)
         mergeRuns(terms, sortedRuns);
     else
@@ -82,11 +82,11 @@ bool Polynomial::collect(std::vector<TTerm>& terms, std::size_t sortedRuns) {
     return true;
 }
 
-bool Polynomial::Add(const Polynomial& p, int sign) {
+bool Polynomial::Add(TCommand& command, const Polynomial& p, int sign) {
     std::vector<TTerm> sum = terms_;
     for (const TTerm& t : p.terms_)
         sum.push_back({t.Exponents, sign * t.Coefficient});
-    return collect(sum);
+    return collect(command, sum);
 }
 
 // a·b, both coefficients within the limit; i·i becomes the unit's square.
@@ -104,7 +104,7 @@ TTerm Polynomial::product(const TTerm& a, const TTerm& b) const {
 // The products of the terms of the longer factor with each term of the
 // other make sorted runs (adding the same exponents keeps the order), which
 // are merged; where i's square is taken out of a product, they are sorted.
-bool Polynomial::Multiply(const Polynomial& p) {
+bool Polynomial::Multiply(TCommand& command, const Polynomial& p) {
     const bool longer = terms_.size() >= p.terms_.size();
     const std::vector<TTerm>& runs = longer ? terms_ : p.terms_;
     const std::vector<TTerm>& each = longer ? p.terms_ : terms_;
@@ -116,13 +116,13 @@ bool Polynomial::Multiply(const Polynomial& p) {
             if (!withinLimit(products.back().Coefficient)) return false;
         }
     }
-    return collect(products, arithmetic_.UnitIndex < 0 ? runs.size() : 0);
+    return collect(command, products, arithmetic_.UnitIndex < 0 ? runs.size() : 0);
 }
 
-bool Polynomial::Power(int exponent) {
+bool Polynomial::Power(TCommand& command, int exponent) {
     const Polynomial base = *this;
     for (int k = 1; k < exponent; ++k)
-        if (!Multiply(base)) return false;
+        if (!Multiply(command, base)) return false;
     return true;
 }
 

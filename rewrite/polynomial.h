@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tree/command.h"
+
 namespace vorn {
 
 // The exponents of up to 16 names, a byte each, packed in two words, name 0
@@ -50,9 +52,9 @@ class Polynomial {
     static Polynomial Name(std::size_t index, TTermArithmetic arithmetic); // index < MonomialNames
 
     // false when a coefficient would leave CoefficientLimit in magnitude.
-    bool Add(const Polynomial& p, int sign);
-    bool Multiply(const Polynomial& p);
-    bool Power(int exponent);
+    bool Add(TCommand& command, const Polynomial& p, int sign);
+    bool Multiply(TCommand& command, const Polynomial& p);
+    bool Power(TCommand& command, int exponent);
 
     // The terms with non-zero coefficients, in increasing order of their
     // packed exponents.
@@ -60,7 +62,7 @@ class Polynomial {
 
   private:
     // terms: sorted runs of sortedRuns terms each, or unsorted when 0.
-    bool collect(std::vector<TTerm>& terms, std::size_t sortedRuns = 0);
+    bool collect(TCommand& command, std::vector<TTerm>& terms, std::size_t sortedRuns = 0);
     TTerm product(const TTerm& a, const TTerm& b) const;
 
     std::vector<TTerm> terms_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a power of a power may become one power: (a^b)^c = a^(b·c).
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {

@@ -60,27 +60,28 @@ int powerOfPower(PNode n) {
 // Applies the rules at n until none holds. Each rotation re-hangs one node
 // over two settled subtrees: that node is settled at once, then n is looked
 // at again (after a power merge, its new base may be a power).
-int settleNode(PNode n) {
+int settleNode(TCommand& command, PNode n) {
     int count = 0;
     while (reassociateAt(n) != 0) {
         ++count;
-        CountWork();
-        count += settleNode(n->Kind == nkPower ? n->Child[1] : n->Child[0]);
+        command.CountWork();
+        count += settleNode(command, n->Kind == nkPower ? n->Child[1] : n->Child[0]);
     }
     return count;
 }
 
 } // namespace
 
-int ReassociateChains(PNode t) {
-    return walkPass(t, [](PNode n) { return reassociateAt(n); });
+int ReassociateChains(TCommand& command, PNode t) {
+    return walkPass(command, t, [](PNode n) { return reassociateAt(n); });
 }
 
-int ReassociateChainsToRest(PNode t) {
-    return walkPass(t, [](PNode n) {
+int ReassociateChainsToRest(TCommand& command, PNode t) {
+    return walkPass(command, t, [&command](PNode n) {
         if (reassociateAt(n) == 0) return 0; // the usual case, without a call
-        CountWork();
-        return 1 + settleNode(n->Kind == nkPower ? n->Child[1] : n->Child[0]) + settleNode(n);
+        command.CountWork();
+        return 1 + settleNode(command, n->Kind == nkPower ? n->Child[1] : n->Child[0]) +
+               settleNode(command, n);
     });
 }
 

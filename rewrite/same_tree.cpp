@@ -6,8 +6,8 @@
 namespace vorn {
 
 // Counts the nodes it visits, two for each pair, as the term order does.
-bool SameTree(const TNode* a, const TNode* b) {
-    CountWork(2);
+bool SameTree(TCommand& command, const TNode* a, const TNode* b) {
+    command.CountWork(2);
     if (a->Kind != b->Kind || a->Count != b->Count) return false;
     switch (a->Kind) {
     case nkInteger:
@@ -21,7 +21,7 @@ bool SameTree(const TNode* a, const TNode* b) {
         break;
     }
     for (int i = 0; i < a->Count; ++i)
-        if (!SameTree(a->Child[i], b->Child[i])) return false;
+        if (!SameTree(command, a->Child[i], b->Child[i])) return false;
     return true;
 }
 

@@ -16,10 +16,10 @@ namespace vorn {
 // A chain of at least DefaultLongChain operands that are all integers or
 // monomial terms (see monomial_terms.h) is gathered and sorted in n log n
 // comparisons, with the same result and exchange count.
-int SortOperands(PNode t, TNodeKind kind);
+int SortOperands(TCommand& command, PNode t, TNodeKind kind);
 
 // SortOperands with the selection sort on every chain, for the stepwise
 // schedule.
-int SortOperandsBySelection(PNode t, TNodeKind kind);
+int SortOperandsBySelection(TCommand& command, PNode t, TNodeKind kind);
 
 } // namespace vorn

@@ -39,8 +39,8 @@ void makeNonNegative(PNode c) {
 
 } // namespace
 
-int SplitRootsAndAbs(PNode t) {
-    return walkPass(t, [](PNode n) { return splitAt(n); });
+int SplitRootsAndAbs(TCommand& command, PNode t) {
+    return walkPass(command, t, [](PNode n) { return splitAt(n); });
 }
 
 } // namespace vorn

@@ -160,14 +160,14 @@ bool negativeExponent(PNode n) {
 
 } // namespace
 
-int ToDifferencesAndQuotients(PNode t) {
+int ToDifferencesAndQuotients(TCommand& command, PNode t) {
     return walkMarkingRest(
-        t, [](PNode n) { return restoreAt(n); }, false);
+        command, t, [](PNode n) { return restoreAt(n); }, false);
 }
 
-int ToDifferencesAndQuotientsAgain(PNode t) {
+int ToDifferencesAndQuotientsAgain(TCommand& command, PNode t) {
     return walkMarkingRest(
-        t, [](PNode n) { return restoreAt(n); }, true);
+        command, t, [](PNode n) { return restoreAt(n); }, true);
 }
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Negative coefficients and exponents back to differences and quotients.
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -10,11 +11,11 @@ namespace vorn {
 // x·(-k) + R -> R - x·k, L - (-k) -> L + k, L / (a/b) -> (L·b)/a,
 // (a/b)/R -> a/(b·R), L^(-k) -> 1/L^k, and the left-leaning rotations.
 // Returns the number of rules that fired.
-int ToDifferencesAndQuotients(PNode t);
+int ToDifferencesAndQuotients(TCommand& command, PNode t);
 
 // The next call on a tree that only these two have changed since the first
 // ToDifferencesAndQuotients: the same rewrites, without a visit to the
 // subtrees the call before found at rest (see DistributeAgain).
-int ToDifferencesAndQuotientsAgain(PNode t);
+int ToDifferencesAndQuotientsAgain(TCommand& command, PNode t);
 
 } // namespace vorn

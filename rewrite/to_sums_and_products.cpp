@@ -35,8 +35,8 @@ namespace {
 
 } // namespace
 
-int ToSumsAndProducts(PNode t) {
-    return walkPass(t, [](PNode n) { return toSumOrProduct(n); });
+int ToSumsAndProducts(TCommand& command, PNode t) {
+    return walkPass(command, t, [](PNode n) { return toSumOrProduct(n); });
 }
 
 } // namespace vorn

@@ -23,25 +23,25 @@ class Expander {
         }
     }
 
-    std::optional<Polynomial> expand(const TNode* n) {
-        CountWork();
+    std::optional<Polynomial> expand(TCommand& command, const TNode* n) {
+        command.CountWork();
         if (n->Kind == nkInteger) {
             const std::int64_t v = n->Value;
             return Polynomial::Constant(positive_ && v < 0 ? -v : v, arithmetic_);
         }
         if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), arithmetic_);
-        std::optional<Polynomial> l = expand(n->Child[0]);
+        std::optional<Polynomial> l = expand(command, n->Child[0]);
         if (!l) return std::nullopt;
         bool ok;
         if (n->Kind == nkPower) {
-            ok = l->Power(n->Child[1]->Value);
+            ok = l->Power(command, n->Child[1]->Value);
         } else {
-            std::optional<Polynomial> r = expand(n->Child[1]);
+            std::optional<Polynomial> r = expand(command, n->Child[1]);
             if (!r) return std::nullopt;
             if (n->Kind == nkTimes)
-                ok = l->Multiply(*r);
+                ok = l->Multiply(command, *r);
             else
-                ok = l->Add(*r, n->Kind == nkMinus && !positive_ ? -1 : 1);
+                ok = l->Add(command, *r, n->Kind == nkMinus && !positive_ ? -1 : 1);
         }
         if (!ok) return std::nullopt;
         return l;
@@ -72,9 +72,10 @@ void CollectNames(const TNode* n, std::vector<std::string>& names) {
         CollectNames(n->Child[i], names);
 }
 
-std::optional<Polynomial> TreePolynomial(const TNode* n, const std::vector<std::string>& names,
+std::optional<Polynomial> TreePolynomial(TCommand& command, const TNode* n,
+                                         const std::vector<std::string>& names,
                                          TCoefficients kind) {
-    return Expander(names, kind).expand(n);
+    return Expander(names, kind).expand(command, n);
 }
 
 } // namespace vorn

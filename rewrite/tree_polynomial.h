@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rewrite/polynomial.h"
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -31,7 +32,7 @@ enum class TCoefficients : std::uint8_t { Signed, AllPositive, LargestProduct };
 // The polynomial of n over names (which hold every name of n, at most
 // MonomialNames), or nullopt when a coefficient leaves the 32-bit range. n
 // is a polynomial in names whose total degree is at most 100.
-std::optional<Polynomial> TreePolynomial(const TNode* n, const std::vector<std::string>& names,
-                                         TCoefficients kind);
+std::optional<Polynomial> TreePolynomial(TCommand& command, const TNode* n,
+                                         const std::vector<std::string>& names, TCoefficients kind);
 
 } // namespace vorn

@@ -27,8 +27,8 @@ namespace {
 
 } // namespace
 
-int UnfoldIntegerPowers(PNode t) {
-    return walkPass(t, [](PNode n) { return unfoldAt(n); });
+int UnfoldIntegerPowers(TCommand& command, PNode t) {
+    return walkPass(command, t, [](PNode n) { return unfoldAt(n); });
 }
 
 } // namespace vorn

@@ -3,6 +3,7 @@
 // Small integer powers written as products.
 #include <cstdint>
 
+#include "tree/command.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -14,6 +15,6 @@ inline constexpr std::int32_t LargestUnfoldedExponent = 100;
 // One walk: x^k with an integer 2 <= k <= LargestUnfoldedExponent and a
 // non-integer base becomes x^(k-1) · x (x^2 becomes x · x). Returns the
 // number of rewrites.
-int UnfoldIntegerPowers(PNode t);
+int UnfoldIntegerPowers(TCommand& command, PNode t);
 
 } // namespace vorn

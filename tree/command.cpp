@@ -20,8 +20,8 @@ TCommand childOf(const TCommand& parent, std::uint64_t work, std::size_t extraNo
 
 } // namespace
 
-ChildCommand::ChildCommand(std::uint64_t work, std::size_t extraNodes)
-    : parent_(ServedCommand()), own_(childOf(parent_, work, extraNodes)), scope_(own_) {}
+ChildCommand::ChildCommand(TCommand& parent, std::uint64_t work, std::size_t extraNodes)
+    : parent_(parent), own_(childOf(parent_, work, extraNodes)), scope_(own_) {}
 
 ChildCommand::~ChildCommand() {
     parent_.WorkDone += std::min(own_.WorkDone, own_.WorkLimit);

@@ -3,10 +3,13 @@
 // The state of one user command (reading, a calculation, drawing): its work
 // budget, its node cap, the random state of rand, the pending error of the
 // real arithmetic and the error leaves it made. GuardCommand builds one for
-// each command. The node store serves one command at a time, and the code
-// that runs inside reaches it as ServedCommand(): the node store charges a
-// step for every node it makes, and threading the command through every call
-// that makes a node would burden the whole engine for that one counter.
+// each command and hands it to the command it runs; the passes, their walks,
+// the folds, the exact schedule and the real evaluation take it by reference
+// (the reader needs it only for the nodes it makes). The one pool of nodes of the process serves
+// one command at a time (ServedCommand()) and charges it a step for every node it makes, as
+// threading the command through every call that makes a node would burden the
+// whole engine for that one counter; the polynomial arithmetic of algebra/,
+// whose operators take no command, charges its estimated cost there too.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -68,8 +71,9 @@ struct TCommand {
     }
 };
 
-// The command served now: the innermost CommandScope's, else the one the node
-// store serves outside every command (no limits, rand's sequence going on).
+// The command the node pool serves now: the innermost CommandScope's, else
+// the one it serves outside every command (no limits, rand's sequence going
+// on, the schedule's settings that the commands inside start from).
 TCommand& ServedCommand();
 
 // Serves a command while it lives; the command served before comes back after.
@@ -84,20 +88,24 @@ class CommandScope {
     TCommand* outer_;
 };
 
-// A command run aside from the one served (the recording of the steps, the
-// zero-divisor check): it starts from the served command's state and has its
-// own error leaves, random state and real-arithmetic error, dropped at its
-// end, so that it leaves no trace in the calculation. Its work is charged to
-// its parent: it may take at most work and what the parent has left. Its node
-// cap is the parent's, or extraNodes more than live at its start if more.
+// A command run aside from its parent (the recording of the steps, the
+// zero-divisor check): it starts from the parent's state and has its own
+// error leaves, random state and real-arithmetic error, dropped at its end,
+// so that it leaves no trace in the calculation. Its work is charged to its
+// parent: it may take at most work and what the parent has left. Its node cap
+// is the parent's, or extraNodes more than live at its start if more. The
+// node store serves it while it lives.
 class ChildCommand {
   public:
-    explicit ChildCommand(std::uint64_t work = std::numeric_limits<std::uint64_t>::max(),
+    explicit ChildCommand(TCommand& parent,
+                          std::uint64_t work = std::numeric_limits<std::uint64_t>::max(),
                           std::size_t extraNodes = 0);
     ~ChildCommand();
     ChildCommand(const ChildCommand&) = delete;
     ChildCommand& operator=(const ChildCommand&) = delete;
 
+    // The child's own command, which the work done aside takes.
+    TCommand& command() { return own_; }
     // The work the child has taken so far.
     std::uint64_t spent() const { return own_.WorkDone; }
 
@@ -106,9 +114,5 @@ class ChildCommand {
     TCommand own_;
     CommandScope scope_;
 };
-
-inline void CountWork(std::uint64_t steps = 1) {
-    ServedCommand().CountWork(steps);
-}
 
 } // namespace vorn

@@ -5,20 +5,11 @@
 
 namespace vorn {
 
-void MakeErrorLeaf(PNode n, TErrorCause cause) {
+void MakeErrorLeaf(TCommand& command, PNode n, TErrorCause cause) {
     n->Kind = nkError;
     n->Count = 0;
-    TCommand& command = ServedCommand();
     ++command.ErrorLeavesMade;
     command.LastErrorCause = cause;
-}
-
-std::uint64_t ErrorLeavesMade() {
-    return ServedCommand().ErrorLeavesMade;
-}
-
-TErrorCause LastErrorCause() {
-    return ServedCommand().LastErrorCause;
 }
 
 } // namespace vorn

@@ -20,13 +20,11 @@ enum class TErrorCause : std::uint8_t {
     UnreadableDecimal, // a decimal number with no fraction near enough
 };
 
-// n becomes an nkError leaf (Count 0); its former children are the caller's.
-void MakeErrorLeaf(PNode n, TErrorCause cause);
+struct TCommand;
 
-// Error leaves the served command made so far (tree/command.h); a
-// calculation compares it before and after.
-std::uint64_t ErrorLeavesMade();
-// Why the served command's last error leaf was made.
-TErrorCause LastErrorCause();
+// n becomes an nkError leaf (Count 0); its former children are the caller's.
+// The command counts it (TCommand::ErrorLeavesMade, which a calculation
+// compares before and after) and keeps its cause (LastErrorCause).
+void MakeErrorLeaf(TCommand& command, PNode n, TErrorCause cause);
 
 } // namespace vorn

@@ -181,8 +181,9 @@ class TForm1 : public QMainWindow {
         bool Changed = false;
         std::string Message; // UTF-8, or "" to say nothing of its own
     };
-    void runAlgebra(const char* action,
-                    const std::function<TAlgebraRun(PNode, TCalculationSteps&)>& command);
+    void
+    runAlgebra(const char* action,
+               const std::function<TAlgebraRun(TCommand&, PNode, TCalculationSteps&)>& command);
     bool unknownFor(std::string& unknown);
     void createHistory();
     // A copy: reading the formula again changes the history.

@@ -65,14 +65,15 @@ bool TForm1::unknownFor(std::string& unknown) {
 
 // Runs an algebra command on the formula shown, then says its message, or
 // what the calculations say when it has none.
-void TForm1::runAlgebra(const char* action,
-                        const std::function<TAlgebraRun(PNode, TCalculationSteps&)>& command) {
+void TForm1::runAlgebra(
+    const char* action,
+    const std::function<TAlgebraRun(TCommand&, PNode, TCalculationSteps&)>& command) {
     if (!Formula) return say(NoFormula);
     TCalculationSteps steps;
     std::string message;
     const TOutcome outcome = runCalculation(
-        [&](TCommand&, PNode formula) {
-            const TAlgebraRun run = command(formula, steps);
+        [&](TCommand& c, PNode formula) {
+            const TAlgebraRun run = command(c, formula, steps);
             message = run.Message;
             return run.Changed;
         },
@@ -88,35 +89,39 @@ void TForm1::runAlgebra(const char* action,
 }
 
 void TForm1::FactorClick() {
-    runAlgebra("FactorAction", [](PNode formula, TCalculationSteps& steps) -> TAlgebraRun {
-        switch (FactorFormula(formula, &steps)) {
-        case TFactorOutcome::Done:
-            return {true, ""};
-        case TFactorOutcome::TooLarge:
-            return {true, std::string(CoefficientsTooLargeMessage)};
-        case TFactorOutcome::Unchanged:
-            break;
-        }
-        return {false, "La formule affichée est une égalité : elle n'est pas factorisée."};
-    });
+    runAlgebra(
+        "FactorAction",
+        [](TCommand& command, PNode formula, TCalculationSteps& steps) -> TAlgebraRun {
+            switch (FactorFormula(command, formula, &steps)) {
+            case TFactorOutcome::Done:
+                return {true, ""};
+            case TFactorOutcome::TooLarge:
+                return {true, std::string(CoefficientsTooLargeMessage)};
+            case TFactorOutcome::Unchanged:
+                break;
+            }
+            return {false, "La formule affichée est une égalité : elle n'est pas factorisée."};
+        });
 }
 
 void TForm1::SolveClick() {
     std::string unknown;
     if (Formula && !unknownFor(unknown)) return say("Résolution annulée.");
-    runAlgebra("SolveAction", [&](PNode formula, TCalculationSteps& steps) -> TAlgebraRun {
-        const TSolveOutcome outcome = SolveFormula(formula, unknown, &steps);
-        return {outcome.Solved, outcome.Message};
-    });
+    runAlgebra("SolveAction",
+               [&](TCommand& command, PNode formula, TCalculationSteps& steps) -> TAlgebraRun {
+                   const TSolveOutcome outcome = SolveFormula(command, formula, unknown, &steps);
+                   return {outcome.Solved, outcome.Message};
+               });
 }
 
 void TForm1::DeriveClick() {
     std::string unknown;
     if (Formula && !unknownFor(unknown)) return say("Dérivation annulée.");
-    runAlgebra("DeriveAction", [&](PNode formula, TCalculationSteps& steps) -> TAlgebraRun {
-        const TDerivation derivation = DeriveFormula(formula, unknown, &steps);
-        return {derivation.Done, derivation.Message};
-    });
+    runAlgebra("DeriveAction",
+               [&](TCommand& command, PNode formula, TCalculationSteps& steps) -> TAlgebraRun {
+                   const TDerivation derivation = DeriveFormula(command, formula, unknown, &steps);
+                   return {derivation.Done, derivation.Message};
+               });
 }
 
 } // namespace vorn

@@ -330,7 +330,9 @@ void TForm1::CalcButtonClick() {
                                      "le calcul exact ne s'y applique pas."));
     TCalculationSteps steps;
     const TOutcome outcome = runCalculation(
-        [&](TCommand&, PNode formula) { return CalculateFormulaWithSteps(formula, steps); },
+        [&](TCommand& command, PNode formula) {
+            return CalculateFormulaWithSteps(command, formula, steps);
+        },
         exactAbandonedOn);
     if (outcome != TOutcome::Changed) return;
     showValue();

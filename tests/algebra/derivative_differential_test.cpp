@@ -182,6 +182,7 @@ std::string confirmedDifference(const TNode* f, const TNode* derivative, double 
 }
 
 TEST(DerivativeDifferential, AgreesWithTheNumericalDerivativeAtRandomPoints) {
+    TCommand command;
     RandomFormulasInX formulas(2027);
     std::mt19937 points(27);
     std::uniform_real_distribution<double> point(-2.9, 2.9);
@@ -191,7 +192,8 @@ TEST(DerivativeDifferential, AgreesWithTheNumericalDerivativeAtRandomPoints) {
         PNode f = ReadFormula(text);
         ASSERT_NE(f, nullptr) << text;
         PNode equation = CopyTree(f);
-        std::string abandoned = GuardCommand([&] { DeriveFormula(equation, "x"); });
+        std::string abandoned =
+            GuardCommand([&](TCommand& command) { DeriveFormula(command, equation, "x"); });
         if (abandoned.empty() && equation->Kind == nkEqual) {
             PNode result = equation->Child[1];
             PNode raw = DeriveTree(f, "x");
@@ -214,6 +216,7 @@ TEST(DerivativeDifferential, AgreesWithTheNumericalDerivativeAtRandomPoints) {
 // (bench/derive_lengths.cpp): each hand's derivative has the value of the
 // command's, so the comparison sets like against like.
 TEST(DerivativeDifferential, AgreesWithTheHandsTableOfDerivatives) {
+    TCommand command;
     std::ifstream table(VORN_HAND_DERIVATIVES);
     std::mt19937 points(22);
     std::uniform_real_distribution<double> point(0.1, 0.9);
@@ -224,7 +227,7 @@ TEST(DerivativeDifferential, AgreesWithTheHandsTableOfDerivatives) {
         PNode formula = ReadFormula(line.substr(0, bar - 1));
         PNode hand = ReadFormula(line.substr(bar + 2));
         ASSERT_TRUE(formula != nullptr && hand != nullptr) << line;
-        ASSERT_TRUE(DeriveFormula(formula, "x").Done) << line;
+        ASSERT_TRUE(DeriveFormula(command, formula, "x").Done) << line;
         for (int p = 0; p < 3; ++p) {
             const long double x = point(points);
             const std::optional<long double> ours = valueAt<long double>(formula->Child[1], x);

@@ -23,9 +23,10 @@ void PrintTo(const DeriveCase& c, std::ostream* os) {
 
 // The line of a formula: its equation, or the reason it has no derivative.
 std::string derivedLine(const char* formula, const char* given) {
+    TCommand command;
     PNode root = ReadFormula(formula);
     if (root == nullptr) return "unread";
-    const TDerivation d = DeriveFormula(root, given);
+    const TDerivation d = DeriveFormula(command, root, given);
     const std::string line = d.Done ? FormulaText(root) : d.Message;
     FreeTree(root);
     return line;
@@ -110,9 +111,10 @@ const DeriveCase refusalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Refusals, DeriveFormulaTest, testing::ValuesIn(refusalCases));
 
 std::vector<std::string> stepNames(const char* formula) {
+    TCommand command;
     PNode root = ReadFormula(formula);
     TCalculationSteps steps;
-    DeriveFormula(root, "", &steps);
+    DeriveFormula(command, root, "", &steps);
     std::vector<std::string> names;
     for (const TCalculationStep& s : steps.Steps)
         names.push_back(s.Name + " : " + s.Text);
@@ -142,9 +144,10 @@ TEST(DeriveStepsTest, JoinARunOfTheSameRuleIntoOneStep) {
 }
 
 TEST(DeriveStepsTest, LeaveARefusedFormulaAsItWasWithoutSteps) {
+    TCommand command;
     PNode root = ReadFormula("max(x,1)");
     TCalculationSteps steps;
-    EXPECT_FALSE(DeriveFormula(root, "", &steps).Done);
+    EXPECT_FALSE(DeriveFormula(command, root, "", &steps).Done);
     EXPECT_EQ(FormulaText(root), "max(x,1)");
     EXPECT_TRUE(steps.Steps.empty());
     FreeTree(root);

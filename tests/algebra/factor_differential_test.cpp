@@ -82,6 +82,7 @@ bool numeric(const TRationalFunction& r) {
 
 // "" when every factor other than the number is irreducible and appears once.
 std::string reducibleFactor(const TNode* side) {
+    TCommand command;
     std::vector<const TNode*> factors;
     productFactors(side, factors);
     std::set<std::string> seen;
@@ -89,7 +90,7 @@ std::string reducibleFactor(const TNode* side) {
         const std::string text = FormulaText(f);
         if (!seen.insert(text).second) return text + " twice";
         TRationalFunction r;
-        if (ToRationalFunction(const_cast<PNode>(f), r) != TConversion::Done) return text;
+        if (ToRationalFunction(command, const_cast<PNode>(f), r) != TConversion::Done) return text;
         if (numeric(r)) continue; // the number, which may hold i and rac(k)
         std::string content;
         const auto parts = r.Numerator.Factorise(content);
@@ -101,10 +102,11 @@ std::string reducibleFactor(const TNode* side) {
 
 // "" when the result passes every check, else what failed.
 std::string check(PNode formula, PNode result) {
+    TCommand command;
     std::string lost = testing::LostValue(formula, result);
     if (!lost.empty()) return "value: " + lost;
     TFactoredFunction f;
-    if (ToFactoredFunction(result, f) != TConversion::Done) return "unreadable";
+    if (ToFactoredFunction(command, result, f) != TConversion::Done) return "unreadable";
     for (const TPower& p : f.Powers)
         for (const TPower& q : f.Powers)
             if (p.Exponent > 0 && q.Exponent < 0 && !p.Base.Gcd(q.Base).IsConstant())
@@ -116,10 +118,12 @@ std::string check(PNode formula, PNode result) {
 }
 
 void expectFactoredWell(const std::string& text) {
+    TCommand command;
     PNode formula = ReadFormula(text);
     ASSERT_NE(formula, nullptr) << text;
     TFactorOutcome outcome = TFactorOutcome::Unchanged;
-    const std::string abandoned = GuardCommand([&] { outcome = FactorFormula(formula); });
+    const std::string abandoned =
+        GuardCommand([&](TCommand& command) { outcome = FactorFormula(command, formula); });
     EXPECT_TRUE(abandoned.empty() || abandoned == "Calcul trop long.") << text << ": " << abandoned;
     // The checks run within limits of their own: a result may be too large
     // to multiply out.

@@ -29,10 +29,10 @@ std::string factorLine(const char* text, TFactorOutcome& outcome,
                        TCalculationSteps* steps = nullptr) {
     std::string line;
     PNode formula = nullptr;
-    GuardCommand([&] {
+    GuardCommand([&](TCommand& command) {
         formula = ReadFormula(text);
         if (formula == nullptr) return;
-        outcome = FactorFormula(formula, steps);
+        outcome = FactorFormula(command, formula, steps);
         line = FormulaText(formula);
     });
     if (formula != nullptr) FreeTree(formula);
@@ -96,21 +96,24 @@ const FactorCase factorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Factorisation, testing::ValuesIn(factorCases));
 
 TEST(FactorisationTest, KeepsTheRootRecordAndLeavesAnEquationAlone) {
+    TCommand command;
     PNode formula = ReadFormula("x^2-1");
     ASSERT_NE(formula, nullptr);
     const TNode* root = formula;
-    EXPECT_EQ(FactorFormula(formula), TFactorOutcome::Done);
+    EXPECT_EQ(FactorFormula(command, formula), TFactorOutcome::Done);
     EXPECT_EQ(formula, root);
-    EXPECT_EQ(FactorFormula(formula), TFactorOutcome::Unchanged);
+    EXPECT_EQ(FactorFormula(command, formula), TFactorOutcome::Unchanged);
     EXPECT_EQ(FormulaText(formula), "x^2-1 = (x-1)*(x+1)");
     FreeTree(formula);
-    EXPECT_EQ(FactorFormula(nullptr), TFactorOutcome::Unchanged);
+    EXPECT_EQ(FactorFormula(command, nullptr), TFactorOutcome::Unchanged);
 }
 
 TEST(FactorisationTest, StopsAnExpansionTooLargeWithinTheLimits) {
+    TCommand command;
     PNode formula = ReadFormula("(x+y+1)^100000-1");
     ASSERT_NE(formula, nullptr);
-    EXPECT_EQ(GuardCommand([&] { FactorFormula(formula); }), "Calcul trop long.");
+    EXPECT_EQ(GuardCommand([&](TCommand& command) { FactorFormula(command, formula); }),
+              "Calcul trop long.");
     FreeTree(formula);
 }
 

@@ -23,7 +23,8 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
 }
 
 std::string written(const IntegerPolynomial& p, const std::vector<TAtom>& atoms) {
-    PNode t = PolynomialTree(p, atoms);
+    TCommand command;
+    PNode t = PolynomialTree(command, p, atoms);
     if (t == nullptr) return "(trop grand)";
     std::string text = FormulaText(t);
     FreeTree(t);
@@ -35,10 +36,11 @@ class Conversion : public testing::TestWithParam<ConversionCase> {};
 // The skeleton over its atoms, decimals as fractions, the squares of i and
 // rac(k) taken away and the denominator freed of them.
 TEST_P(Conversion, GivesNumeratorAndDenominatorOverTheAtoms) {
+    TCommand command;
     PNode formula = ReadFormula(GetParam().formula);
     ASSERT_NE(formula, nullptr);
     TRationalFunction f;
-    ASSERT_EQ(ToRationalFunction(formula, f), TConversion::Done);
+    ASSERT_EQ(ToRationalFunction(command, formula, f), TConversion::Done);
     EXPECT_EQ(written(f.Numerator, f.Atoms), GetParam().numerator);
     EXPECT_EQ(written(f.Denominator, f.Atoms), GetParam().denominator);
     FreeTree(formula);
@@ -72,10 +74,11 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, NamesWhyThereIsNoRationalFunction) {
+    TCommand command;
     PNode formula = ReadFormula(GetParam().formula);
     ASSERT_NE(formula, nullptr);
     TRationalFunction f;
-    EXPECT_EQ(ToRationalFunction(formula, f), GetParam().outcome);
+    EXPECT_EQ(ToRationalFunction(command, formula, f), GetParam().outcome);
     FreeTree(formula);
 }
 

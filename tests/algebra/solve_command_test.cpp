@@ -12,9 +12,10 @@ namespace vorn {
 namespace {
 
 TEST(SolveFormula, TurnsTheRootIntoTheStatementAtTheSameAddress) {
+    TCommand command;
     PNode formula = ReadFormula("x^2=4");
     PNode root = formula;
-    const TSolveOutcome outcome = SolveFormula(formula);
+    const TSolveOutcome outcome = SolveFormula(command, formula);
     EXPECT_TRUE(outcome.Solved);
     EXPECT_EQ(outcome.Unknown, "x");
     EXPECT_EQ(formula, root);
@@ -25,9 +26,10 @@ TEST(SolveFormula, TurnsTheRootIntoTheStatementAtTheSameAddress) {
 // Guards the accented names: the unknown (held in the tree's Windows-1252)
 // was compared with the atoms' UTF-8 texts, so é^2=4 was refused.
 TEST(SolveFormula, AnAccentedUnknownIsSolvedAsAnyOther) {
+    TCommand command;
     PNode formula = ReadFormula("\xE9^2-3*\xE9+2=0");
     TCalculationSteps steps;
-    const TSolveOutcome outcome = SolveFormula(formula, "", &steps);
+    const TSolveOutcome outcome = SolveFormula(command, formula, "", &steps);
     EXPECT_TRUE(outcome.Solved);
     EXPECT_EQ(outcome.Unknown, "\xE9");
     EXPECT_EQ(FormulaText(formula),
@@ -36,8 +38,9 @@ TEST(SolveFormula, AnAccentedUnknownIsSolvedAsAnyOther) {
 }
 
 TEST(SolveFormula, ARefusalLeavesTheFormulaAndSaysWhy) {
+    TCommand command;
     PNode formula = ReadFormula("sin(t)=1");
-    const TSolveOutcome outcome = SolveFormula(formula, "t");
+    const TSolveOutcome outcome = SolveFormula(command, formula, "t");
     EXPECT_FALSE(outcome.Solved);
     EXPECT_EQ(outcome.Refusal, TSolveRefusal::NotPolynomial);
     EXPECT_EQ(outcome.Message, "\xC3\x89quation non polynomiale en t.");
@@ -46,8 +49,9 @@ TEST(SolveFormula, ARefusalLeavesTheFormulaAndSaysWhy) {
 }
 
 TEST(SolveFormula, TheAmbiguousUnknownIsNamedForTheWindow) {
+    TCommand command;
     PNode formula = ReadFormula("a*t=1");
-    const TSolveOutcome outcome = SolveFormula(formula);
+    const TSolveOutcome outcome = SolveFormula(command, formula);
     EXPECT_EQ(outcome.Refusal, TSolveRefusal::AmbiguousUnknown);
     EXPECT_EQ(outcome.Message,
               "Pr\xC3\xA9"
@@ -57,9 +61,10 @@ TEST(SolveFormula, TheAmbiguousUnknownIsNamedForTheWindow) {
 
 // Guards the steps window: the free text of a statement was drawn empty.
 TEST(SolveFormula, TheLastStepRebuildsTheStatementWithItsTexts) {
+    TCommand command;
     PNode formula = ReadFormula("1/x=0");
     TCalculationSteps steps;
-    ASSERT_TRUE(SolveFormula(formula, "", &steps).Solved);
+    ASSERT_TRUE(SolveFormula(command, formula, "", &steps).Solved);
     ASSERT_GE(steps.Steps.size(), 2u);
     EXPECT_EQ(steps.Steps.front().Name, FormulaStepName);
     EXPECT_EQ(steps.Steps.back().Name, RootsStepName);

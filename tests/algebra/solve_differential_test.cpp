@@ -177,13 +177,14 @@ void checkRoots(const std::string& text, const std::vector<ReportedRoot>& report
 }
 
 TEST(SolveDifferential, RandomPolynomialEquationsHaveTheIndependentRoots) {
+    TCommand command;
     RandomEquation equations(2026);
     for (int n = 0; n < 300; ++n) {
         std::vector<ExpectedRoot> all;
         const std::string text = equations.next(all);
         PNode formula = ReadFormula(text);
         ASSERT_NE(formula, nullptr) << text;
-        TSolveResult result = SolveEquation(formula, "");
+        TSolveResult result = SolveEquation(command, formula, "");
         FreeTree(formula);
         ASSERT_NE(result.Statement, nullptr) << text;
         std::vector<ReportedRoot> reported;

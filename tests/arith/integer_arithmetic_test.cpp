@@ -97,8 +97,9 @@ struct SingleCase {
 class SmallestPrimeFactorCase : public testing::TestWithParam<SingleCase> {};
 
 TEST_P(SmallestPrimeFactorCase, FindsTheSmallestPrimeOrOne) {
+    TCommand command;
     const SingleCase& c = GetParam();
-    EXPECT_EQ(SmallestPrimeFactor(c.n), c.expected) << c.n;
+    EXPECT_EQ(SmallestPrimeFactor(command, c.n), c.expected) << c.n;
 }
 
 const SingleCase smallestPrimeFactorCases[] = {
@@ -127,8 +128,9 @@ std::int32_t slowSmallestPrimeFactor(std::int32_t n) {
 }
 
 TEST(SmallestPrimeFactor, AgreesWithTrialDivisionByEveryInteger) {
+    TCommand command;
     for (std::int32_t n = -3; n < 5000; ++n)
-        ASSERT_EQ(SmallestPrimeFactor(n), slowSmallestPrimeFactor(n)) << n;
+        ASSERT_EQ(SmallestPrimeFactor(command, n), slowSmallestPrimeFactor(n)) << n;
 }
 
 bool slowIsPrime(std::uint32_t n) {
@@ -183,8 +185,9 @@ struct StartCase {
 class NextFactorCase : public testing::TestWithParam<StartCase> {};
 
 TEST_P(NextFactorCase, ContinuesTheWheelFromItsStart) {
+    TCommand command;
     const StartCase& c = GetParam();
-    EXPECT_EQ(NextFactor(c.n, c.start), c.expected) << c.n << " from " << c.start;
+    EXPECT_EQ(NextFactor(command, c.n, c.start), c.expected) << c.n << " from " << c.start;
 }
 
 const StartCase nextFactorCases[] = {
@@ -207,8 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Table, NextFactorCase, testing::ValuesIn(nextFactorCase
 class SquarePartCase : public testing::TestWithParam<SingleCase> {};
 
 TEST_P(SquarePartCase, FindsTheLargestSquareDivisor) {
+    TCommand command;
     const SingleCase& c = GetParam();
-    EXPECT_EQ(SquarePart(c.n), c.expected) << c.n;
+    EXPECT_EQ(SquarePart(command, c.n), c.expected) << c.n;
 }
 
 const SingleCase squarePartCases[] = {
@@ -239,8 +243,9 @@ std::int32_t slowSquarePart(std::int32_t n) {
 }
 
 TEST(SquarePart, AgreesWithASearchOverEverySquare) {
+    TCommand command;
     for (std::int32_t n = 1; n < 5000; ++n)
-        ASSERT_EQ(SquarePart(n), slowSquarePart(n)) << n;
+        ASSERT_EQ(SquarePart(command, n), slowSquarePart(n)) << n;
 }
 
 } // namespace

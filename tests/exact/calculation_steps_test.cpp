@@ -32,12 +32,12 @@ std::string lines(const TCalculationSteps& steps) {
 }
 
 TCalculationSteps stepsOf(const std::string& text, TStepLimits limits = {}) {
+    TCommand command;
     PNode formula = ReadFormula(text);
     EXPECT_NE(formula, nullptr) << text;
     TCalculationSteps steps;
     if (formula == nullptr) return steps;
-    ServedCommand().WorkDone = 0;
-    EXPECT_TRUE(CalculateFormulaWithSteps(formula, steps, limits));
+    EXPECT_TRUE(CalculateFormulaWithSteps(command, formula, steps, limits));
     EXPECT_EQ(steps.Steps.back().Text, FormulaText(formula->Child[1])) << text;
     FreeTree(formula);
     return steps;
@@ -60,6 +60,7 @@ void expectSoundSteps(const std::string& text, const TCalculationSteps& steps,
                       bool readBack = true) {
     PNode formula = ReadFormula(text);
     ASSERT_NE(formula, nullptr) << text;
+    TCommand command;
     std::uint64_t previousShape = 0;
     for (std::size_t k = 0; k < steps.Steps.size(); ++k) {
         const TCalculationStep& step = steps.Steps[k];
@@ -72,7 +73,7 @@ void expectSoundSteps(const std::string& text, const TCalculationSteps& steps,
         if (tree->Kind != nkError) {
             EXPECT_EQ(testing::LostValue(formula, tree), "") << text << " : " << step.Text;
         }
-        const std::uint64_t shape = OrderFreeShape(tree);
+        const std::uint64_t shape = OrderFreeShape(command, tree);
         if (k > 0 && k + 1 < steps.Steps.size()) {
             EXPECT_NE(shape, previousShape) << text << " : " << step.Text;
         }
@@ -216,27 +217,27 @@ TEST(CalculationStepsLimits, ARecordingOutOfWorkStopsButStillEndsOnTheResult) {
 TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
     const std::string text = "(a+b)^3-(a-b)^3";
     std::uint64_t plain = 0, recorded = 0;
-    EXPECT_EQ(GuardCommand([&] {
+    EXPECT_EQ(GuardCommand([&](TCommand& command) {
                   PNode formula = ReadFormula(text);
-                  CalculateFormula(formula);
-                  plain = ServedCommand().WorkDone;
+                  CalculateFormula(command, formula);
+                  plain = command.WorkDone;
                   FreeTree(formula);
               }),
               "");
-    EXPECT_EQ(GuardCommand([&] {
+    EXPECT_EQ(GuardCommand([&](TCommand& command) {
                   PNode formula = ReadFormula(text);
                   TCalculationSteps steps;
-                  CalculateFormulaWithSteps(formula, steps);
-                  recorded = ServedCommand().WorkDone;
+                  CalculateFormulaWithSteps(command, formula, steps);
+                  recorded = command.WorkDone;
                   FreeTree(formula);
               }),
               "");
     EXPECT_GT(recorded, plain);
     EXPECT_EQ(GuardCommand(
-                  [&] {
+                  [&](TCommand& command) {
                       PNode formula = ReadFormula(text);
                       TCalculationSteps steps;
-                      CalculateFormulaWithSteps(formula, steps);
+                      CalculateFormulaWithSteps(command, formula, steps);
                       FreeTree(formula);
                   },
                   CommandNodeLimit,
@@ -248,10 +249,10 @@ TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
 // it keeps) is counted to the command, node by node.
 TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItCopies) {
     PNode formula = ReadFormula("(a+b)*(c+d)*(e+f)*(g+h)");
-    TStepRecorder recorder(formula);
-    PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
     TCommand command;
-    CommandScope scope(command);
+    TStepRecorder recorder(command, formula);
+    PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
+    command.WorkDone = 0;
     recorder.PassChanged(tree, TSchedulePass::Distribute);
     EXPECT_GT(command.WorkDone, 31u); // the copy of its 31 nodes, and its shape
     FreeTree(tree);
@@ -263,8 +264,7 @@ TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItCopies) {
 TEST(CalculationStepsLimits, TheShapeCountsEveryNodeItVisits) {
     PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
     TCommand command;
-    CommandScope scope(command);
-    OrderFreeShape(tree);
+    OrderFreeShape(command, tree);
     EXPECT_GE(command.WorkDone, 31u);
     FreeTree(tree);
 }
@@ -276,7 +276,8 @@ TEST(CalculationStepsLimits, ARunOfCallsToldOnceCountsAsItsCalls) {
     PNode formula = ReadFormula("(a+b)*(c+d)*(e+f)");
     PNode tree = ReadFormula("a*c*e+b*d*f+a*d*e+b*c*f+(a+b)*c*f");
     auto record = [&](bool once) {
-        TStepRecorder recorder(formula, {.Work = 10}); // stops at the first copy
+        TCommand command;
+        TStepRecorder recorder(command, formula, {.Work = 10}); // stops at the first copy
         if (once) {
             recorder.PassChanged(tree, TSchedulePass::Distribute, 3);
         } else {
@@ -294,6 +295,7 @@ TEST(CalculationStepsLimits, ARunOfCallsToldOnceCountsAsItsCalls) {
 
 // The first call of a run is told on its own, the calls after it together.
 TEST(CalculationStepsLimits, TheScheduleTellsARunOfDistributeCallsOnce) {
+    TCommand command;
     struct Calls final : TCalculationObserver {
         std::vector<std::size_t> distribute;
         void PassChanged(PNode, TSchedulePass pass, std::size_t calls) override {
@@ -301,7 +303,7 @@ TEST(CalculationStepsLimits, TheScheduleTellsARunOfDistributeCallsOnce) {
         }
     } observer;
     PNode formula = ReadFormula("(a+b+c)*(d+e+f)");
-    PNode result = ExactCalculation(formula, &observer);
+    PNode result = ExactCalculation(command, formula, &observer);
     EXPECT_EQ(FormulaText(result), "a*d+a*e+a*f+b*d+b*e+b*f+c*d+c*e+c*f");
     ASSERT_EQ(observer.distribute.size(), 2u);
     EXPECT_EQ(observer.distribute[0], 1u);
@@ -315,10 +317,10 @@ TEST(CalculationStepsLimits, TheScheduleTellsARunOfDistributeCallsOnce) {
 // step cost of a tree of 145,000 nodes and the command ran out of budget.
 TEST(CalculationStepsLimits, TheStepBeforeAnExpansionIsShownBeforeTheTreeGrows) {
     std::string text;
-    EXPECT_EQ(GuardCommand([&] {
+    EXPECT_EQ(GuardCommand([&](TCommand& command) {
                   PNode formula = ReadFormula("((a+b)^3+c)^4");
                   TCalculationSteps steps;
-                  CalculateFormulaWithSteps(formula, steps);
+                  CalculateFormulaWithSteps(command, formula, steps);
                   text = steps.Steps.back().Text;
                   FreeTree(formula);
               }),
@@ -326,7 +328,21 @@ TEST(CalculationStepsLimits, TheStepBeforeAnExpansionIsShownBeforeTheTreeGrows) 
     EXPECT_EQ(text.substr(0, 20), "36*a^8*b*c+144*a^7*b");
 }
 
+// A power whose products, taught two factors at a time, would take more than
+// 10 million steps keeps the passes' own steps: taught, ((a+b)^2+c+d)^5 took
+// 24 million steps of the command's 80, and (1/a+1/b+1/c+1/d)^6 doubled
+// the command's time.
+TEST(CalculationStepsLimits, ALargePowerKeepsThePassesStepsInsteadOfBeingTaught) {
+    const TCalculationSteps steps = stepsOf("((a+b)^2+c+d)^5");
+    for (const TCalculationStep& s : steps.Steps) {
+        EXPECT_NE(s.Name, PowerAsProductStepName);
+        EXPECT_NE(s.Name, IdentityStepName);
+    }
+    EXPECT_GE(steps.Steps.size(), 3u);
+}
+
 TEST(CalculationStepsPictures, AStepTreeIsTheTreeItWasMadeFrom) {
+    TCommand command;
     PNode formula = ReadFormula("2^3*(3^2*5)-rac(x)/y");
     TCalculationStep step = MakeStep("Formule", formula);
     PNode rebuilt = StepTree(step);
@@ -348,13 +364,13 @@ CommandRun run(const std::string& line, bool withSteps, std::size_t nodeLimit,
     CommandRun r;
     PNode root = nullptr;
     r.abandoned = GuardCommand(
-        [&] {
+        [&](TCommand& command) {
             root = ReadFormula(line);
             if (root == nullptr) return;
             if (withSteps)
-                CalculateFormulaWithSteps(root, r.steps);
+                CalculateFormulaWithSteps(command, root, r.steps);
             else
-                CalculateFormula(root);
+                CalculateFormula(command, root);
             r.result = TreeLine(root);
         },
         nodeLimit,
@@ -403,6 +419,7 @@ TEST_P(StepsOverTheCorpus, ChangeNothingOfTheCommand) {
 }
 
 TEST(StepsOfTheCorpus, KeepTheValueReadBackAndShowSomethingNewAtEachStep) {
+    TCommand command;
     for (const std::string& line : corpus()) {
         PNode formula = ReadFormula(line);
         if (formula == nullptr || formula->Kind == nkEqual || formula->Kind == nkApprox) {
@@ -410,7 +427,8 @@ TEST(StepsOfTheCorpus, KeepTheValueReadBackAndShowSomethingNewAtEachStep) {
             continue;
         }
         TCalculationSteps steps;
-        GuardCommand([&] { CalculateFormulaWithSteps(formula, steps); });
+        GuardCommand(
+            [&](TCommand& command) { CalculateFormulaWithSteps(command, formula, steps); });
         FreeTree(formula);
         expectSoundSteps(line, steps);
     }
@@ -420,14 +438,15 @@ TEST(StepsOfTheCorpus, KeepTheValueReadBackAndShowSomethingNewAtEachStep) {
 // near-limit integers, powers of sums of roots, errors on the way. Their
 // steps keep the value and show something new at each step.
 TEST(StepsOfRandomFormulas, KeepTheValueReadBackAndShowSomethingNewAtEachStep) {
+    TCommand command;
     testing::RandomFormulas formulas(29);
     for (int k = 0; k < 1500; ++k) {
         const std::string line = formulas.next(3);
         PNode formula = ReadFormula(line);
         ASSERT_NE(formula, nullptr) << line;
         TCalculationSteps steps;
-        const std::string abandoned =
-            GuardCommand([&] { CalculateFormulaWithSteps(formula, steps); });
+        const std::string abandoned = GuardCommand(
+            [&](TCommand& command) { CalculateFormulaWithSteps(command, formula, steps); });
         if (abandoned.empty()) FreeTree(formula);
         if (abandoned.empty()) expectSoundSteps(line, steps, false);
     }

@@ -50,6 +50,7 @@ class CommaLocale : public testing::Test {
 };
 
 TEST_F(CommaLocale, DecimalsKeepTheirPointAndTheirValue) {
+    TCommand command;
     const struct {
         const char* formula;
         const char* exact;
@@ -62,8 +63,7 @@ TEST_F(CommaLocale, DecimalsKeepTheirPointAndTheirValue) {
         {"0.12345678901234567890123*2", "0.12345679*2 = 20/81", "0.12345679*2 ≈ 0.24691358"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(calculated(row.formula, [](TCommand&, PNode f) { return CalculateFormula(f); }),
-                  row.exact);
+        EXPECT_EQ(calculated(row.formula, CalculateFormula), row.exact);
         EXPECT_EQ(calculated(row.formula, ApproximateFormula), row.approx);
     }
 }

@@ -24,13 +24,14 @@ class ExactTest : public ::testing::Test {
 
     // The result of the exact calculation in the tree format; the formula
     // itself must come through untouched.
-    static std::string exact(const std::string& text) {
+    std::string exact(const std::string& text) {
+        TCommand& command = command_;
         PNode formula = ReadFormula(text);
         EXPECT_NE(formula, nullptr) << text;
         if (formula == nullptr) return "unreadable";
         const std::string before = TreeLine(formula);
-        ServedCommand().WorkDone = 0;
-        PNode result = ExactCalculation(formula);
+        command.WorkDone = 0;
+        PNode result = ExactCalculation(command, formula);
         EXPECT_NE(result, formula);
         EXPECT_EQ(TreeLine(formula), before) << text;
         std::string line = TreeLine(result);
@@ -115,6 +116,7 @@ TEST_F(ExactTest, ExpandsAndCollects) {
 // The command: an integer against its factors, anything else against its
 // exact value, the root keeping its address; equations are left alone.
 TEST_F(ExactTest, CommandTurnsTheRootIntoAnEquation) {
+    TCommand& command = command_;
     const Case cases[] = {
         {"360", "=(360, *(^(2, 3), *(^(3, 2), 5)))"},
         {"7", "=(7, 7)"},
@@ -126,25 +128,26 @@ TEST_F(ExactTest, CommandTurnsTheRootIntoAnEquation) {
         PNode root = ReadFormula(c.formula);
         ASSERT_NE(root, nullptr);
         PNode self = root;
-        EXPECT_TRUE(CalculateFormula(root));
+        EXPECT_TRUE(CalculateFormula(command, root));
         EXPECT_EQ(root, self);
         EXPECT_EQ(TreeLine(root), c.expected) << c.formula;
-        EXPECT_FALSE(CalculateFormula(root)); // a second time changes nothing
+        EXPECT_FALSE(CalculateFormula(command, root)); // a second time changes nothing
         EXPECT_EQ(TreeLine(root), c.expected);
         FreeTree(root);
     }
-    EXPECT_FALSE(CalculateFormula(nullptr));
+    EXPECT_FALSE(CalculateFormula(command, nullptr));
     PNode equation = ReadFormula("x=2");
     ASSERT_NE(equation, nullptr);
-    EXPECT_FALSE(CalculateFormula(equation));
+    EXPECT_FALSE(CalculateFormula(command, equation));
     EXPECT_EQ(TreeLine(equation), "=(x, 2)");
     FreeTree(equation);
 }
 
 TEST_F(ExactTest, ShowsTheEquationInFormulaText) {
+    TCommand& command = command_;
     PNode root = ReadFormula("360");
     ASSERT_NE(root, nullptr);
-    CalculateFormula(root);
+    CalculateFormula(command, root);
     EXPECT_EQ(FormulaText(root), "360 = 2^3*(3^2*5)");
     FreeTree(root);
 }
@@ -155,8 +158,8 @@ TEST_F(ExactTest, GivesUpWithinTheWorkBound) {
     PNode formula = ReadFormula("(a+b+c)^100");
     ASSERT_NE(formula, nullptr);
     const std::string before = TreeLine(formula);
-    std::string message =
-        GuardCommand([&] { ExactCalculation(formula); }, CommandNodeLimit, 200'000);
+    std::string message = GuardCommand(
+        [&](TCommand& command) { ExactCalculation(command, formula); }, CommandNodeLimit, 200'000);
     EXPECT_EQ(message, "Calcul trop long.");
     EXPECT_EQ(TreeLine(formula), before);
     FreeTree(formula);

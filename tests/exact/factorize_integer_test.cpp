@@ -10,6 +10,7 @@ namespace vorn {
 namespace {
 
 TEST(FactorizeInteger, WritesPrimePowersAsARightLeaningChain) {
+    TCommand command;
     struct Row {
         std::int32_t value;
         const char* expected;
@@ -43,7 +44,7 @@ TEST(FactorizeInteger, WritesPrimePowersAsARightLeaningChain) {
     for (const Row& row : rows) {
         PNode n = NewInteger(row.value);
         PNode self = n;
-        FactorizeInteger(n);
+        FactorizeInteger(command, n);
         EXPECT_EQ(n, self);
         EXPECT_EQ(TreeLine(n), row.expected) << row.value;
         FreeTree(n);
@@ -51,8 +52,9 @@ TEST(FactorizeInteger, WritesPrimePowersAsARightLeaningChain) {
 }
 
 TEST(FactorizeInteger, LeavesOtherKindsAlone) {
+    TCommand command;
     PNode n = NewName("x");
-    FactorizeInteger(n);
+    FactorizeInteger(command, n);
     EXPECT_EQ(TreeLine(n), "x");
     FreeTree(n);
 }

@@ -300,9 +300,9 @@ std::uint64_t valueMod(const TNode* n, const std::uint64_t point[3]) {
 }
 
 void expectTrueExpansion(const std::string& formula) {
-    std::string abandoned = GuardCommand([&] {
+    std::string abandoned = GuardCommand([&](TCommand& command) {
         PNode f = ReadFormula(formula);
-        PNode result = ExactCalculation(f);
+        PNode result = ExactCalculation(command, f);
         EXPECT_NE(result->Kind, nkPower) << formula << ": not expanded";
         std::mt19937_64 random(7);
         for (int trial = 0; trial < 4; ++trial) {

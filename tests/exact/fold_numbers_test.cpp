@@ -26,10 +26,11 @@ struct WalkCase {
 class OneFoldWalk : public testing::TestWithParam<WalkCase> {};
 
 TEST_P(OneFoldWalk, RewritesAndCountsAsExpected) {
+    TCommand command;
     const WalkCase& c = GetParam();
     PNode root = ReadFormula(c.formula);
     ASSERT_NE(root, nullptr) << c.formula;
-    EXPECT_EQ(FoldNumbers(root), c.count) << c.formula;
+    EXPECT_EQ(FoldNumbers(command, root), c.count) << c.formula;
     EXPECT_EQ(TreeLine(root), c.tree) << c.formula;
     FreeTree(root);
 }
@@ -174,11 +175,12 @@ struct RestCase {
 class FoldToRest : public testing::TestWithParam<RestCase> {};
 
 TEST_P(FoldToRest, EndsInTheExpectedTree) {
+    TCommand command;
     const RestCase& c = GetParam();
     PNode root = ReadFormula(c.formula);
     ASSERT_NE(root, nullptr) << c.formula;
     int walks = 0;
-    while (FoldNumbers(root) != 0)
+    while (FoldNumbers(command, root) != 0)
         ASSERT_LT(++walks, 50) << "no rest for " << c.formula;
     EXPECT_EQ(TreeLine(root), c.tree) << c.formula;
     FreeTree(root);
@@ -239,9 +241,10 @@ TEST(RealToFraction, GivesZeroOverZeroBeyondTheIntegerRange) {
 }
 
 TEST(FoldNumbers, TurnsAnUnreadableRealIntoAnError) {
+    TCommand command;
     PNode root = NewReal(0.5);
     root->Text = "1.2.3";
-    EXPECT_EQ(FoldNumbers(root), 0);
+    EXPECT_EQ(FoldNumbers(command, root), 0);
     EXPECT_EQ(TreeLine(root), "!");
     FreeTree(root);
 }

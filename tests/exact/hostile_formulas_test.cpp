@@ -92,10 +92,10 @@ class HostileFormulas : public testing::TestWithParam<std::string> {};
 std::string runExact(const std::string& formula, std::string& text) {
     std::string message;
     RunOnLargeStack([&] {
-        message = GuardCommand([&] {
+        message = GuardCommand([&](TCommand& command) {
             PNode root = ReadFormula(formula);
             if (root == nullptr) return;
-            CalculateFormula(root);
+            CalculateFormula(command, root);
             text = FormulaText(root);
             FreeTree(root);
         });
@@ -127,10 +127,10 @@ TEST_P(HostileFormulasWithSteps, EndWithinTheLimitsAndFreeEveryNode) {
     std::string message;
     std::size_t steps = 0;
     RunOnLargeStack([&] {
-        message = GuardCommand([&] {
+        message = GuardCommand([&](TCommand& command) {
             PNode root = ReadFormula(GetParam());
             TCalculationSteps recorded;
-            CalculateFormulaWithSteps(root, recorded);
+            CalculateFormulaWithSteps(command, root, recorded);
             steps = recorded.Steps.size();
             FreeTree(root);
         });
@@ -166,8 +166,10 @@ PNode sumOfOnes(int n) {
 const CountedWork CountedWorks[] = {
     // About 10,500 trial divisions for the product of two primes near the
     // root of 10^9 (a prime itself is known without them).
-    {"trial divisions", [](TCommand&) { SquarePart(31607 * 31627); }, 5'000},
-    {"factorisation", [](TCommand&) { FactorizeInteger(NewInteger(31607 * 31627)); }, 5'000},
+    {"trial divisions", [](TCommand& command) { SquarePart(command, 31607 * 31627); }, 5'000},
+    {"factorisation",
+     [](TCommand& command) { FactorizeInteger(command, NewInteger(31607 * 31627)); },
+     5'000},
     {"copies", [](TCommand&) { CopyTree(sumOfOnes(2'000)); }, 5'000},
     {"real operations",
      [](TCommand& command) {

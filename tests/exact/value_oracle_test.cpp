@@ -21,10 +21,10 @@ namespace {
 // it); "" too for a formula that does not read or exceeds the limits.
 std::string lostBy(const std::string& text) {
     std::string lost;
-    GuardCommand([&] {
+    GuardCommand([&](TCommand& command) {
         PNode formula = ReadFormula(text);
         if (formula == nullptr) return;
-        PNode result = ExactCalculation(formula);
+        PNode result = ExactCalculation(command, formula);
         lost = LostValue(formula, result);
         FreeTree(result);
         FreeTree(formula);

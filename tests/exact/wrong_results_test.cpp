@@ -29,17 +29,18 @@ class WrongResults : public testing::Test {
     TCommand command_{.WorkLimit = 50'000'000};
     CommandScope scope_{command_};
 
-    static void expectResults(const Case* begin, const Case* end) {
+    void expectResults(const Case* begin, const Case* end) {
+        TCommand& command = command_;
         for (const Case* c = begin; c != end; ++c) {
             PNode formula = ReadFormula(c->formula);
             ASSERT_NE(formula, nullptr) << c->formula;
-            PNode result = ExactCalculation(formula);
+            PNode result = ExactCalculation(command, formula);
             EXPECT_EQ(FormulaText(result), c->result) << c->formula;
             FreeTree(result);
             FreeTree(formula);
         }
     }
-    template <std::size_t N> static void expectResults(const Case (&cases)[N]) {
+    template <std::size_t N> void expectResults(const Case (&cases)[N]) {
         expectResults(cases, cases + N);
     }
 };
@@ -203,6 +204,7 @@ TEST_F(WrongResults, ANegativeExponentThatIsNoIntegerStillDivides) {
 // The divisor check calculates abs(rand(1)+2) once more; rand's sequence
 // must move as without it, by the one draw of the folding.
 TEST_F(WrongResults, TheDivisorCheckDrawsNoRandomNumber) {
+    TCommand& command = command_;
     PNode formula = ReadFormula("1/abs(rand(1)+2)");
     PNode draw = ReadFormula("rand(1)");
     restartRandom(command_);
@@ -210,7 +212,7 @@ TEST_F(WrongResults, TheDivisorCheckDrawsNoRandomNumber) {
     ASSERT_TRUE(EvaluateReal(command_, draw, value));
     const std::uint64_t afterOneDraw = command_.RandomState;
     restartRandom(command_);
-    PNode result = ExactCalculation(formula);
+    PNode result = ExactCalculation(command, formula);
     EXPECT_EQ(FormulaText(result), "1/(rand(1)+2)");
     EXPECT_EQ(command_.RandomState, afterOneDraw);
     FreeTree(result);

@@ -25,10 +25,11 @@ struct CallCase {
 class ExactCallValue : public testing::TestWithParam<CallCase> {};
 
 TEST_P(ExactCallValue, ReplacesTheCallByItsExactValue) {
+    TCommand command;
     const CallCase& c = GetParam();
     PNode root = ReadFormula(c.formula);
     ASSERT_NE(root, nullptr) << c.formula;
-    EXPECT_EQ(EvaluateFunctions(root), c.count) << c.formula;
+    EXPECT_EQ(EvaluateFunctions(command, root), c.count) << c.formula;
     EXPECT_EQ(TreeLine(root), c.tree) << c.formula;
     FreeTree(root);
 }

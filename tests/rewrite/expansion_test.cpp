@@ -36,12 +36,13 @@ const Case rootAndAbsSplits[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RootAndAbsSplit, ::testing::ValuesIn(rootAndAbsSplits));
 
 TEST_F(Expansion, SplitsOneLevelACallAndCountsBelowTheTop) {
+    TCommand& command = command_;
     // A rewrite is looked at only by the next call, and an abs is wrapped again.
     PNode n = read("rac(a*b*c)");
-    EXPECT_EQ(SplitRootsAndAbs(n), 1);
-    EXPECT_EQ(SplitRootsAndAbs(n), 2);
+    EXPECT_EQ(SplitRootsAndAbs(command, n), 1);
+    EXPECT_EQ(SplitRootsAndAbs(command, n), 2);
     EXPECT_EQ(TreeLine(n), "*(*(rac(abs(abs(a))), rac(abs(abs(b)))), rac(abs(c)))");
-    EXPECT_EQ(SplitRootsAndAbs(n), 0);
+    EXPECT_EQ(SplitRootsAndAbs(command, n), 0);
     FreeTree(n);
 
     int count = 0;
@@ -128,13 +129,14 @@ INSTANTIATE_TEST_SUITE_P(Formulas, DistributionAgain, ::testing::ValuesIn(distri
 
 // The point of DistributeAgain: a large part at rest is not walked again.
 TEST_F(Expansion, DistributesAgainWithoutWalkingWhatIsAtRest) {
+    TCommand& command = command_;
     PNode chain = NewName("y");
     for (int i = 0; i < 500; ++i)
         chain = JoinNodes(chain, nkTimes, NewName("z"));
     PNode n = JoinNodes(read("(a+b+c+d)*x"), nkPlus, chain);
-    Distribute(n);
+    Distribute(command, n);
     const std::uint64_t before = command_.WorkDone;
-    EXPECT_EQ(DistributeAgain(n), 1);
+    EXPECT_EQ(DistributeAgain(command, n), 1);
     EXPECT_LT(command_.WorkDone - before, 50u); // not the thousand nodes of the chain
     EXPECT_EQ(TreeLine(n->Child[0]), "+(+(*(+(a, b), x), *(c, x)), *(d, x))");
     FreeTree(n);
@@ -150,9 +152,10 @@ struct CofactorCase {
 class CofactorOf : public PassTest, public ::testing::WithParamInterface<CofactorCase> {};
 
 TEST_P(CofactorOf, FindsTheCofactorOfAFactor) {
+    TCommand& command = command_;
     PNode x = read(GetParam().factor), p = read(GetParam().product);
     const std::string before = TreeLine(p);
-    PNode k = Cofactor(x, p);
+    PNode k = Cofactor(command, x, p);
     EXPECT_EQ(TreeLine(k), GetParam().expected);
     EXPECT_EQ(TreeLine(p), before);
     if (k != nullptr) FreeTree(k);

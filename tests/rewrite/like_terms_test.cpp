@@ -10,7 +10,7 @@ namespace {
 using LikeTerms = PassTest;
 
 Pass merging(TNodeKind kind) {
-    return [kind](PNode n) { return MergeIntegerOperands(n, kind); };
+    return [kind](TCommand& command, PNode n) { return MergeIntegerOperands(command, n, kind); };
 }
 
 class MergedSums : public PassCase {};

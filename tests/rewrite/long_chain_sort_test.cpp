@@ -20,12 +20,16 @@ class GatheredSort : public PassTest {
     void SetUp() override { command_.Schedule.LongChain = 2; }
 
     // The tree and the count of both sorts.
-    static void expectSameSort(const std::string& formula, TNodeKind kind) {
+    void expectSameSort(const std::string& formula, TNodeKind kind) {
         int gathered = -1, selected = -1;
         const std::string fast =
-            once([&](PNode n) { return SortOperands(n, kind); }, formula, &gathered);
-        const std::string slow =
-            once([&](PNode n) { return SortOperandsBySelection(n, kind); }, formula, &selected);
+            once([&](TCommand& command, PNode n) { return SortOperands(command, n, kind); },
+                 formula,
+                 &gathered);
+        const std::string slow = once(
+            [&](TCommand& command, PNode n) { return SortOperandsBySelection(command, n, kind); },
+            formula,
+            &selected);
         EXPECT_EQ(fast, slow) << formula;
         EXPECT_EQ(gathered, selected) << formula;
     }
@@ -96,9 +100,10 @@ std::vector<PNode> chainOperands(PNode root) {
 }
 
 // Where each operand of the sorted chain stood before, from the right end.
-std::vector<std::size_t> formerPlaces(PNode root, int (*sort)(PNode, TNodeKind)) {
+std::vector<std::size_t> formerPlaces(TCommand& command, PNode root,
+                                      int (*sort)(TCommand&, PNode, TNodeKind)) {
     const std::vector<PNode> before = chainOperands(root);
-    sort(root, root->Kind);
+    sort(command, root, root->Kind);
     std::vector<std::size_t> places;
     for (PNode operand : chainOperands(root))
         places.push_back(std::find(before.begin(), before.end(), operand) - before.begin());
@@ -108,7 +113,8 @@ std::vector<std::size_t> formerPlaces(PNode root, int (*sort)(PNode, TNodeKind))
 TEST_F(GatheredSort, PutsEachOfEqualOperandsWhereTheSelectionSortDoes) {
     for (const char* formula : {"x+b+x+a+x", "x*a*x*x*b*x", "a*b*2+a^2*b+a*b*2+a*b*2+b"}) {
         PNode fast = read(formula), slow = read(formula);
-        EXPECT_EQ(formerPlaces(fast, SortOperands), formerPlaces(slow, SortOperandsBySelection))
+        EXPECT_EQ(formerPlaces(command_, fast, SortOperands),
+                  formerPlaces(command_, slow, SortOperandsBySelection))
             << formula;
         EXPECT_EQ(TreeLine(fast), TreeLine(slow)) << formula;
         FreeTree(fast);

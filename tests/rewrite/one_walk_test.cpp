@@ -14,32 +14,37 @@ using OneWalk = PassTest;
 
 // The pass's results at rest, walk by walk and in one walk, on the same
 // formula; the one walk must report a change exactly when it made one.
-void expectSameRest(const Pass& stepwise, const Pass& oneWalk, PNode a, PNode b,
+void expectSameRest(TCommand& command, const Pass& stepwise, const Pass& oneWalk, PNode a, PNode b,
                     const std::string& formula) {
     const std::string before = TreeLine(b);
     int walks = 0;
-    while (stepwise(a) != 0)
+    while (stepwise(command, a) != 0)
         ++walks;
-    const int count = oneWalk(b);
+    const int count = oneWalk(command, b);
     EXPECT_EQ(TreeLine(b), TreeLine(a)) << formula;
     EXPECT_EQ(count != 0, walks != 0) << formula;
     EXPECT_EQ(count != 0, TreeLine(b) != before) << formula;
 }
 
 void compareOn(const std::string& formula, bool sumsAndProducts) {
+    TCommand command{.WorkLimit = 10'000'000}; // the bound of PassTest
     PNode a = ReadFormula(formula), b = ReadFormula(formula);
     ASSERT_NE(a, nullptr) << formula;
     if (sumsAndProducts) {
-        while (ToSumsAndProducts(a) != 0 || ToSumsAndProducts(b) != 0) {
+        while (ToSumsAndProducts(command, a) != 0 || ToSumsAndProducts(command, b) != 0) {
         }
     }
-    expectSameRest(ReassociateChains, ReassociateChainsToRest, a, b, formula);
+    expectSameRest(command, ReassociateChains, ReassociateChainsToRest, a, b, formula);
     for (TNodeKind kind : {nkTimes, nkPlus}) {
-        expectSameRest([kind](PNode n) { return MergeIntegerOperands(n, kind); },
-                       [kind](PNode n) { return MergeIntegerOperandsToRest(n, kind); },
-                       a,
-                       b,
-                       formula);
+        expectSameRest(
+            command,
+            [kind](TCommand& command, PNode n) { return MergeIntegerOperands(command, n, kind); },
+            [kind](TCommand& command, PNode n) {
+                return MergeIntegerOperandsToRest(command, n, kind);
+            },
+            a,
+            b,
+            formula);
     }
     FreeTree(a);
     FreeTree(b);
@@ -79,11 +84,11 @@ TEST_F(OneWalk, MatchesTheStepwisePassesOnRandomTrees) {
 
 TEST_F(OneWalk, TheRootKeepsItsRecord) {
     PNode root = read("2*3*4");
-    EXPECT_NE(MergeIntegerOperandsToRest(root, nkTimes), 0);
+    EXPECT_NE(MergeIntegerOperandsToRest(command_, root, nkTimes), 0);
     EXPECT_EQ(TreeLine(root), "24");
     FreeTree(root);
     root = read("a+(b+c)");
-    EXPECT_NE(ReassociateChainsToRest(root), 0);
+    EXPECT_NE(ReassociateChainsToRest(command_, root), 0);
     EXPECT_EQ(TreeLine(root), "+(+(a, b), c)");
     FreeTree(root);
 }

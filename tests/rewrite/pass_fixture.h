@@ -14,7 +14,8 @@
 
 namespace vorn::testing {
 
-using Pass = std::function<int(PNode)>;
+// A pass, or a pass with its arguments bound, run in a command.
+using Pass = std::function<int(TCommand&, PNode)>;
 
 // A bound on every case, so that a pass that never comes to rest fails
 // instead of hanging.
@@ -31,10 +32,10 @@ class PassTest : public ::testing::Test {
     }
 
     // The tree after one call of the pass; its count goes to *count.
-    static std::string once(const Pass& pass, const std::string& formula, int* count = nullptr) {
+    std::string once(const Pass& pass, const std::string& formula, int* count = nullptr) {
         PNode n = read(formula);
         if (n == nullptr) return "unreadable";
-        int c = pass(n);
+        int c = pass(command_, n);
         if (count != nullptr) *count = c;
         std::string line = TreeLine(n);
         FreeTree(n);
@@ -42,10 +43,10 @@ class PassTest : public ::testing::Test {
     }
 
     // The tree after calling the pass until it returns 0.
-    static std::string toRest(const Pass& pass, const std::string& formula) {
+    std::string toRest(const Pass& pass, const std::string& formula) {
         PNode n = read(formula);
         if (n == nullptr) return "unreadable";
-        while (pass(n) != 0) {
+        while (pass(command_, n) != 0) {
         }
         std::string line = TreeLine(n);
         FreeTree(n);
@@ -59,16 +60,17 @@ class PassTest : public ::testing::Test {
 // formula into the form the pass works on.
 inline void ExpectAgainAsFirst(
     const Pass& first, const Pass& again, const std::string& formula,
-    const Pass& prepare = [](PNode) { return 0; }) {
+    const Pass& prepare = [](TCommand&, PNode) { return 0; }) {
+    TCommand command{.WorkLimit = 10'000'000}; // the bound of PassTest
     PNode withAgain = ReadFormula(formula), withFirst = ReadFormula(formula);
     ASSERT_NE(withAgain, nullptr) << formula;
-    while (prepare(withAgain) != 0 && prepare(withFirst) != 0) {
+    while (prepare(command, withAgain) != 0 && prepare(command, withFirst) != 0) {
     }
-    int count = first(withAgain);
-    EXPECT_EQ(first(withFirst), count) << formula;
+    int count = first(command, withAgain);
+    EXPECT_EQ(first(command, withFirst), count) << formula;
     while (count != 0 && !::testing::Test::HasFailure()) {
-        count = again(withAgain);
-        EXPECT_EQ(first(withFirst), count) << formula;
+        count = again(command, withAgain);
+        EXPECT_EQ(first(command, withFirst), count) << formula;
         EXPECT_EQ(TreeLine(withAgain), TreeLine(withFirst)) << formula;
     }
     FreeTree(withAgain);

@@ -10,17 +10,19 @@ namespace {
 
 class TermOrder : public PassTest {
   protected:
-    static int compare(const char* a, const char* b) {
+    int compare(const char* a, const char* b) {
+        TCommand& command = command_;
         PNode x = read(a), y = read(b);
-        int r = CompareTerms(x, y);
-        EXPECT_EQ(CompareTerms(y, x), -r) << a << " vs " << b << " is not antisymmetric";
+        int r = CompareTerms(command, x, y);
+        EXPECT_EQ(CompareTerms(command, y, x), -r) << a << " vs " << b << " is not antisymmetric";
         FreeTree(x);
         FreeTree(y);
         return r;
     }
-    static bool same(const char* a, const char* b) {
+    bool same(const char* a, const char* b) {
+        TCommand& command = command_;
         PNode x = read(a), y = read(b);
-        bool r = SameTree(x, y);
+        bool r = SameTree(command, x, y);
         FreeTree(x);
         FreeTree(y);
         return r;
@@ -30,16 +32,17 @@ class TermOrder : public PassTest {
 // A comparison is counted by the nodes it visits, two for each pair, so that
 // comparing large terms again and again cannot outrun the command's budget.
 TEST_F(TermOrder, CountsTwoStepsForEachPairOfNodesItVisits) {
+    TCommand& command = command_;
     std::string product = "v0";
     for (int k = 1; k < 60; ++k)
         product += "*v" + std::to_string(k);
     PNode x = read(product), y = read(product);
     const std::uint64_t nodes = 2 * 60 - 1;
     command_.WorkDone = 0;
-    EXPECT_EQ(CompareTerms(x, y), 0);
+    EXPECT_EQ(CompareTerms(command, x, y), 0);
     EXPECT_GE(command_.WorkDone, 2 * nodes);
     command_.WorkDone = 0;
-    EXPECT_TRUE(SameTree(x, y));
+    EXPECT_TRUE(SameTree(command, x, y));
     EXPECT_GE(command_.WorkDone, 2 * nodes);
     FreeTree(x);
     FreeTree(y);
@@ -49,12 +52,13 @@ TEST_F(TermOrder, CountsTwoStepsForEachPairOfNodesItVisits) {
 // swept counts as two pairs compared, beyond the comparison itself (two
 // pairs for two calls).
 TEST_F(TermOrder, TheSelectionSortCountsTheChainNodesItSweeps) {
+    TCommand& command = command_;
     std::string sum = "rac(x0)";
     for (int k = 1; k < 12; ++k)
         sum += "+rac(x" + std::to_string(k) + ")";
     PNode n = read(sum);
     command_.WorkDone = 0;
-    SortOperandsBySelection(n, nkPlus);
+    SortOperandsBySelection(command, n, nkPlus);
     const std::uint64_t swept = 10 * 11 / 2, compared = 11 * 12 / 2;
     EXPECT_GE(command_.WorkDone, 4 * swept + 4 * compared);
     FreeTree(n);
@@ -92,15 +96,17 @@ const ComparisonCase comparisons[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TermComparison, ::testing::ValuesIn(comparisons));
 
 TEST_F(TermOrder, ComparesNamesAsUnsignedBytes) {
+    TCommand& command = command_;
     PNode accented = NewName("\xE9"); // é in Windows-1252 sorts after z
     PNode z = NewName("z");
-    EXPECT_EQ(CompareTerms(accented, z), 1);
-    EXPECT_EQ(CompareTerms(z, accented), -1);
+    EXPECT_EQ(CompareTerms(command, accented, z), 1);
+    EXPECT_EQ(CompareTerms(command, z, accented), -1);
     FreeTree(accented);
     FreeTree(z);
 }
 
 TEST_F(TermOrder, SameTreeComparesStructureAndOrder) {
+    TCommand& command = command_;
     EXPECT_TRUE(same("2", "2"));
     EXPECT_FALSE(same("2", "3"));
     EXPECT_TRUE(same("rac(x+1)", "rac(x+1)"));
@@ -110,7 +116,7 @@ TEST_F(TermOrder, SameTreeComparesStructureAndOrder) {
     EXPECT_FALSE(same("x*2", "x^2"));
     PNode e1 = NewNode(), e2 = NewNode();
     e1->Kind = e2->Kind = nkError;
-    EXPECT_TRUE(SameTree(e1, e2));
+    EXPECT_TRUE(SameTree(command, e1, e2));
     FreeNode(e1);
     FreeNode(e2);
 }
@@ -127,7 +133,9 @@ class ChainSort : public PassTest, public ::testing::WithParamInterface<SortCase
 
 TEST_P(ChainSort, SortsChainsAscendingWithItsExchangeCount) {
     int count = -1;
-    auto pass = [&](PNode n) { return SortOperands(n, GetParam().kind); };
+    auto pass = [&](TCommand& command, PNode n) {
+        return SortOperands(command, n, GetParam().kind);
+    };
     EXPECT_EQ(once(pass, GetParam().formula, &count), GetParam().expected);
     EXPECT_EQ(count, GetParam().exchanges);
 }

@@ -33,7 +33,7 @@ inline TOutcome ExactOutcome(std::string_view text, bool stepwise,
             command.Schedule.Stepwise = stepwise;
             PNode formula = ReadFormula(text);
             if (formula == nullptr) return;
-            PNode result = ExactCalculation(formula);
+            PNode result = ExactCalculation(command, formula);
             outcome.Line = TreeLine(result);
             FreeTree(result);
             FreeTree(formula);

@@ -18,7 +18,7 @@ TEST(CommandScope, ServesItsCommandAndGivesTheOuterOneBack) {
         CommandScope scope(command);
         EXPECT_EQ(&ServedCommand(), &command);
         PNode n = NewName("x");
-        MakeErrorLeaf(n, TErrorCause::DivisionByZero);
+        MakeErrorLeaf(command, n, TErrorCause::DivisionByZero);
         FreeNode(n);
     }
     EXPECT_EQ(&ServedCommand(), &outside);
@@ -33,13 +33,15 @@ TEST(ChildCommand, KeepsItsStateAndChargesItsWorkToTheParent) {
     TCommand parent{.WorkLimit = 100, .RandomState = 7};
     CommandScope scope(parent);
     {
-        ChildCommand child;
-        ServedCommand().RandomState = 8;
-        ServedCommand().RealError = 1;
+        ChildCommand child(parent);
+        TCommand& own = child.command();
+        EXPECT_EQ(&ServedCommand(), &own);
+        own.RandomState = 8;
+        own.RealError = 1;
         PNode n = NewName("x");
-        MakeErrorLeaf(n, TErrorCause::IntegerLimit);
+        MakeErrorLeaf(own, n, TErrorCause::IntegerLimit);
         FreeNode(n);
-        CountWork(4);
+        own.CountWork(4);
         EXPECT_EQ(child.spent(), 5u);
         EXPECT_EQ(parent.WorkDone, 0u);
     }
@@ -54,17 +56,16 @@ TEST(ChildCommand, StopsAtTheSmallerOfItsShareAndWhatTheParentHasLeft) {
     TCommand parent{.WorkDone = 90, .WorkLimit = 100};
     CommandScope scope(parent);
     {
-        ChildCommand child(50);
-        CountWork(10);
-        EXPECT_THROW(CountWork(), WorkLimitError);
+        ChildCommand child(parent, 50);
+        child.command().CountWork(10);
+        EXPECT_THROW(child.command().CountWork(), WorkLimitError);
     }
     EXPECT_EQ(parent.WorkDone, 100u); // the child's share, not its overshoot
     {
         TCommand roomy{.WorkLimit = 1000};
-        CommandScope inner(roomy);
-        ChildCommand child(3);
-        CountWork(3);
-        EXPECT_THROW(CountWork(), WorkLimitError);
+        ChildCommand child(roomy, 3);
+        child.command().CountWork(3);
+        EXPECT_THROW(child.command().CountWork(), WorkLimitError);
     }
 }
 
@@ -74,9 +75,10 @@ TEST(GuardCommand, StartsAFreshBudgetAndGoesOnWithRandAndTheSchedule) {
     TCommand outer{.WorkDone = 5, .RandomState = 11, .Schedule = {.Stepwise = true}};
     CommandScope scope(outer);
     TCommand seen;
-    EXPECT_EQ(GuardCommand([&] {
-                  seen = ServedCommand();
-                  ServedCommand().RandomState = 12;
+    EXPECT_EQ(GuardCommand([&](TCommand& command) {
+                  EXPECT_EQ(&ServedCommand(), &command); // the one its nodes are charged to
+                  seen = command;
+                  command.RandomState = 12;
               }),
               "");
     EXPECT_EQ(seen.WorkDone, 0u);

@@ -259,10 +259,10 @@ TEST(CommandGuard, AnAbandonedCommandFreesEveryNodeItMade) {
     EXPECT_EQ(message, "Plus de mémoire.");
     EXPECT_EQ(LiveNodeCount(), live);
     EXPECT_EQ(kept->NodeMagic, LiveMagic);
-    message = GuardCommand([] {
+    message = GuardCommand([](TCommand& command) {
         NewName("lost");
         for (;;)
-            CountWork();
+            command.CountWork();
     });
     EXPECT_EQ(message, "Calcul trop long.");
     EXPECT_EQ(LiveNodeCount(), live);

@@ -31,9 +31,10 @@ class MenuTest : public QObject {
     void trigger(const char* action) { form->findChild<QAction*>(action)->trigger(); }
     // The step pictures of a formula, as a steps window of its own shows them.
     static std::vector<QImage> picturesOf(const char* text) {
+        TCommand command;
         PNode formula = ReadFormula(text);
         TCalculationSteps steps;
-        CalculateFormulaWithSteps(formula, steps);
+        CalculateFormulaWithSteps(command, formula, steps);
         FreeTree(formula);
         TStepsWindow window;
         window.SetSteps(steps);

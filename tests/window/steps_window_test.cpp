@@ -20,9 +20,10 @@ using namespace vorn;
 namespace {
 
 TCalculationSteps stepsOf(const char* text) {
+    TCommand command;
     PNode formula = ReadFormula(text);
     TCalculationSteps steps;
-    CalculateFormulaWithSteps(formula, steps);
+    CalculateFormulaWithSteps(command, formula, steps);
     FreeTree(formula);
     return steps;
 }
@@ -85,11 +86,12 @@ class StepsWindowTest : public QObject {
     }
 
     void aRefreshReplacesTheListAndSaysWhatWasLeftOut() {
+        TCommand command;
         TStepsWindow window;
         window.ShowSteps(stepsOf("(a+b)^2"));
         PNode formula = ReadFormula("rac(12)+rac(27)+rac(48)");
         TCalculationSteps steps;
-        CalculateFormulaWithSteps(formula, steps, {.Steps = 3});
+        CalculateFormulaWithSteps(command, formula, steps, {.Steps = 3});
         FreeTree(formula);
         window.SetSteps(steps);
         QCOMPARE(window.findChildren<QLabel*>("StepPicture").size(), 3);

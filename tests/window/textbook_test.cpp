@@ -221,9 +221,10 @@ class TextbookTest : public QObject {
     }
 
     void stepsBreakAgainWhenTheirWindowNarrows() {
+        TCommand command;
         PNode formula = ReadFormula("(x+1)^9");
         TCalculationSteps steps;
-        CalculateFormulaWithSteps(formula, steps);
+        CalculateFormulaWithSteps(command, formula, steps);
         FreeTree(formula);
         TStepsWindow window;
         window.resize(900, 400);

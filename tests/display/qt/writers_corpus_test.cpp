@@ -31,10 +31,10 @@ const char* const HostileNames[] = {"!\"#$%&'.;<>?+@[\\]_`{|}~\x7F",
 std::vector<PNode> corpusTrees() {
     std::vector<PNode> trees;
     auto add = [&trees](PNode read) {
-        trees.push_back(CopyTree(read));
-        CalculateFormula(read);
-        TReal value = 0;
         TCommand command;
+        trees.push_back(CopyTree(read));
+        CalculateFormula(command, read);
+        TReal value = 0;
         if (read->Kind == nkEqual && EvaluateReal(command, read->Child[1], value))
             read = JoinNodes(read, nkApprox, NewReal(value));
         trees.push_back(read);
