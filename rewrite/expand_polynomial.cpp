@@ -2,6 +2,7 @@
 #include "rewrite/expand_polynomial.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <optional>
@@ -173,10 +174,13 @@ bool largestWithin(const Polynomial& p, std::int64_t limit) {
 // constants; the coefficients of the other terms are collected without the
 // limit, as 32-bit integers (bounded by the positive coefficients).
 // positive: the polynomial with every sign made positive.
+// multiplier: the product of the integers beside n in its product chain,
+// which the passes multiply into each coefficient of n once it is expanded.
 bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<std::string>& names,
-                           bool whole, const std::optional<Polynomial>& positive) {
+                           bool whole, const std::optional<Polynomial>& positive,
+                           std::int64_t multiplier) {
     if (!positive) return false;
-    if (largestWithin(*positive, IntegerLimit)) return true;
+    if (largestWithin(*positive, IntegerLimit / multiplier)) return true;
     if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
     const std::vector<TTerm>& terms = positive->Terms();
     if (terms.front().Exponents == Monomial{0, 0} && terms.front().Coefficient > IntegerLimit)
@@ -207,7 +211,7 @@ void displayForm(TCommand& command, PNode n) {
 
 // The shortcut on the subtree n, the whole formula or not.
 int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
-             const std::function<void()>& beforeReplacing = nullptr) {
+             const std::function<void()>& beforeReplacing = nullptr, std::int64_t multiplier = 1) {
     int degree = 0;
     if (childProducts(command, n, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(n)) return 0;
@@ -216,7 +220,7 @@ int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
     if (names.size() > MonomialNames) return 0;
     std::optional<Polynomial> positive =
         TreePolynomial(command, n, names, TCoefficients::AllPositive);
-    if (!withinThePassesLimits(command, n, names, whole, positive)) {
+    if (!withinThePassesLimits(command, n, names, whole, positive, multiplier)) {
         // Where the passes would multiply the whole formula out past the node
         // cap, their outcome is known now.
         if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) &&
@@ -277,6 +281,24 @@ bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive)
     return false;
 }
 
+std::int64_t saturatedTimes(std::int64_t a, std::int64_t b) {
+    return a > IntegerLimit / std::max<std::int64_t>(b, 1) ? std::int64_t(IntegerLimit) + 1 : a * b;
+}
+
+// The product of the integers of the product chain n (their sizes, past the
+// integer limit saturated), c left out: the passes multiply them into every
+// coefficient of a polynomial of the chain once they have expanded it, so
+// that a coefficient within the limit can leave it there (a decimal or a
+// power of an integer counts as past the limit).
+std::int64_t integersOfTheChain(const TNode* n, const TNode* c) {
+    if (n == c) return 1;
+    if (n->Kind == nkInteger) return std::max<std::int64_t>(std::abs(std::int64_t(n->Value)), 1);
+    if (n->Kind == nkReal || (n->Kind == nkPower && n->Child[0]->Kind == nkInteger))
+        return std::int64_t(IntegerLimit) + 1;
+    if (n->Kind != nkTimes && n->Kind != nkDivide) return 1;
+    return saturatedTimes(integersOfTheChain(n->Child[0], c), integersOfTheChain(n->Child[1], c));
+}
+
 // ExpandPolynomialSubtrees below n; chains: the tops of the sum and product
 // chains on the way down to n, n's own last when it is in one (chain: that
 // top, nullptr when n is in none).
@@ -300,8 +322,12 @@ int expandBelow(TCommand& command, PNode n, const TNode* chain, std::vector<cons
         PNode c = n->Child[k];
         if (c->Count == 0) continue;
         if (isWholePolynomial(command, c)) {
-            if (!IsLeftToThePasses(command, c, chain != nullptr, chains))
-                count += expandAt(command, c, threshold, false, beforeReplacing);
+            if (!IsLeftToThePasses(command, c, chain != nullptr, chains)) {
+                const bool inProduct =
+                    chain != nullptr && ChainFamily(chain) == TChainFamily::Product;
+                count += expandAt(command, c, threshold, false, beforeReplacing,
+                                  inProduct ? integersOfTheChain(chain, c) : 1);
+            }
         } else if (isHopelessGaussianPower(command, c) &&
                    expandAt(command, c, threshold, false, beforeReplacing)) {
             ++count;

@@ -152,6 +152,11 @@ const char* const LeftToThePassesCases[] = {
     // Without a power, in a call beside a term: the passes, with nothing to
     // collect, sort the chain with the call's argument unsorted.
     "f((2+b)*(t+1)*(u+1)*(v+1))*l",
+    // In a product whose integers, multiplied into the expanded coefficients,
+    // pass the integer limit (ERREUR): the passes collect those coefficients
+    // from products within it.
+    "2102/.R/./22/.R/./10/2/.R/./22/.R/./102/.R/./22/.R/./10/.R/(..a+2+c)^3",
+    "sin(x)*108609600*(a+2+c)^3",
 };
 
 TEST_P(LeftToThePasses, GiveThePassesResults) {
