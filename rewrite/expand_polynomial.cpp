@@ -178,9 +178,9 @@ bool largestWithin(const Polynomial& p, std::int64_t limit) {
 // which the passes multiply into each coefficient of n once it is expanded.
 bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<std::string>& names,
                            bool whole, const std::optional<Polynomial>& positive,
-                           std::int64_t multiplier) {
+                           std::uint64_t multiplier) {
     if (!positive) return false;
-    if (largestWithin(*positive, IntegerLimit / multiplier)) return true;
+    if (largestWithin(*positive, static_cast<std::int64_t>(IntegerLimit / multiplier))) return true;
     if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
     const std::vector<TTerm>& terms = positive->Terms();
     if (terms.front().Exponents == Monomial{0, 0} && terms.front().Coefficient > IntegerLimit)
@@ -211,7 +211,7 @@ void displayForm(TCommand& command, PNode n) {
 
 // The shortcut on the subtree n, the whole formula or not.
 int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
-             const std::function<void()>& beforeReplacing = nullptr, std::int64_t multiplier = 1) {
+             const std::function<void()>& beforeReplacing = nullptr, std::uint64_t multiplier = 1) {
     int degree = 0;
     if (childProducts(command, n, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(n)) return 0;
@@ -281,22 +281,18 @@ bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive)
     return false;
 }
 
-std::int64_t saturatedTimes(std::int64_t a, std::int64_t b) {
-    return a > IntegerLimit / std::max<std::int64_t>(b, 1) ? std::int64_t(IntegerLimit) + 1 : a * b;
-}
-
-// The product of the integers of the product chain n (their sizes, past the
-// integer limit saturated), c left out: the passes multiply them into every
+// The product of the integers of the product chain n (their sizes,
+// saturated), c left out: the passes multiply them into every
 // coefficient of a polynomial of the chain once they have expanded it, so
 // that a coefficient within the limit can leave it there (a decimal or a
 // power of an integer counts as past the limit).
-std::int64_t integersOfTheChain(const TNode* n, const TNode* c) {
+std::uint64_t integersOfTheChain(const TNode* n, const TNode* c) {
     if (n == c) return 1;
-    if (n->Kind == nkInteger) return std::max<std::int64_t>(std::abs(std::int64_t(n->Value)), 1);
+    if (n->Kind == nkInteger) return std::max<std::uint64_t>(std::abs(std::int64_t(n->Value)), 1);
     if (n->Kind == nkReal || (n->Kind == nkPower && n->Child[0]->Kind == nkInteger))
-        return std::int64_t(IntegerLimit) + 1;
+        return Saturated;
     if (n->Kind != nkTimes && n->Kind != nkDivide) return 1;
-    return saturatedTimes(integersOfTheChain(n->Child[0], c), integersOfTheChain(n->Child[1], c));
+    return saturatedProduct(integersOfTheChain(n->Child[0], c), integersOfTheChain(n->Child[1], c));
 }
 
 // ExpandPolynomialSubtrees below n; chains: the tops of the sum and product
