@@ -58,8 +58,8 @@ void writeArgument(const TNode* n, std::string& out) {
 
 // A number, between parentheses when it is negative: (-3), (-2.50000000).
 void writeSigned(const TNode* number, std::string& out) {
-    const bool negative = number->Kind == nkInteger ? number->Value < 0
-                                                    : number->Text.view().starts_with('-');
+    const bool negative =
+        number->Kind == nkInteger ? number->Value < 0 : number->Text.view().starts_with('-');
     if (negative) out += '(';
     if (number->Kind == nkInteger)
         writeInteger(number->Value, out);
