@@ -130,6 +130,14 @@ std::optional<std::vector<TLaurentTerm>> laurentTerms(TCommand& command, const P
     return terms;
 }
 
+// The terms of the sum or difference chain n, as the base's reader counts them.
+std::uint64_t sumTerms(const TNode* n) {
+    std::uint64_t terms = 1;
+    for (; n->Kind == nkPlus || n->Kind == nkMinus; n = n->Child[0])
+        ++terms;
+    return terms;
+}
+
 std::uint64_t products(std::uint64_t terms, int exponent) {
     std::uint64_t p = 1;
     for (int e = 0; e < exponent; ++e)
@@ -143,9 +151,10 @@ int ExpandLaurentPower(TCommand& command, PNode root, std::uint64_t threshold) {
     if (root->Kind != nkPower || !isInteger(root->Child[1])) return 0;
     const int exponent = root->Child[1]->Value;
     if (exponent < 2 || exponent > LargestUnfoldedExponent) return 0;
+    // Counted before the base is read: most powers are too small.
+    if (products(sumTerms(root->Child[0]), exponent) <= threshold) return 0;
     BaseReader base;
     if (!base.read(root->Child[0])) return 0;
-    if (products(base.terms().size(), exponent) <= threshold) return 0;
     std::optional<Polynomial> positive = powerOf(command, base.terms(), exponent, true);
     if (!positive || !laurentTerms(command, *positive)) return 0;
     std::optional<Polynomial> signedPower = powerOf(command, base.terms(), exponent, false);
