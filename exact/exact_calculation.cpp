@@ -89,11 +89,14 @@ class Schedule {
                     TSchedulePass::Distribute))
             return true;
         // A power of a sum of quotients of names, multiplied out and
-        // collected as the passes do, which then go on from there; not with
+        // collected as the passes do, and brought to one denominator where
+        // that is known, or else left for the passes to go on from; not with
         // an observer, whose steps show the passes' way.
-        if (observer_ == nullptr &&
-            ExpandLaurentPower(command_, root_, settings_.ExpansionThreshold))
-            return false;
+        if (observer_ == nullptr) {
+            const TLaurentExpansion laurent =
+                ExpandLaurentPower(command_, root_, settings_.ExpansionThreshold);
+            if (laurent != TLaurentExpansion::None) return laurent == TLaurentExpansion::Quotient;
+        }
         auto keepOriginal = [this] {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };

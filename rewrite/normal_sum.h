@@ -21,7 +21,7 @@ PNode NormalSumTree(TCommand& command, const Polynomial& p, const std::vector<st
 // A term of a polynomial in names and their inverses: the exponent of each
 // name, negative for its inverse.
 struct TLaurentTerm {
-    std::array<std::int8_t, MonomialNames / 2> Exponents;
+    std::array<int, MonomialNames / 2> Exponents;
     std::int64_t Coefficient;
 };
 
