@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/expand_laurent.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,8 +110,7 @@ std::optional<std::vector<TLaurentTerm>> laurentTerms(TCommand& command, const P
     for (const TTerm& t : p.Terms()) {
         TLaurentTerm l{{}, t.Coefficient};
         for (std::size_t k = 0; k < LargestNames; ++k)
-            l.Exponents[k] =
-                ExponentOf(t.Exponents, k) - ExponentOf(t.Exponents, LargestNames + k);
+            l.Exponents[k] = ExponentOf(t.Exponents, k) - ExponentOf(t.Exponents, LargestNames + k);
         terms.push_back(l);
     }
     command.CountWork(terms.size());
@@ -182,8 +181,8 @@ std::optional<TExponents> productOfDenominators(TCommand& command,
 
 // The sum over the denominator: each term multiplied by the denominator, in
 // the normal form the passes end with.
-PNode quotientTree(TCommand& command, std::vector<TLaurentTerm> terms, const TExponents& denominator,
-                   const std::vector<std::string>& names) {
+PNode quotientTree(TCommand& command, std::vector<TLaurentTerm> terms,
+                   const TExponents& denominator, const std::vector<std::string>& names) {
     for (TLaurentTerm& t : terms)
         for (std::size_t k = 0; k < LargestNames; ++k)
             t.Exponents[k] += denominator[k];
