@@ -31,7 +31,7 @@ class Schedule {
     Schedule(TCommand& command, PNode root, TCalculationObserver* observer)
         : command_(command), root_(root), observer_(observer), settings_(command.Schedule) {}
 
-    void normalize();
+    void normalize(int rounds = 1);
     void simplify();
     void restoreDisplayForm();
 
@@ -100,9 +100,12 @@ class Schedule {
         auto keepOriginal = [this] {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };
-        changed(
-            ExpandPolynomialSubtrees(command_, root_, settings_.ExpansionThreshold, keepOriginal),
-            TSchedulePass::Distribute);
+        bool collected = false;
+        multipliedOut_ =
+            changed(ExpandPolynomialSubtrees(command_, root_, settings_.ExpansionThreshold,
+                                             keepOriginal, &collected),
+                    TSchedulePass::Distribute);
+        roundsAfterMultiplyingOut_ = collected ? 2 : 1;
         return false;
     }
     // A pass to rest whose calls after the first (again) leave out the
@@ -143,6 +146,14 @@ class Schedule {
     TCalculationObserver* observer_;
     const TScheduleSettings settings_; // the command's
     PNode original_ = nullptr;         // the tree before a polynomial inside it was multiplied out
+    // A polynomial inside the tree was multiplied out at once: the normalisation
+    // that the passes make after multiplying it out is still owed, in as many
+    // rounds of the chain normal form at least as theirs (two when they
+    // collect like terms among its products: the second sorts every chain
+    // again, with the sums inside it sorted, where a factor compares by the
+    // first term of a sum in it).
+    bool multipliedOut_ = false;
+    int roundsAfterMultiplyingOut_ = 1;
 };
 
 // The chain normal form, with the integers of each chain merged and the
@@ -158,10 +169,14 @@ void Schedule::chainsMergedAndSorted() {
     once(sort(), nkPlus, TSchedulePass::SortOperands);
 }
 
-void Schedule::normalize() {
+// Rounds of the chain normal form until CollectLikeTerms finds nothing, at
+// least `rounds` of them.
+void Schedule::normalize(int rounds) {
+    int round = 0;
     do {
         chainsMergedAndSorted();
-    } while (once(CollectLikeTerms, TSchedulePass::CollectLikeTerms));
+        ++round;
+    } while (once(CollectLikeTerms, TSchedulePass::CollectLikeTerms) || round < rounds);
     restoreDisplayForm();
 }
 
@@ -203,7 +218,9 @@ void Schedule::passes() {
         split |= expandedGaussianPower();
         split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
         distributed = distributedToRest();
-        if (split || distributed) normalize();
+        if (split || distributed || multipliedOut_) normalize(roundsAfterMultiplyingOut_);
+        multipliedOut_ = false;
+        roundsAfterMultiplyingOut_ = 1;
     } while (distributed);
     while (toRest(CombineFractions, TSchedulePass::CombineFractions)) { // one denominator
         toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);

@@ -43,12 +43,15 @@ int distributeAt(PNode n) {
 
 } // namespace
 
+// The rule is handed to the walk as a lambda, which it inlines.
 int Distribute(TCommand& command, PNode t) {
-    return walkMarkingRest(command, t, distributeAt, false);
+    return walkMarkingRest(
+        command, t, [](PNode n) { return distributeAt(n); }, false);
 }
 
 int DistributeAgain(TCommand& command, PNode t) {
-    return walkMarkingRest(command, t, distributeAt, true);
+    return walkMarkingRest(
+        command, t, [](PNode n) { return distributeAt(n); }, true);
 }
 
 } // namespace vorn

@@ -209,9 +209,37 @@ void displayForm(TCommand& command, PNode n) {
     MergeIntegerOperandsToRest(command, n, nkTimes);
 }
 
-// The shortcut on the subtree n, the whole formula or not.
+bool holdsAPowerOfAName(const TTerm& t, std::size_t names) {
+    for (std::size_t k = 0; k < names; ++k)
+        if (ExponentOf(t.Exponents, k) >= 2) return true;
+    return false;
+}
+
+bool holdsAPowerOfAName(const Polynomial& p, std::size_t names) {
+    return std::any_of(p.Terms().begin(), p.Terms().end(),
+                       [&](const TTerm& t) { return holdsAPowerOfAName(t, names); });
+}
+
+// Whether the passes, having multiplied n out product by product, collect
+// like terms among its products: two of one monomial, or one with a name
+// twice (i·i too). Integers alone are merged, not collected.
+bool collectsProducts(TCommand& command, const TNode* n, const std::vector<std::string>& names) {
+    std::optional<Polynomial> products = TreePolynomial(command, n, names, TCoefficients::Products);
+    if (!products) return true; // more than 2^31 products of one monomial
+    for (const TTerm& t : products->Terms())
+        if (t.Exponents != Monomial{0, 0} &&
+            (t.Coefficient >= 2 || holdsAPowerOfAName(t, names.size())))
+            return true;
+    return false;
+}
+
+// The shortcut on the subtree n, the whole formula or not; collected (inside
+// a formula) is set when the passes would collect like terms among the
+// products of n and the expansion leaves no power that the schedule unfolds
+// and collects again.
 int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
-             const std::function<void()>& beforeReplacing = nullptr, std::uint64_t multiplier = 1) {
+             const std::function<void()>& beforeReplacing = nullptr, std::uint64_t multiplier = 1,
+             bool* collected = nullptr) {
     int degree = 0;
     if (childProducts(command, n, degree) <= threshold || degree > LargestExponent) return 0;
     if (!isExpansionShape(n)) return 0;
@@ -232,6 +260,8 @@ int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
                                       ? TreePolynomial(command, n, names, TCoefficients::Signed)
                                       : std::move(positive);
     if (!p) return 0;
+    if (collected != nullptr && !*collected && !holdsAPowerOfAName(*p, names.size()))
+        *collected = collectsProducts(command, n, names);
     if (beforeReplacing) beforeReplacing();
     ReplaceNode(n, NormalSumTree(command, *p, names));
     if (!whole) displayForm(command, n);
@@ -299,7 +329,8 @@ std::uint64_t integersOfTheChain(const TNode* n, const TNode* c) {
 // chains on the way down to n, n's own last when it is in one (chain: that
 // top, nullptr when n is in none).
 int expandBelow(TCommand& command, PNode n, const TNode* chain, std::vector<const TNode*>& chains,
-                std::uint64_t threshold, const std::function<void()>& beforeReplacing) {
+                std::uint64_t threshold, const std::function<void()>& beforeReplacing,
+                bool* collected) {
     int additive = 0;
     if (!mayNeedManyProducts(n, threshold, additive)) return 0;
     if (isWholePolynomial(command, n)) return 0; // its largest polynomial is itself
@@ -322,13 +353,13 @@ int expandBelow(TCommand& command, PNode n, const TNode* chain, std::vector<cons
                 const bool inProduct =
                     chain != nullptr && ChainFamily(chain) == TChainFamily::Product;
                 count += expandAt(command, c, threshold, false, beforeReplacing,
-                                  inProduct ? integersOfTheChain(chain, c) : 1);
+                                  inProduct ? integersOfTheChain(chain, c) : 1, collected);
             }
         } else if (isHopelessGaussianPower(command, c) &&
-                   expandAt(command, c, threshold, false, beforeReplacing)) {
+                   expandAt(command, c, threshold, false, beforeReplacing, 1, collected)) {
             ++count;
         } else {
-            count += expandBelow(command, c, chain, chains, threshold, beforeReplacing);
+            count += expandBelow(command, c, chain, chains, threshold, beforeReplacing, collected);
         }
     }
     if (chain == n) chains.pop_back();
@@ -346,9 +377,9 @@ int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold
 }
 
 int ExpandPolynomialSubtrees(TCommand& command, PNode n, std::uint64_t threshold,
-                             const std::function<void()>& beforeReplacing) {
+                             const std::function<void()>& beforeReplacing, bool* collected) {
     std::vector<const TNode*> chains;
-    return expandBelow(command, n, nullptr, chains, threshold, beforeReplacing);
+    return expandBelow(command, n, nullptr, chains, threshold, beforeReplacing, collected);
 }
 
 } // namespace vorn

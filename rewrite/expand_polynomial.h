@@ -37,10 +37,15 @@ std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree);
 // node cap; none below a power, a root or an absolute value, nor where
 // IsLeftToThePasses says, rewrite/expansion_context.h),
 // which the passes then finish with the rest of the tree;
-// beforeReplacing, when given, is called before each replacement. Returns the
-// number expanded.
+// beforeReplacing, when given, is called before each replacement; collected,
+// when given, is set when the passes, multiplying one of them out product by
+// product, would collect like terms among its products (and so sort the
+// chains of the formula once more) while what the shortcut leaves holds no
+// power of a name, which the schedule would unfold and collect again. Returns
+// the number expanded.
 int ExpandPolynomialSubtrees(TCommand& command, PNode n,
                              std::uint64_t threshold = DefaultExpansionThreshold,
-                             const std::function<void()>& beforeReplacing = nullptr);
+                             const std::function<void()>& beforeReplacing = nullptr,
+                             bool* collected = nullptr);
 
 } // namespace vorn

@@ -14,10 +14,11 @@ namespace {
 class Expander {
   public:
     Expander(const std::vector<std::string>& names, TCoefficients kind)
-        : names_(names), positive_(kind != TCoefficients::Signed) {
+        : names_(names), positive_(kind != TCoefficients::Signed),
+          products_(kind == TCoefficients::Products) {
         arithmetic_.Largest = kind == TCoefficients::LargestProduct;
         const auto i = std::find(names.begin(), names.end(), ImaginaryName);
-        if (i != names.end()) {
+        if (i != names.end() && !products_) {
             arithmetic_.UnitIndex = static_cast<int>(i - names.begin());
             arithmetic_.UnitSquare = positive_ ? 1 : -1;
         }
@@ -26,7 +27,7 @@ class Expander {
     std::optional<Polynomial> expand(TCommand& command, const TNode* n) {
         command.CountWork();
         if (n->Kind == nkInteger) {
-            const std::int64_t v = n->Value;
+            const std::int64_t v = products_ ? 1 : n->Value;
             return Polynomial::Constant(positive_ && v < 0 ? -v : v, arithmetic_);
         }
         if (n->Kind == nkName) return Polynomial::Name(indexOf(n->Text.view()), arithmetic_);
@@ -57,6 +58,7 @@ class Expander {
 
     const std::vector<std::string>& names_;
     bool positive_;
+    bool products_;
     TTermArithmetic arithmetic_;
 };
 

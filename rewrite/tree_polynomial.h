@@ -24,10 +24,12 @@ void CollectNames(const TNode* n, std::vector<std::string>& names);
 
 // Which polynomial of the tree is read: its own; that of the same tree with
 // every integer made positive and every minus a plus (each coefficient the
-// bound of the partial sums that make it up); or that one with like terms
+// bound of the partial sums that make it up); that one with like terms
 // keeping the larger coefficient (each the largest product of integers that
-// makes up a term).
-enum class TCoefficients : std::uint8_t { Signed, AllPositive, LargestProduct };
+// makes up a term); or that of the tree with every integer 1, every minus a
+// plus and i a name like the others (each coefficient the number of the
+// products, multiplied out one by one, that make up a term).
+enum class TCoefficients : std::uint8_t { Signed, AllPositive, LargestProduct, Products };
 
 // The polynomial of n over names (which hold every name of n, at most
 // MonomialNames), or nullopt when a coefficient leaves the 32-bit range. n

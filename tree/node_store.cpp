@@ -22,24 +22,9 @@ namespace {
 
 // Records come from fixed-size chunks and go back to a free list, so an address
 // stays valid for the record's life and a released record keeps its cleared
-// mark until it is handed out again: a double free is recognised. Each record
-// carries the serial number of its allocation, so that the records an
-// abandoned command left live can be found and released, and the rest mark
-// of the pass that runs again and again over one tree (RestMark).
-struct Record {
-    TNode node; // first, so that a PNode is the address of its record
-    std::uint64_t serial : 63;
-    std::uint64_t restMark : 1;
-};
-
-// A PNode is cast to its record: the node must be the record's first member.
-static_assert(std::is_standard_layout_v<Record> && offsetof(Record, node) == 0);
-
-Record* recordOf(PNode n) {
-    return reinterpret_cast<Record*>(n);
-}
-const Record* recordOf(const TNode* n) {
-    return reinterpret_cast<const Record*>(n);
+// mark until it is handed out again: a double free is recognised.
+NodeRecord* recordOf(PNode n) {
+    return reinterpret_cast<NodeRecord*>(n);
 }
 
 void releaseLongText(PNode n) {
@@ -53,15 +38,15 @@ constexpr std::size_t StepCostNodes = 4096;
 
 class NodePool {
   public:
-    // Every record made (a copy's included) is a step of the command's work.
-    PNode allocate() {
+    // A record holding node, with the next serial number and the given rest
+    // mark, built in place. Every record made (a copy's included) is a step
+    // of the command's work.
+    PNode allocate(const TNode& node, bool restMark) {
         if (live_ >= served_->NodeLimit) throw std::bad_alloc();
         served_->CountWork();
         if (free_.empty()) grow();
-        Record* r = free_.back();
+        NodeRecord* r = ::new (free_.back()) NodeRecord{node, restMark, ++serial_};
         free_.pop_back();
-        r->serial = ++serial_;
-        r->restMark = 0;
         if (++live_ > peak_) peak_ = live_;
         if (live_ % StepCostNodes == 0) served_->SetStepCostFor(live_);
         return &r->node;
@@ -74,7 +59,7 @@ class NodePool {
     void releaseSince(std::uint64_t mark) {
         for (auto& chunk : chunks_)
             for (std::size_t i = 0; i < ChunkSize; ++i) {
-                Record& r = chunk[i];
+                NodeRecord& r = chunk[i];
                 if (r.node.NodeMagic != LiveMagic || r.serial <= mark) continue;
                 r.node.NodeMagic = 0;
                 r.node.Count = 0;
@@ -88,10 +73,10 @@ class NodePool {
     // life. Rare and linear in the records held.
     void releaseUnused() {
         if (free_.size() < SpareKept) return;
-        std::vector<std::unique_ptr<Record[]>> kept;
-        std::vector<Record*> free;
+        std::vector<std::unique_ptr<NodeRecord[]>> kept;
+        std::vector<NodeRecord*> free;
         for (auto& chunk : chunks_) {
-            std::vector<Record*> spare = spareRecords(chunk.get());
+            std::vector<NodeRecord*> spare = spareRecords(chunk.get());
             if (spare.size() == ChunkSize) continue; // freed when chunk goes
             free.insert(free.end(), spare.rbegin(), spare.rend());
             kept.push_back(std::move(chunk));
@@ -112,14 +97,15 @@ class NodePool {
   private:
     static constexpr std::size_t ChunkSize = 4096;
     static constexpr std::size_t SpareKept = 16 * ChunkSize;
-    static std::vector<Record*> spareRecords(Record* chunk) {
-        std::vector<Record*> spare;
+    static std::vector<NodeRecord*> spareRecords(NodeRecord* chunk) {
+        std::vector<NodeRecord*> spare;
         for (std::size_t i = 0; i < ChunkSize; ++i)
             if (chunk[i].node.NodeMagic != LiveMagic) spare.push_back(&chunk[i]);
         return spare;
     }
-    void grow() {
-        auto chunk = std::make_unique_for_overwrite<Record[]>(ChunkSize);
+    // Out of line, so that the common path of allocate saves no registers.
+    [[gnu::noinline]] void grow() {
+        auto chunk = std::make_unique_for_overwrite<NodeRecord[]>(ChunkSize);
         free_.reserve(free_.size() + ChunkSize);
         for (std::size_t i = ChunkSize; i-- > 0;) {
             chunk[i].node.NodeMagic = 0;
@@ -128,8 +114,8 @@ class NodePool {
         }
         chunks_.push_back(std::move(chunk));
     }
-    std::vector<std::unique_ptr<Record[]>> chunks_;
-    std::vector<Record*> free_;
+    std::vector<std::unique_ptr<NodeRecord[]>> chunks_;
+    std::vector<NodeRecord*> free_;
     std::size_t live_ = 0;
     std::size_t peak_ = 0;
     std::uint64_t serial_ = 0;
@@ -170,12 +156,6 @@ std::size_t PeakLiveNodeCount() {
 void ResetPeakLiveNodeCount() {
     pool().resetPeak();
 }
-bool RestMark(const TNode* node) {
-    return recordOf(node)->restMark;
-}
-void SetRestMark(PNode node, bool atRest) {
-    recordOf(node)->restMark = atRest;
-}
 std::uint64_t NodeMark() {
     return pool().serial();
 }
@@ -214,9 +194,7 @@ constexpr TNode blankNode() {
 
 PNode NewNode() {
     static constexpr TNode blank = blankNode();
-    PNode n = pool().allocate();
-    *n = blank;
-    return n;
+    return pool().allocate(blank, false);
 }
 
 std::string IntToText(std::int32_t value) {
@@ -339,14 +317,12 @@ static unsigned char* copyLongText(const unsigned char* text) {
 }
 
 PNode CopyTree(PNode source) {
-    // A new record overwritten by the source: only the drawing position and
-    // the stack link keep the new record's zero values.
-    PNode copy = pool().allocate();
-    *copy = *source;
+    // A record made from the source's, its rest mark with it; the drawing
+    // position and the stack link start at zero, the long text is its own.
+    PNode copy = pool().allocate(*source, RestMark(source));
     copy->DrawX = copy->DrawY = 0;
     copy->Next = nullptr;
     copy->LongText = nullptr;
-    recordOf(copy)->restMark = recordOf(source)->restMark;
     if (source->LongText != nullptr) copy->LongText = copyLongText(source->LongText);
     for (int i = 0; i < source->Count; ++i)
         copy->Child[i] = CopyTree(source->Child[i]);

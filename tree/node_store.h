@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "tree/node.h"
 
@@ -43,12 +44,27 @@ std::string IntToText(std::int32_t value);
 void SetLongText(PNode node, std::string_view text);
 std::string_view LongTextOf(const TNode* node);
 
-// A mark of one bit on each record, for a pass that runs again and again over
+// The store's record of a node: the node first, so that a PNode is the address
+// of its record; the serial number of its allocation, so that the records an
+// abandoned command left live can be found and released; and the rest mark
+// (below), read and set inline, as the walks do at every node.
+struct NodeRecord {
+    TNode node;
+    std::uint64_t restMark : 8; // a byte of its own, set with one store
+    std::uint64_t serial : 56;  // more allocations than a process ever makes
+};
+static_assert(std::is_standard_layout_v<NodeRecord> && offsetof(NodeRecord, node) == 0);
+
+// A mark on each record, for a pass that runs again and again over
 // one tree and leaves out what its last walk found at rest (Distribute). A new
 // record is unmarked and a copy (CopyTree) is marked as its source; no other
 // operation reads or changes it.
-bool RestMark(const TNode* node);
-void SetRestMark(PNode node, bool atRest);
+inline bool RestMark(const TNode* node) {
+    return reinterpret_cast<const NodeRecord*>(node)->restMark;
+}
+inline void SetRestMark(PNode node, bool atRest) {
+    reinterpret_cast<NodeRecord*>(node)->restMark = atRest;
+}
 
 // Records currently live, for leak checks ("the live count after a command is
 // what it was before").

@@ -122,7 +122,8 @@ TEST(FastExpansion, PolynomialInsideACallLeavesTheProductInThePassesOrder) {
 }
 
 // Polynomials the shortcut leaves to the passes, which reach another result
-// than multiplying them out first would give.
+// than multiplying them out first would give, and polynomials whose
+// expansion the schedule follows with the passes' own normalisation.
 class LeftToThePasses : public ::testing::TestWithParam<const char*> {};
 
 const char* const LeftToThePassesCases[] = {
@@ -157,6 +158,11 @@ const char* const LeftToThePassesCases[] = {
     // from products within it.
     "2102/.R/./22/.R/./10/2/.R/./22/.R/./102/.R/./22/.R/./10/.R/(..a+2+c)^3",
     "sin(x)*108609600*(a+2+c)^3",
+    // Beside a product whose order a second sort changes (f(x-b) compares
+    // with z by the first term of x-b: x before the sort of the sums, -b
+    // after it): the passes collect the products of (1+i)^4 and sort every
+    // chain again.
+    "(1+i)^4+a+f(x-b)*z",
 };
 
 TEST_P(LeftToThePasses, GiveThePassesResults) {

@@ -76,6 +76,10 @@ TEST(ValueOracle, AnExpandedFormThatCancelsIsNoLoss) {
     EXPECT_EQ(nameValue("b"), -0.85);
     EXPECT_EQ(lostBy("1/(a+b)^6"), "");
     EXPECT_EQ(lostBy("1/(a+b)^8+a"), "");
+    // u = 2.75, v = -2.85: written out, the divisor's rounding passes its
+    // own value, so the quotient has no bound.
+    EXPECT_EQ(nameValue("u"), 2.75);
+    EXPECT_EQ(lostBy("1/(u+v)^9"), "");
 }
 
 // A wrong result is still found where the rounding bound is tight, and where

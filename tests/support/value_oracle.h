@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -117,6 +118,12 @@ inline bool roundingBound(TCommand& command, PNode n, TRounded& out) {
     case nkDivide: {
         if (r.value == 0) return false;
         const long double q = l.value / r.value;
+        // A divisor as uncertain as its own value bounds nothing: its sign
+        // and the quotient's size are unknown.
+        if (r.error >= std::fabs(r.value) / 2) {
+            out = {q, std::numeric_limits<long double>::infinity()};
+            return true;
+        }
         out = roundedLeaf(q, (l.error + std::fabs(q) * r.error) / std::fabs(r.value));
         return true;
     }
