@@ -82,7 +82,11 @@ TEST(FastExpansion, PolynomialsInsideOtherFormulasGiveThePassesResults) {
                                     "2^(%)",
                                     "x/(%)^2",
                                     "((%)^3)^(1/3)",
-                                    "(%)/rac(x)"};
+                                    "(%)/rac(x)",
+                                    "(-2)*rac(5)*(%)/3",
+                                    "(%)*rac(7)*4",
+                                    "-(%)/9",
+                                    "rac(12)*(%)"};
     for (int k = 0; k < 1400; ++k) {
         std::string f = contexts[k % std::size(contexts)];
         f.replace(f.find('%'), 1, expansions.next());
