@@ -2,6 +2,8 @@
 #include "display/formula_text.h"
 
 #include <cctype>
+#include <cstdint>
+#include <string_view>
 
 #include "tree/ansi.h"
 #include "tree/node_store.h"
@@ -23,25 +25,46 @@ bool needsParens(const TNode* parent, const TNode* child, bool isLeft) {
 
 void write(const TNode* n, std::string& out);
 
+// A node's text in UTF-8; most are ASCII, which goes as it is.
+void writeAnsi(std::string_view ansi, std::string& out) {
+    for (const char c : ansi)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out += AnsiToUtf8(ansi);
+            return;
+        }
+    out += ansi;
+}
+
+// An integer's digits, with its minus sign, from the end of a local buffer.
+void writeInteger(std::int32_t value, std::string& out) {
+    std::uint32_t m = value < 0 ? 0u - static_cast<std::uint32_t>(value) : value;
+    char digits[12];
+    char* p = digits + sizeof digits;
+    do {
+        *--p = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (value < 0) *--p = '-';
+    out.append(p, digits + sizeof digits);
+}
+
 // A call's argument, between a parenthesis or comma and the next: a negative
 // number reads back there without parentheses, abs(-2), max(1,-2.5).
 void writeArgument(const TNode* n, std::string& out) {
-    if (n->Kind == nkInteger) {
-        out += std::to_string(n->Value);
-        return;
-    }
-    if (n->Kind == nkReal) {
-        out += AnsiToUtf8(n->Text.view());
-        return;
-    }
+    if (n->Kind == nkInteger) return writeInteger(n->Value, out);
+    if (n->Kind == nkReal) return writeAnsi(n->Text.view(), out);
     write(n, out);
 }
 
 // A number, between parentheses when it is negative: (-3), (-2.50000000).
-void writeSigned(const std::string& number, std::string& out) {
-    bool negative = !number.empty() && number[0] == '-';
+void writeSigned(const TNode* number, std::string& out) {
+    const bool negative =
+        number->Kind == nkInteger ? number->Value < 0 : number->Text.view().starts_with('-');
     if (negative) out += '(';
-    out += number;
+    if (number->Kind == nkInteger)
+        writeInteger(number->Value, out);
+    else
+        writeAnsi(number->Text.view(), out);
     if (negative) out += ')';
 }
 
@@ -55,9 +78,8 @@ void writeChild(const TNode* parent, const TNode* child, bool isLeft, std::strin
 void write(const TNode* n, std::string& out) {
     switch (n->Kind) {
     case nkInteger:
-        return writeSigned(std::to_string(n->Value), out);
     case nkReal:
-        return writeSigned(AnsiToUtf8(n->Text.view()), out);
+        return writeSigned(n, out);
     case nkError:
         out += ErrorText;
         return;
@@ -65,7 +87,7 @@ void write(const TNode* n, std::string& out) {
         out += AnsiToUtf8(LongTextOf(n));
         return;
     case nkFunction:
-        out += AnsiToUtf8(n->Text.view());
+        writeAnsi(n->Text.view(), out);
         out += '(';
         for (int i = 0; i < n->Count; ++i) {
             if (i > 0) out += ',';
@@ -75,7 +97,7 @@ void write(const TNode* n, std::string& out) {
         return;
     case nkDerivative:
         out += "d/d";
-        out += AnsiToUtf8(n->Text.view());
+        writeAnsi(n->Text.view(), out);
         out += '(';
         write(n->Child[0], out);
         out += ')';
@@ -84,7 +106,7 @@ void write(const TNode* n, std::string& out) {
     case nkOpenParen: // the reader's tokens, never in a tree
     case nkCloseParen:
     case nkComma:
-        out += AnsiToUtf8(n->Text.view());
+        writeAnsi(n->Text.view(), out);
         return;
     case nkEquivalent:
     case nkNotEqual:

@@ -114,6 +114,10 @@ bool powerStepsWithinWork(TCommand& command, PNode tree, const std::vector<int>&
     const std::size_t before = steps.size();
     try {
         ChildCommand teaching(command, MaxTeachingWork);
+        // Every power multiplied out at once, however small: the shortcut
+        // gives the passes' result for a fraction of their work, and the
+        // small powers it takes here never come near the cap.
+        teaching.command().Schedule.ExpansionThreshold = 0;
         return powerSteps(teaching.command(), tree, path, steps);
     } catch (const WorkLimitError&) {
         if (!ownCap) throw;

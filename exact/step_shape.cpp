@@ -77,13 +77,20 @@ OrderFreeShaper::Shape OrderFreeShaper::shapeOf(const TNode* n) {
     return {h, false};
 }
 
-// The terms of a sum chain, each with its sign folded into its hash.
+// The terms of a sum chain, each with its sign folded into its hash. The
+// chain's left side is followed in a loop (a chain leans left once
+// reassociated); the order of the parts makes no difference to the sum.
 void OrderFreeShaper::gatherTerms(const TNode* n, bool negative, std::uint64_t& parts) {
-    if (isSum(n)) {
+    for (; isSum(n); n = n->Child[0]) {
         ++visited_; // a chain node
-        gatherTerms(n->Child[0], negative, parts);
-        gatherTerms(n->Child[1], negative != (n->Kind == nkMinus), parts);
-        return;
+        const TNode* right = n->Child[1];
+        const bool rightNegative = negative != (n->Kind == nkMinus);
+        if (isSum(right)) {
+            gatherTerms(right, rightNegative, parts);
+        } else {
+            const Shape s = shapeOf(right);
+            parts += share(mix(s.hash, rightNegative != s.negative));
+        }
     }
     const Shape s = shapeOf(n);
     parts += share(mix(s.hash, negative != s.negative));
@@ -93,20 +100,27 @@ void OrderFreeShaper::gatherTerms(const TNode* n, bool negative, std::uint64_t& 
 // the signs of the factors make the sign of the product.
 void OrderFreeShaper::gatherFactors(const TNode* n, bool divisor, bool& negative,
                                     std::uint64_t& parts) {
-    if (isProduct(n)) {
+    for (; isProduct(n); n = n->Child[0]) {
         ++visited_; // a chain node
-        gatherFactors(n->Child[0], divisor, negative, parts);
-        gatherFactors(n->Child[1], divisor != (n->Kind == nkDivide), negative, parts);
-        return;
+        const TNode* right = n->Child[1];
+        const bool rightDivisor = divisor != (n->Kind == nkDivide);
+        if (isProduct(right))
+            gatherFactors(right, rightDivisor, negative, parts);
+        else
+            gatherFactor(right, rightDivisor, negative, parts);
     }
+    gatherFactor(n, divisor, negative, parts);
+}
+
+// One operand of a product chain that is no product itself.
+void OrderFreeShaper::gatherFactor(const TNode* n, bool divisor, bool& negative,
+                                   std::uint64_t& parts) {
     if (isInteger(n, 1) || isInteger(n, -1)) { // x·1 is x, x·(-1) is -x
         negative = negative != (n->Value < 0);
         return;
     }
-    if (n->Kind == nkPower && isInteger(n->Child[1], -1)) { // y^(-1) is 1/y
-        gatherFactors(n->Child[0], !divisor, negative, parts);
-        return;
-    }
+    if (n->Kind == nkPower && isInteger(n->Child[1], -1)) // y^(-1) is 1/y
+        return gatherFactors(n->Child[0], !divisor, negative, parts);
     const Shape s = shapeOf(n);
     negative = negative != s.negative;
     parts += share(mix(s.hash, divisor));

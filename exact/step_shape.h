@@ -31,6 +31,7 @@ class OrderFreeShaper {
     Shape shapeOf(const TNode* n);
     void gatherTerms(const TNode* n, bool negative, std::uint64_t& parts);
     void gatherFactors(const TNode* n, bool divisor, bool& negative, std::uint64_t& parts);
+    void gatherFactor(const TNode* n, bool divisor, bool& negative, std::uint64_t& parts);
 
     std::uint64_t visited_ = 0; // the nodes of the tree being shaped, so far
 };

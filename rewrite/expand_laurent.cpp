@@ -130,6 +130,14 @@ std::optional<std::vector<TLaurentTerm>> laurentTerms(TCommand& command, const P
     return terms;
 }
 
+// The terms of the sum or difference chain n, as the base's reader counts them.
+std::uint64_t sumTerms(const TNode* n) {
+    std::uint64_t terms = 1;
+    for (; n->Kind == nkPlus || n->Kind == nkMinus; n = n->Child[0])
+        ++terms;
+    return terms;
+}
+
 std::uint64_t products(std::uint64_t terms, int exponent) {
     std::uint64_t p = 1;
     for (int e = 0; e < exponent; ++e)
@@ -197,9 +205,10 @@ TLaurentExpansion ExpandLaurentPower(TCommand& command, PNode root, std::uint64_
     if (root->Kind != nkPower || !isInteger(root->Child[1])) return TLaurentExpansion::None;
     const int exponent = root->Child[1]->Value;
     if (exponent < 2 || exponent > LargestUnfoldedExponent) return TLaurentExpansion::None;
+    // Counted before the base is read: most powers are too small.
+    if (products(sumTerms(root->Child[0]), exponent) <= threshold) return TLaurentExpansion::None;
     BaseReader base;
     if (!base.read(root->Child[0])) return TLaurentExpansion::None;
-    if (products(base.terms().size(), exponent) <= threshold) return TLaurentExpansion::None;
     std::optional<Polynomial> positive = powerOf(command, base.terms(), exponent, true);
     if (!positive || !laurentTerms(command, *positive)) return TLaurentExpansion::None;
     std::optional<Polynomial> signedPower = powerOf(command, base.terms(), exponent, false);

@@ -17,6 +17,7 @@
 #include "rewrite/to_differences_and_quotients.h"
 #include "rewrite/tree_polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/any_node.h"
 #include "tree/command.h"
 #include "tree/command_guard.h"
 #include "tree/node_store.h"
@@ -192,10 +193,9 @@ bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<
 
 // Whether n holds a minus or a negative integer.
 bool holdsASign(const TNode* n) {
-    if (n->Kind == nkMinus || (n->Kind == nkInteger && n->Value < 0)) return true;
-    for (int k = 0; k < n->Count; ++k)
-        if (holdsASign(n->Child[k])) return true;
-    return false;
+    return AnyNode(n, [](const TNode* m) {
+        return m->Kind == nkMinus || (m->Kind == nkInteger && m->Value < 0);
+    });
 }
 
 // A polynomial inside a formula is left as the passes leave their results,

@@ -8,6 +8,7 @@
 #include "rewrite/expand_polynomial.h"
 #include "rewrite/tree_polynomial.h"
 #include "rewrite/unfold_integer_powers.h"
+#include "tree/any_node.h"
 #include "tree/command_guard.h"
 
 namespace vorn {
@@ -85,10 +86,7 @@ void collectOperands(const TNode* n, const TNode* c, TChainFamily family,
 }
 
 bool holds(const TNode* n, const TNode* c) {
-    if (n == c) return true;
-    for (int k = 0; k < n->Count; ++k)
-        if (holds(n->Child[k], c)) return true;
-    return false;
+    return AnyNode(n, [c](const TNode* m) { return m == c; });
 }
 
 // Integers, decimals and their integer powers, which sort after every other
@@ -114,20 +112,13 @@ bool besideTermsOfNoTotalOrder(TCommand& command, const TNode* c, const TNode* c
     return unordered != 0 && terms >= 3;
 }
 
-bool holdsAPower(const TNode* n) {
-    if (n->Kind == nkPower) return true;
-    for (int k = 0; k < n->Count; ++k)
-        if (holdsAPower(n->Child[k])) return true;
-    return false;
-}
-
 // Whether c, without a power, lies inside a call that is an operand of the
 // chain beside another term: how the call compares with its neighbours
 // depends on the form of c in it (by its first argument), and the passes,
 // which collect nothing in such a product of sums, sort the chain once with
 // c still unsorted inside.
 bool insideACallOfTheChain(const TNode* c, const TNode* chain) {
-    if (holdsAPower(c)) return false;
+    if (AnyNode(c, [](const TNode* n) { return n->Kind == nkPower; })) return false;
     std::vector<const TNode*> operands;
     collectOperands(chain, c, ChainFamily(chain), operands);
     int terms = 0;

@@ -20,9 +20,10 @@ namespace vorn {
 
 namespace {
 
-// Records come from fixed-size chunks and go back to a free list, so an address
-// stays valid for the record's life and a released record keeps its cleared
-// mark until it is handed out again: a double free is recognised.
+// Records come from fixed-size chunks and go back to a free list, linked
+// through their Next, so an address stays valid for the record's life and a
+// released record keeps its cleared mark until it is handed out again: a
+// double free is recognised.
 NodeRecord* recordOf(PNode n) {
     return reinterpret_cast<NodeRecord*>(n);
 }
@@ -44,15 +45,16 @@ class NodePool {
     PNode allocate(const TNode& node, bool restMark) {
         if (live_ >= served_->NodeLimit) throw std::bad_alloc();
         served_->CountWork();
-        if (free_.empty()) grow();
-        NodeRecord* r = ::new (free_.back()) NodeRecord{node, restMark, ++serial_};
-        free_.pop_back();
+        if (free_ == nullptr) grow();
+        PNode spare = free_;
+        free_ = spare->Next;
+        NodeRecord* r = ::new (recordOf(spare)) NodeRecord{node, restMark, ++serial_};
         if (++live_ > peak_) peak_ = live_;
         if (live_ % StepCostNodes == 0) served_->SetStepCostFor(live_);
         return &r->node;
     }
     void release(PNode n) {
-        free_.push_back(recordOf(n));
+        pushFree(n);
         if (--live_ % StepCostNodes == 0) served_->SetStepCostFor(live_);
     }
     // Releases every live record allocated after the given serial number.
@@ -72,17 +74,16 @@ class NodePool {
     // reached the node cap would otherwise keep its memory for the program's
     // life. Rare and linear in the records held.
     void releaseUnused() {
-        if (free_.size() < SpareKept) return;
+        if (recordsHeld() - live_ < SpareKept) return;
         std::vector<std::unique_ptr<NodeRecord[]>> kept;
-        std::vector<NodeRecord*> free;
+        free_ = nullptr;
         for (auto& chunk : chunks_) {
-            std::vector<NodeRecord*> spare = spareRecords(chunk.get());
-            if (spare.size() == ChunkSize) continue; // freed when chunk goes
-            free.insert(free.end(), spare.rbegin(), spare.rend());
+            if (spareRecords(chunk.get()) == ChunkSize) continue; // freed when chunk goes
+            for (std::size_t i = ChunkSize; i-- > 0;)
+                if (chunk[i].node.NodeMagic != LiveMagic) pushFree(&chunk[i].node);
             kept.push_back(std::move(chunk));
         }
         chunks_ = std::move(kept);
-        free_ = std::move(free);
         ::malloc_trim(0);
     }
     std::size_t recordsHeld() const { return chunks_.size() * ChunkSize; }
@@ -97,25 +98,29 @@ class NodePool {
   private:
     static constexpr std::size_t ChunkSize = 4096;
     static constexpr std::size_t SpareKept = 16 * ChunkSize;
-    static std::vector<NodeRecord*> spareRecords(NodeRecord* chunk) {
-        std::vector<NodeRecord*> spare;
+    static std::size_t spareRecords(const NodeRecord* chunk) {
+        std::size_t spare = 0;
         for (std::size_t i = 0; i < ChunkSize; ++i)
-            if (chunk[i].node.NodeMagic != LiveMagic) spare.push_back(&chunk[i]);
+            spare += chunk[i].node.NodeMagic != LiveMagic;
         return spare;
+    }
+    // The free list hands out the record released last first.
+    void pushFree(PNode n) {
+        n->Next = free_;
+        free_ = n;
     }
     // Out of line, so that the common path of allocate saves no registers.
     [[gnu::noinline]] void grow() {
         auto chunk = std::make_unique_for_overwrite<NodeRecord[]>(ChunkSize);
-        free_.reserve(free_.size() + ChunkSize);
         for (std::size_t i = ChunkSize; i-- > 0;) {
             chunk[i].node.NodeMagic = 0;
             chunk[i].node.LongText = nullptr;
-            free_.push_back(&chunk[i]);
+            pushFree(&chunk[i].node);
         }
         chunks_.push_back(std::move(chunk));
     }
     std::vector<std::unique_ptr<NodeRecord[]>> chunks_;
-    std::vector<NodeRecord*> free_;
+    PNode free_ = nullptr;
     std::size_t live_ = 0;
     std::size_t peak_ = 0;
     std::uint64_t serial_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tree/any_node.h"
 #include "tree/node.h"
 
 namespace vorn {
@@ -53,10 +54,7 @@ inline bool isImaginaryUnit(const TNode* n) {
 // Whether the name i occurs anywhere in the tree: the rules of roots that hold
 // for real quantities only stay away from such a tree.
 inline bool holdsImaginaryUnit(const TNode* n) {
-    if (isImaginaryUnit(n)) return true;
-    for (int k = 0; k < n->Count; ++k)
-        if (holdsImaginaryUnit(n->Child[k])) return true;
-    return false;
+    return AnyNode(n, isImaginaryUnit);
 }
 
 } // namespace vorn
