@@ -9,6 +9,7 @@
 #include "rewrite/expand_gaussian_power.h"
 #include "rewrite/expand_laurent.h"
 #include "rewrite/expand_polynomial.h"
+#include "rewrite/expand_scaled_polynomial.h"
 #include "rewrite/merge_integer_operands.h"
 #include "rewrite/reassociate_chains.h"
 #include "rewrite/sort_operands.h"
@@ -88,12 +89,17 @@ class Schedule {
         if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold),
                     TSchedulePass::Distribute))
             return true;
-        // A power of a sum of quotients of names, multiplied out and
-        // collected as the passes do, which then go on from there; not with
-        // an observer, whose steps show the passes' way.
-        if (observer_ == nullptr &&
-            ExpandLaurentPower(command_, root_, settings_.ExpansionThreshold))
-            return false;
+        // A polynomial times numbers, multiplied out into the passes' result;
+        // a power of a sum of quotients of names, multiplied out and
+        // collected as the passes do, and brought to one denominator where
+        // that is known, or else left for the passes to go on from; neither
+        // with an observer, whose steps show the passes' way.
+        if (observer_ == nullptr) {
+            if (ExpandScaledPolynomial(command_, root_, settings_.ExpansionThreshold)) return true;
+            const TLaurentExpansion laurent =
+                ExpandLaurentPower(command_, root_, settings_.ExpansionThreshold);
+            if (laurent != TLaurentExpansion::None) return laurent == TLaurentExpansion::Quotient;
+        }
         auto keepOriginal = [this] {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };
