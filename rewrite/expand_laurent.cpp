@@ -2,6 +2,7 @@
 #include "rewrite/expand_laurent.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,8 +110,7 @@ std::optional<std::vector<TLaurentTerm>> laurentTerms(TCommand& command, const P
     for (const TTerm& t : p.Terms()) {
         TLaurentTerm l{{}, t.Coefficient};
         for (std::size_t k = 0; k < LargestNames; ++k)
-            l.Exponents[k] = static_cast<std::int8_t>(ExponentOf(t.Exponents, k) -
-                                                      ExponentOf(t.Exponents, LargestNames + k));
+            l.Exponents[k] = ExponentOf(t.Exponents, k) - ExponentOf(t.Exponents, LargestNames + k);
         terms.push_back(l);
     }
     command.CountWork(terms.size());
@@ -145,24 +145,82 @@ std::uint64_t products(std::uint64_t terms, int exponent) {
     return p;
 }
 
+using TExponents = std::array<int, LargestNames>;
+
+// The denominator of a term: the inverse powers.
+TExponents denominatorOf(const TLaurentTerm& t) {
+    TExponents d{};
+    for (std::size_t k = 0; k < LargestNames; ++k)
+        d[k] = std::max(0, -t.Exponents[k]);
+    return d;
+}
+
+// Whether x is y restricted to some of its names (y itself included): then
+// x's tree is y's, a factor of it or one of its leading products.
+bool isRestrictionOf(const TExponents& x, const TExponents& y) {
+    for (std::size_t k = 0; k < LargestNames; ++k)
+        if (x[k] != 0 && x[k] != y[k]) return false;
+    return true;
+}
+
+// The common denominator the passes bring the sum to, term by term: the
+// product of every term's denominator, as long as no denominator is another
+// restricted to some of its names. Then none is ever found in the product
+// built so far, nor that product in it, whatever the order of the terms, so
+// that each step multiplies the two denominators (otherwise nullopt: the
+// passes take such a term's denominator as a factor of the other).
+std::optional<TExponents> productOfDenominators(TCommand& command,
+                                                const std::vector<TLaurentTerm>& terms) {
+    std::vector<TExponents> denominators;
+    TExponents product{};
+    for (const TLaurentTerm& t : terms) {
+        const TExponents d = denominatorOf(t);
+        if (d == TExponents{}) continue;
+        for (const TExponents& e : denominators) {
+            command.CountWork();
+            if (isRestrictionOf(d, e) || isRestrictionOf(e, d)) return std::nullopt;
+        }
+        denominators.push_back(d);
+        for (std::size_t k = 0; k < LargestNames; ++k)
+            product[k] += d[k];
+    }
+    return product;
+}
+
+// The sum over the denominator: each term multiplied by the denominator, in
+// the normal form the passes end with.
+PNode quotientTree(TCommand& command, std::vector<TLaurentTerm> terms,
+                   const TExponents& denominator, const std::vector<std::string>& names) {
+    for (TLaurentTerm& t : terms)
+        for (std::size_t k = 0; k < LargestNames; ++k)
+            t.Exponents[k] += denominator[k];
+    PNode numerator = LaurentSumTree(command, terms, names);
+    PNode product = LaurentSumTree(command, {{denominator, 1}}, names);
+    return JoinNodes(numerator, nkDivide, product);
+}
+
 } // namespace
 
-int ExpandLaurentPower(TCommand& command, PNode root, std::uint64_t threshold) {
-    if (root->Kind != nkPower || !isInteger(root->Child[1])) return 0;
+TLaurentExpansion ExpandLaurentPower(TCommand& command, PNode root, std::uint64_t threshold) {
+    if (root->Kind != nkPower || !isInteger(root->Child[1])) return TLaurentExpansion::None;
     const int exponent = root->Child[1]->Value;
-    if (exponent < 2 || exponent > LargestUnfoldedExponent) return 0;
+    if (exponent < 2 || exponent > LargestUnfoldedExponent) return TLaurentExpansion::None;
     // Counted before the base is read: most powers are too small.
-    if (products(sumTerms(root->Child[0]), exponent) <= threshold) return 0;
+    if (products(sumTerms(root->Child[0]), exponent) <= threshold) return TLaurentExpansion::None;
     BaseReader base;
-    if (!base.read(root->Child[0])) return 0;
+    if (!base.read(root->Child[0])) return TLaurentExpansion::None;
     std::optional<Polynomial> positive = powerOf(command, base.terms(), exponent, true);
-    if (!positive || !laurentTerms(command, *positive)) return 0;
+    if (!positive || !laurentTerms(command, *positive)) return TLaurentExpansion::None;
     std::optional<Polynomial> signedPower = powerOf(command, base.terms(), exponent, false);
-    if (!signedPower) return 0;
+    if (!signedPower) return TLaurentExpansion::None;
     std::optional<std::vector<TLaurentTerm>> terms = laurentTerms(command, *signedPower);
-    if (!terms) return 0;
+    if (!terms) return TLaurentExpansion::None;
+    if (std::optional<TExponents> denominator = productOfDenominators(command, *terms)) {
+        ReplaceNode(root, quotientTree(command, *terms, *denominator, base.names()));
+        return TLaurentExpansion::Quotient;
+    }
     ReplaceNode(root, LaurentSumTree(command, *terms, base.names()));
-    return 1;
+    return TLaurentExpansion::Sum;
 }
 
 } // namespace vorn

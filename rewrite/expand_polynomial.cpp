@@ -233,19 +233,17 @@ bool collectsProducts(TCommand& command, const TNode* n, const std::vector<std::
     return false;
 }
 
-// The shortcut on the subtree n, the whole formula or not; collected (inside
-// a formula) is set when the passes would collect like terms among the
-// products of n and the expansion leaves no power that the schedule unfolds
-// and collects again.
-int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
-             const std::function<void()>& beforeReplacing = nullptr, std::uint64_t multiplier = 1,
-             bool* collected = nullptr) {
+// The expansion of the subtree n, the whole formula or not, where the
+// shortcut takes it.
+std::optional<TExpansion> expansionOf(TCommand& command, const TNode* n, std::uint64_t threshold,
+                                      bool whole, std::uint64_t multiplier) {
     int degree = 0;
-    if (childProducts(command, n, degree) <= threshold || degree > LargestExponent) return 0;
-    if (!isExpansionShape(n)) return 0;
+    if (childProducts(command, n, degree) <= threshold || degree > LargestExponent)
+        return std::nullopt;
+    if (!isExpansionShape(n)) return std::nullopt;
     std::vector<std::string> names;
     CollectNames(n, names);
-    if (names.size() > MonomialNames) return 0;
+    if (names.size() > MonomialNames) return std::nullopt;
     std::optional<Polynomial> positive =
         TreePolynomial(command, n, names, TCoefficients::AllPositive);
     if (!withinThePassesLimits(command, n, names, whole, positive, multiplier)) {
@@ -254,16 +252,28 @@ int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
         if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) &&
             PassesRunOutOfNodes(command, n))
             throw std::bad_alloc();
-        return 0;
+        return std::nullopt;
     }
     std::optional<Polynomial> p = holdsASign(n) || holdsTheImaginaryUnit(names)
                                       ? TreePolynomial(command, n, names, TCoefficients::Signed)
                                       : std::move(positive);
-    if (!p) return 0;
-    if (collected != nullptr && !*collected && !holdsAPowerOfAName(*p, names.size()))
-        *collected = collectsProducts(command, n, names);
+    if (!p) return std::nullopt;
+    return TExpansion{std::move(*p), std::move(names)};
+}
+
+// The shortcut on the subtree n, the whole formula or not; collected (inside
+// a formula) is set when the passes would collect like terms among the
+// products of n and the expansion leaves no power that the schedule unfolds
+// and collects again.
+int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
+             const std::function<void()>& beforeReplacing = nullptr, std::uint64_t multiplier = 1,
+             bool* collected = nullptr) {
+    std::optional<TExpansion> e = expansionOf(command, n, threshold, whole, multiplier);
+    if (!e) return 0;
+    if (collected != nullptr && !*collected && !holdsAPowerOfAName(e->Sum, e->Names.size()))
+        *collected = collectsProducts(command, n, e->Names);
     if (beforeReplacing) beforeReplacing();
-    ReplaceNode(n, NormalSumTree(command, *p, names));
+    ReplaceNode(n, NormalSumTree(command, e->Sum, e->Names));
     if (!whole) displayForm(command, n);
     return 1;
 }
@@ -370,6 +380,12 @@ int expandBelow(TCommand& command, PNode n, const TNode* chain, std::vector<cons
 
 std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree) {
     return childProducts(command, n, degree);
+}
+
+std::optional<TExpansion> PolynomialExpansion(TCommand& command, const TNode* n,
+                                              std::uint64_t threshold, std::uint64_t multiplier) {
+    if (!isWholePolynomial(command, n)) return std::nullopt;
+    return expansionOf(command, n, threshold, false, multiplier);
 }
 
 int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold) {

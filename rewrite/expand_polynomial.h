@@ -4,7 +4,11 @@
 // once instead of product by product.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "rewrite/polynomial.h"
 #include "tree/command.h"
 #include "tree/node.h"
 
@@ -29,6 +33,18 @@ int ExpandLargePolynomial(TCommand& command, PNode root,
 // The products that multiplying the polynomial n out takes (saturated at
 // 2^62), its total degree to degree; 0 when n is no polynomial in names.
 std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree);
+
+// A polynomial multiplied out, over its names.
+struct TExpansion {
+    Polynomial Sum;
+    std::vector<std::string> Names;
+};
+
+// The expansion that the shortcut makes of the polynomial n inside a formula,
+// every coefficient times `multiplier` within the limit as for
+// ExpandPolynomialSubtrees; nullopt where it leaves n to the passes.
+std::optional<TExpansion> PolynomialExpansion(TCommand& command, const TNode* n,
+                                              std::uint64_t threshold, std::uint64_t multiplier);
 
 // ExpandLargePolynomial on every largest subtree below n that it takes, with
 // every coefficient made positive at most 1,000,000,000 (a

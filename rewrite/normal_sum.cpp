@@ -31,11 +31,11 @@ PNode powersTree(ExponentOf exponentOf, const std::vector<std::string>& names,
     return product;
 }
 
-// The sum of count terms, term t the powers exponentOf(t, name) with the
-// coefficient coefficientOf(t).
+// The sum of count terms, term t the powers exponentOf(t, name), then a copy
+// of factor when there is one, and the coefficient coefficientOf(t).
 template <typename ExponentOf, typename CoefficientOf>
 PNode sumTree(TCommand& command, std::size_t count, const std::vector<std::string>& names,
-              ExponentOf exponentOf, CoefficientOf coefficientOf) {
+              ExponentOf exponentOf, CoefficientOf coefficientOf, PNode factor = nullptr) {
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -45,6 +45,9 @@ PNode sumTree(TCommand& command, std::size_t count, const std::vector<std::strin
     for (std::size_t t = 0; t < count; ++t) {
         PNode product =
             powersTree([&](std::size_t name) { return exponentOf(t, name); }, names, order);
+        if (factor != nullptr)
+            product = product == nullptr ? CopyTree(factor)
+                                         : JoinNodes(product, nkTimes, CopyTree(factor));
         const auto c = static_cast<std::int32_t>(coefficientOf(t));
         if (product == nullptr)
             product = NewInteger(c);
@@ -64,12 +67,13 @@ PNode sumTree(TCommand& command, std::size_t count, const std::vector<std::strin
 
 } // namespace
 
-PNode NormalSumTree(TCommand& command, const Polynomial& p, const std::vector<std::string>& names) {
+PNode NormalSumTree(TCommand& command, const Polynomial& p, const std::vector<std::string>& names,
+                    PNode factor) {
     const std::vector<TTerm>& terms = p.Terms();
     return sumTree(
         command, terms.size(), names,
         [&](std::size_t t, std::size_t name) { return ExponentOf(terms[t].Exponents, name); },
-        [&](std::size_t t) { return terms[t].Coefficient; });
+        [&](std::size_t t) { return terms[t].Coefficient; }, factor);
 }
 
 PNode LaurentSumTree(TCommand& command, const std::vector<TLaurentTerm>& terms,

@@ -15,13 +15,16 @@ namespace vorn {
 // The sum as the normal form leaves it before the display form: each term a
 // product of its powers in the order of the names with the coefficient last
 // (left out when 1), the terms in the term order, chains leaning left. The
-// term order is total on such terms (see monomial_terms.h).
-PNode NormalSumTree(TCommand& command, const Polynomial& p, const std::vector<std::string>& names);
+// term order is total on such terms (see monomial_terms.h). With a factor,
+// each term holds a copy of it before its coefficient (after every name, where
+// the term order puts a square root of an integer).
+PNode NormalSumTree(TCommand& command, const Polynomial& p, const std::vector<std::string>& names,
+                    PNode factor = nullptr);
 
 // A term of a polynomial in names and their inverses: the exponent of each
 // name, negative for its inverse.
 struct TLaurentTerm {
-    std::array<std::int8_t, MonomialNames / 2> Exponents;
+    std::array<int, MonomialNames / 2> Exponents;
     std::int64_t Coefficient;
 };
 

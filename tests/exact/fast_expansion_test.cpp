@@ -82,7 +82,11 @@ TEST(FastExpansion, PolynomialsInsideOtherFormulasGiveThePassesResults) {
                                     "2^(%)",
                                     "x/(%)^2",
                                     "((%)^3)^(1/3)",
-                                    "(%)/rac(x)"};
+                                    "(%)/rac(x)",
+                                    "(-2)*rac(5)*(%)/3",
+                                    "(%)*rac(7)*4",
+                                    "-(%)/9",
+                                    "rac(12)*(%)"};
     for (int k = 0; k < 1400; ++k) {
         std::string f = contexts[k % std::size(contexts)];
         f.replace(f.find('%'), 1, expansions.next());
@@ -163,6 +167,9 @@ const char* const LeftToThePassesCases[] = {
     // after it): the passes collect the products of (1+i)^4 and sort every
     // chain again.
     "(1+i)^4+a+f(x-b)*z",
+    // Where the passes, after the round that multiplies the polynomial out,
+    // multiply out what that round's normalisation put beside it (3^9).
+    "(x/3)^9/(a+b+c)^3",
 };
 
 TEST_P(LeftToThePasses, GiveThePassesResults) {
@@ -206,6 +213,11 @@ TEST(FastExpansion, FamiliesGiveThePassesResults) {
         [](int n) { return "(a/b+c/d)^" + std::to_string(n); },
         [](int n) { return "(a/b-c/d)^" + std::to_string(n); },
         [](int n) { return "(a/b+b/a)^" + std::to_string(n); },
+        [](int n) { return "(a/b+c)^" + std::to_string(n); },
+        [](int n) { return "(b-a/b)^" + std::to_string(n); },
+        [](int n) { return "(1/a+1/b+1/c)^" + std::to_string(n); },
+        [](int n) { return "(1/a-1/b-c)^" + std::to_string(n); },
+        [](int n) { return "(a/b+c/b)^" + std::to_string(n); },
         [](int n) { return "(x/y+y/z-z/x)^" + std::to_string(n); },
         [](int n) { return "(a*b/c-d/(e*f)+g)^" + std::to_string(n); },
         [](int n) { return "(pi/x-e)^" + std::to_string(n); },
