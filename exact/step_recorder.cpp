@@ -85,7 +85,7 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass, std::size_t call
         return;
     }
     prepared_ = false;
-    pendingRoot_ = showsNothingNew(root, pass) ? nullptr : root;
+    pendingRoot_ = showsNothingNew(pass) ? nullptr : root;
 }
 
 // The pending tree is the calculation's own until a pass of another step is
@@ -93,20 +93,29 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass, std::size_t call
 void TStepRecorder::ChangeComing(const TNode*, std::optional<TSchedulePass> pass) {
     if (pendingRoot_ == nullptr || prepared_ || errorStop_) return;
     if (pass.has_value() && StepName(*pass) == StepName(pendingPass_)) return;
+    if (pendingReorders()) {
+        pendingRoot_ = nullptr;
+        return;
+    }
     prepare();
 }
 
 // True when the tree after the pass would surely be dropped, told without its
-// display form: a sort only reorders, the steps of a taught expansion are
-// shown already, and a tree of the last step's order-free shape only reorders
-// it.
-bool TStepRecorder::showsNothingNew(const TNode* root, TSchedulePass pass) {
+// display form or even its shape: a sort only reorders, and the steps of a
+// taught expansion are shown already.
+bool TStepRecorder::showsNothingNew(TSchedulePass pass) {
     if (isSortPass(pass)) {
         reorderName_ = StepName(pass);
         return true;
     }
-    if (expanding_ && expansionPass(pass)) return true;
-    return shaper_(command_, root) == kept_.back().shape;
+    return expanding_ && expansionPass(pass);
+}
+
+// True when the pending tree has the last step's order-free shape: it only
+// reorders it and is dropped. Told once for a run of calls of one step, on the
+// tree the last of them left.
+bool TStepRecorder::pendingReorders() {
+    return shaper_(command_, pendingRoot_) == kept_.back().shape;
 }
 
 // True once the tree holds no error leaf although the calculation made one.
@@ -121,7 +130,13 @@ bool TStepRecorder::errorDropped(const TNode* root) {
 
 // The pending tree becomes a step of the list, after the steps that teach it.
 void TStepRecorder::flush() {
-    if (!prepared_) prepare();
+    if (!prepared_) {
+        if (pendingReorders()) {
+            pendingRoot_ = nullptr;
+            return;
+        }
+        prepare();
+    }
     TShown step = std::move(preparedStep_);
     std::vector<TShown> taught;
     bool expansion = false;

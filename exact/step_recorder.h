@@ -63,7 +63,8 @@ class TStepRecorder final : public TCalculationObserver {
         bool holdsError; // true too while the calculation has made no error leaf
     };
 
-    bool showsNothingNew(const TNode* root, TSchedulePass pass);
+    bool showsNothingNew(TSchedulePass pass);
+    bool pendingReorders();
     bool errorDropped(const TNode* root);
     void prepare();
     void flush();

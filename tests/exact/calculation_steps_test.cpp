@@ -248,22 +248,20 @@ TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
               "Calcul trop long.");
 }
 
-// What the recorder does at each pass call (the shape it compares) and the
-// copy it makes once a pass of another step is to change the tree are
-// counted to the command, node by node; a pass of the same step makes no copy.
-TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItVisitsAndCopies) {
+// The recorder looks at the tree only once a pass of another step is to
+// change it: then the shape it compares and the copy it makes are counted to
+// the command, node by node; a pass of the same step costs nothing.
+TEST(CalculationStepsLimits, TheTreeOfARunIsShapedAndCopiedOnceAnotherStepComes) {
     PNode formula = ReadFormula("(a+b)*(c+d)*(e+f)*(g+h)");
     TCommand command;
     TStepRecorder recorder(command, formula);
     PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
     command.WorkDone = 0;
     recorder.PassChanged(tree, TSchedulePass::Distribute);
-    EXPECT_GE(command.WorkDone, 31u); // its shape
-    const std::uint64_t shaped = command.WorkDone;
     recorder.ChangeComing(tree, TSchedulePass::Distribute);
-    EXPECT_EQ(command.WorkDone, shaped);
+    EXPECT_EQ(command.WorkDone, 0u);
     recorder.ChangeComing(tree, TSchedulePass::CollectLikeTerms);
-    EXPECT_GT(command.WorkDone, shaped + 31u); // the copy of its 31 nodes, and its display form
+    EXPECT_GT(command.WorkDone, 2 * 31u); // its shape, the copy of its 31 nodes and more
     recorder.Finish(tree);
     FreeTree(tree);
     FreeTree(formula);
