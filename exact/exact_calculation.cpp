@@ -212,16 +212,24 @@ void Schedule::simplify() {
     passes();
 }
 
-// Cycles A and C.
+// Cycles A and C. Where a polynomial inside the tree was multiplied out at
+// once, the first round stands for the passes' round that multiplies it out,
+// and the passes go on with another: it is taken when it can multiply out
+// something that the first left (the 3^9 of (x/3)^9/(a+b+c)^3, beside the
+// polynomial once normalised); else it would only unfold the powers of names
+// and collect them again.
 void Schedule::passes() {
     normalize();
-    bool distributed;
+    bool distributed, onlyForTheShortcut = false;
     do { // multiply out until Distribute finds nothing
         bool split = toRest(SplitRootsAndAbs, TSchedulePass::SplitRootsAndAbs);
         split |= expandedGaussianPower();
+        if (onlyForTheShortcut && !split && !MayDistribute(root_)) break;
         split |= toRest(UnfoldIntegerPowers, TSchedulePass::UnfoldIntegerPowers);
         distributed = distributedToRest();
+        onlyForTheShortcut = multipliedOut_ && !distributed;
         if (split || distributed || multipliedOut_) normalize(roundsAfterMultiplyingOut_);
+        distributed |= multipliedOut_;
         multipliedOut_ = false;
         roundsAfterMultiplyingOut_ = 1;
     } while (distributed);

@@ -89,6 +89,7 @@ void CollectDivisors(TCommand& command, PNode formula, std::vector<PNode>& divis
 bool DividesByZero(TCommand& command, PNode formula) {
     std::vector<PNode> divisors;
     CollectDivisors(command, formula, divisors);
+    if (divisors.empty()) return false; // most formulas: no child command to make
     // The check runs in a child command, which draws nothing from the
     // calculation's rand sequence (abs(rand(1)+2) folded again would move it
     // for every later value); its work is the calculation's.

@@ -3,6 +3,8 @@
 
 #include "rewrite/pass_walk.h"
 #include "rewrite/rotate.h"
+#include "rewrite/unfold_integer_powers.h"
+#include "tree/any_node.h"
 #include "tree/node_store.h"
 
 namespace vorn {
@@ -52,6 +54,15 @@ int Distribute(TCommand& command, PNode t) {
 int DistributeAgain(TCommand& command, PNode t) {
     return walkMarkingRest(
         command, t, [](PNode n) { return distributeAt(n); }, true);
+}
+
+bool MayDistribute(const TNode* t) {
+    return AnyNode(t, [](const TNode* n) {
+        if (n->Count == 2 && (matches(n, 0) || matches(n, 1))) return true;
+        const TNode* r = n->Kind == nkPower ? n->Child[1] : nullptr;
+        return r != nullptr && IsAdditive(n->Child[0]->Kind) && isInteger(r) && r->Value >= 2 &&
+               r->Value <= LargestUnfoldedExponent;
+    });
 }
 
 } // namespace vorn

@@ -18,4 +18,9 @@ int Distribute(TCommand& command, PNode t);
 // Distribute to rest takes one Distribute and then DistributeAgain.
 int DistributeAgain(TCommand& command, PNode t);
 
+// Whether Distribute would rewrite a node of t, there or once
+// UnfoldIntegerPowers has written the integer powers of sums in t as
+// products.
+bool MayDistribute(const TNode* t);
+
 } // namespace vorn

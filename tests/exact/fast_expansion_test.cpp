@@ -167,6 +167,9 @@ const char* const LeftToThePassesCases[] = {
     // after it): the passes collect the products of (1+i)^4 and sort every
     // chain again.
     "(1+i)^4+a+f(x-b)*z",
+    // Where the passes, after the round that multiplies the polynomial out,
+    // multiply out what that round's normalisation put beside it (3^9).
+    "(x/3)^9/(a+b+c)^3",
 };
 
 TEST_P(LeftToThePasses, GiveThePassesResults) {

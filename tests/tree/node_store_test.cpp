@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "tree/ansi.h"
 #include "tree/command.h"
 #include "tree/command_guard.h"
@@ -283,6 +286,17 @@ TEST(CommandGuard, ACommandAtTheNodeCapGivesItsRecordsBack) {
     EXPECT_EQ(message, "Plus de mémoire.");
     EXPECT_LT(NodeRecordsHeld(), held + 100'000) << "held before: " << held;
     EXPECT_EQ(kept->NodeMagic, LiveMagic);
+    // The free list rebuilt over the chunks kept hands out records they hold
+    // (the sanitizers see a record of a chunk given back), each once.
+    const std::size_t live = LiveNodeCount();
+    std::vector<PNode> made;
+    for (int k = 0; k < 20'000; ++k)
+        made.push_back(NewInteger(k));
+    std::set<PNode> distinct(made.begin(), made.end());
+    EXPECT_EQ(distinct.size(), made.size());
+    for (PNode n : made)
+        FreeNode(n);
+    EXPECT_EQ(LiveNodeCount(), live);
     FreeNode(kept);
 }
 
