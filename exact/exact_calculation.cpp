@@ -86,7 +86,8 @@ class Schedule {
     // polynomial.
     bool expandedLargePolynomial() {
         if (settings_.Stepwise) return false;
-        if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold),
+        if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold,
+                                          settings_.NestedPowers),
                     TSchedulePass::Distribute))
             return true;
         // A polynomial times numbers, multiplied out into the passes' result;

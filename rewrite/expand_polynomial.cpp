@@ -243,7 +243,8 @@ bool collectsProducts(TCommand& command, const TNode* n, const std::vector<std::
 // The expansion of the subtree n, the whole formula or not, where the
 // shortcut takes it.
 std::optional<TExpansion> expansionOf(TCommand& command, const TNode* n, std::uint64_t threshold,
-                                      bool whole, std::uint64_t multiplier) {
+                                      bool whole, std::uint64_t multiplier,
+                                      bool nestedPowers = false) {
     int degree = 0;
     if (childProducts(command, n, degree) <= threshold || degree > LargestExponent)
         return std::nullopt;
@@ -252,7 +253,7 @@ std::optional<TExpansion> expansionOf(TCommand& command, const TNode* n, std::ui
     // passes compute while they multiply it out inner first, and the
     // estimates for the other cases do not apply.
     const bool nested = !isExpansionShape(n);
-    if (nested && !(whole && isExpansionShape(n, true))) return std::nullopt;
+    if (nested && !(whole && nestedPowers && isExpansionShape(n, true))) return std::nullopt;
     std::vector<std::string> names;
     CollectNames(n, names);
     if (names.size() > MonomialNames) return std::nullopt;
@@ -279,8 +280,9 @@ std::optional<TExpansion> expansionOf(TCommand& command, const TNode* n, std::ui
 // and collects again.
 int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
              const std::function<void()>& beforeReplacing = nullptr, std::uint64_t multiplier = 1,
-             bool* collected = nullptr) {
-    std::optional<TExpansion> e = expansionOf(command, n, threshold, whole, multiplier);
+             bool* collected = nullptr, bool nestedPowers = false) {
+    std::optional<TExpansion> e =
+        expansionOf(command, n, threshold, whole, multiplier, nestedPowers);
     if (!e) return 0;
     if (collected != nullptr && !*collected && !holdsAPowerOfAName(e->Sum, e->Names.size()))
         *collected = collectsProducts(command, n, e->Names);
@@ -400,8 +402,11 @@ std::optional<TExpansion> PolynomialExpansion(TCommand& command, const TNode* n,
     return expansionOf(command, n, threshold, false, multiplier);
 }
 
-int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold) {
-    return isGaussianConstant(root) ? 0 : expandAt(command, root, threshold, true);
+int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold,
+                          bool nestedPowers) {
+    return isGaussianConstant(root)
+               ? 0
+               : expandAt(command, root, threshold, true, nullptr, 1, nullptr, nestedPowers);
 }
 
 int ExpandPolynomialSubtrees(TCommand& command, PNode n, std::uint64_t threshold,
