@@ -91,7 +91,8 @@ class Schedule {
     bool expandedLargePolynomial() {
         if (settings_.Stepwise) return false;
         coming(TSchedulePass::Distribute);
-        if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold),
+        if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold,
+                                          settings_.NestedPowers),
                     TSchedulePass::Distribute))
             return true;
         // A polynomial times numbers, multiplied out into the passes' result;

@@ -327,6 +327,13 @@ TCalculationSteps TStepRecorder::Finish(const TNode* result) {
 bool CalculateFormulaWithSteps(TCommand& command, PNode formula, TCalculationSteps& steps,
                                TStepLimits limits) {
     if (formula == nullptr) return false;
+    // Powers of nested sums keep the passes' way, which the steps show.
+    struct TRestored {
+        bool& Setting;
+        const bool Value;
+        ~TRestored() { Setting = Value; }
+    } restored{command.Schedule.NestedPowers, command.Schedule.NestedPowers};
+    command.Schedule.NestedPowers = false;
     TStepRecorder recorder(command, formula, limits);
     if (!CalculateFormula(command, formula, &recorder)) return false;
     steps = recorder.Finish(formula->Child[1]);
