@@ -339,12 +339,21 @@ bool mayNeedManyProducts(const TNode* n, std::uint64_t threshold, int& additive)
 // saturated), c left out: the passes multiply them into every
 // coefficient of a polynomial of the chain once they have expanded it, so
 // that a coefficient within the limit can leave it there (a decimal or a
-// power of an integer counts as past the limit).
+// power of an integer counts as past the limit, and so does an integer power
+// of a product or quotient with integers, which the passes split into powers
+// of them: (2/t)^310 into 2^310/t^310, whose 2^310 takes in the 2 of a
+// product before they collect it). A 0 counts as past it too: the passes
+// fold the chain to 0 before they multiply anything out, and so never
+// normalise again after multiplying it out.
 std::uint64_t integersOfTheChain(const TNode* n, const TNode* c) {
     if (n == c) return 1;
-    if (n->Kind == nkInteger) return std::max<std::uint64_t>(std::abs(std::int64_t(n->Value)), 1);
+    if (n->Kind == nkInteger)
+        return n->Value == 0 ? Saturated
+                             : std::max<std::uint64_t>(std::abs(std::int64_t(n->Value)), 1);
     if (n->Kind == nkReal || (n->Kind == nkPower && n->Child[0]->Kind == nkInteger))
         return Saturated;
+    if (n->Kind == nkPower)
+        return isInteger(n->Child[1]) && integersOfTheChain(n->Child[0], c) > 1 ? Saturated : 1;
     if (n->Kind != nkTimes && n->Kind != nkDivide) return 1;
     return saturatedProduct(integersOfTheChain(n->Child[0], c), integersOfTheChain(n->Child[1], c));
 }

@@ -96,8 +96,11 @@ bool isNumber(const TNode* n) {
     return n->Kind == nkInteger || n->Kind == nkReal;
 }
 
-// Whether the operand of the sum chain that holds c is beside two terms or
-// more, one of them no polynomial in names.
+// Whether the operand of the chain that holds c is beside two terms or more,
+// in a sum one of them, in a product two of them no polynomial in names (in
+// (ì+a)^5*æ(%)*d(ì) the passes sort ì, a, æ(%) and d(ì) in every product of
+// the expansion), where the passes can multiply c out beside them within the
+// node cap.
 bool besideTermsOfNoTotalOrder(TCommand& command, const TNode* c, const TNode* chain) {
     const TChainFamily family = ChainFamily(chain);
     std::vector<const TNode*> operands;
@@ -109,7 +112,10 @@ bool besideTermsOfNoTotalOrder(TCommand& command, const TNode* c, const TNode* c
         ++terms;
         if (!holds(operand, c)) unordered += ExpansionProducts(command, operand, degree) == 0;
     }
-    return unordered != 0 && terms >= 3;
+    if (family == TChainFamily::Sum) return unordered != 0 && terms >= 3;
+    int degree = 0;
+    return unordered >= 2 && terms >= 3 &&
+           ExpansionProducts(command, c, degree) <= CommandNodeLimit / 2 / operands.size();
 }
 
 // Whether c, without a power, lies inside a call that is an operand of the
@@ -153,8 +159,7 @@ bool IsLeftToThePasses(TCommand& command, const TNode* c, bool inChain,
         return true;
     for (const TNode* chain : chains) {
         if (insideACallOfTheChain(c, chain)) return true;
-        if (ChainFamily(chain) == TChainFamily::Sum && besideTermsOfNoTotalOrder(command, c, chain))
-            return true;
+        if (besideTermsOfNoTotalOrder(command, c, chain)) return true;
     }
     return false;
 }

@@ -151,6 +151,9 @@ const char* const LeftToThePassesCases[] = {
     "(1+i)^8+S+(m-?)^d*99-M",
     "(x+1)^5-i(/)+e(0)+x",
     "a+c(1)+f(()+c)^6)",
+    // In a product beside two such factors, sorted with the names of every
+    // product of the expansion.
+    "(\xec+a)^5*\xe6(%)*d(\xec)",
     // Where the passes multiply nothing out: they sort the chains around it
     // before the sum in it.
     "cos(y+b+c+d+f+g+h+j+k+l+m+n+o+p+q+r)+x",
@@ -167,6 +170,13 @@ const char* const LeftToThePassesCases[] = {
     // after it): the passes collect the products of (1+i)^4 and sort every
     // chain again.
     "(1+i)^4+a+f(x-b)*z",
+    // Beside an integer power of a quotient with an integer, which the
+    // passes split into a power of that integer, beyond the limit, that takes
+    // in the integers of each product before they collect them.
+    "2/(2/t)^310/(u+2+c)^3",
+    // In a product with 0, which the passes fold to 0 before they multiply
+    // it out, and so normalise no more: (i+3)/(6*i) stays.
+    "(i+3)/(2*0/(n+2+c)^4*i+3)/(2*i+0)",
     // Where the passes, after the round that multiplies the polynomial out,
     // multiply out what that round's normalisation put beside it (3^9).
     "(x/3)^9/(a+b+c)^3",
