@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the exact calculation reports while it runs: after each pass call
-// that changed the tree, the tree and the pass. Nothing is reported, and
-// nothing costs, without an observer.
+// What the exact calculation reports while it runs: before each pass call
+// the pass to come, after each pass call that changed the tree, the tree and
+// the pass. Nothing is reported, and nothing costs, without an observer.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "tree/node.h"
 
@@ -30,6 +31,10 @@ enum class TSchedulePass : std::uint8_t {
 class TCalculationObserver {
   public:
     virtual ~TCalculationObserver() = default;
+    // The tree is about to change: a call of the pass comes, which may leave
+    // it as it is, or (no pass) a change that no pass call tells. The
+    // observer may read and copy the tree as it is before the change.
+    virtual void ChangeComing(const TNode* /*root*/, std::optional<TSchedulePass> /*pass*/) {}
     // The pass has just changed the tree whose root is given, in as many calls
     // one after the other. The observer may read and copy the tree; it must
     // leave it as it is.

@@ -39,9 +39,11 @@ class Schedule {
   private:
     // One call; true when it changed the tree.
     bool once(int (*pass)(TCommand&, PNode), TSchedulePass id) {
+        coming(id);
         return changed(pass(command_, root_), id);
     }
     bool once(int (*pass)(TCommand&, PNode, TNodeKind), TNodeKind kind, TSchedulePass id) {
+        coming(id);
         return changed(pass(command_, root_, kind), id);
     }
 
@@ -63,11 +65,13 @@ class Schedule {
     // the pass called again and again in the stepwise schedule.
     bool reassociatedToRest() {
         if (settings_.Stepwise) return toRest(ReassociateChains, TSchedulePass::ReassociateChains);
+        coming(TSchedulePass::ReassociateChains);
         return changed(ReassociateChainsToRest(command_, root_), TSchedulePass::ReassociateChains);
     }
     bool mergedToRest(TNodeKind kind) {
         if (settings_.Stepwise)
             return toRest(MergeIntegerOperands, kind, TSchedulePass::MergeIntegerOperands);
+        coming(TSchedulePass::MergeIntegerOperands);
         return changed(MergeIntegerOperandsToRest(command_, root_, kind),
                        TSchedulePass::MergeIntegerOperands);
     }
@@ -86,7 +90,9 @@ class Schedule {
     // polynomial.
     bool expandedLargePolynomial() {
         if (settings_.Stepwise) return false;
-        if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold),
+        coming(TSchedulePass::Distribute);
+        if (changed(ExpandLargePolynomial(command_, root_, settings_.ExpansionThreshold,
+                                          settings_.NestedPowers),
                     TSchedulePass::Distribute))
             return true;
         // A polynomial times numbers, multiplied out into the passes' result;
@@ -104,6 +110,7 @@ class Schedule {
             if (original_ == nullptr) original_ = CopyTree(root_);
         };
         bool collected = false;
+        coming(TSchedulePass::Distribute);
         multipliedOut_ =
             changed(ExpandPolynomialSubtrees(command_, root_, settings_.ExpansionThreshold,
                                              keepOriginal, &collected),
@@ -131,10 +138,16 @@ class Schedule {
         return toRestLeavingOut(Distribute, DistributeAgain, TSchedulePass::Distribute);
     }
     bool expandedGaussianPower() {
-        return !settings_.Stepwise &&
-               changed(ExpandGaussianPower(command_, root_), TSchedulePass::Distribute);
+        if (settings_.Stepwise) return false;
+        coming(TSchedulePass::Distribute);
+        return changed(ExpandGaussianPower(command_, root_), TSchedulePass::Distribute);
     }
 
+    // Tells the observer that the pass is to run (no pass: a change that no
+    // pass call tells).
+    void coming(std::optional<TSchedulePass> id) {
+        if (observer_ != nullptr) observer_->ChangeComing(root_, id);
+    }
     bool changed(int count, TSchedulePass id, std::size_t calls = 1) {
         if (count == 0) return false;
         if (observer_ != nullptr) observer_->PassChanged(root_, id, calls);
@@ -208,6 +221,7 @@ void Schedule::simplify() {
     if (command_.ErrorLeavesMade == errorsBefore ||
         command_.LastErrorCause != TErrorCause::IntegerLimit)
         return FreeTree(original);
+    coming(std::nullopt);
     ReplaceNode(root_, original);
     passes();
 }
@@ -258,6 +272,7 @@ PNode ExactCalculation(TCommand& command, PNode formula, TCalculationObserver* o
     const std::uint64_t errorsBefore = command.ErrorLeavesMade;
     PNode copy = CopyTree(formula);
     SimplifyTree(command, copy, observer);
+    if (observer != nullptr) observer->ChangeComing(copy, std::nullopt); // perhaps refused
     RefuseUnfoundedResult(command, formula, copy, errorsBefore);
     return copy;
 }

@@ -42,6 +42,20 @@ bool isSortPass(TSchedulePass pass) {
     return pass == TSchedulePass::SortOperands || pass == TSchedulePass::SortFactors;
 }
 
+void clearRestMarks(PNode n) {
+    SetRestMark(n, false);
+    for (int i = 0; i < n->Count; ++i)
+        clearRestMarks(n->Child[i]);
+}
+
+// A copy of the calculation's tree without the rest marks its passes left,
+// so that the display form walks it as a tree of its own.
+PNode unmarkedCopy(const TNode* root) {
+    PNode copy = CopyTree(const_cast<PNode>(root));
+    clearRestMarks(copy);
+    return copy;
+}
+
 bool isErrorLeaf(const TCalculationStep& step) {
     return step.Tree.size() == 1 && step.Tree[0].Kind == nkError;
 }
@@ -60,7 +74,7 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass, std::size_t call
     anyPass_ = true;
     lastPass_ = pass;
     if (errorStop_) return;
-    if (!pending_.empty() && StepName(pass) != StepName(pendingPass_)) flush();
+    if (pendingRoot_ != nullptr && StepName(pass) != StepName(pendingPass_)) flush();
     if (errorDropped(root)) {
         errorStop_ = true; // what follows has no ground: the result says ERREUR
         return;
@@ -70,27 +84,38 @@ void TStepRecorder::PassChanged(PNode root, TSchedulePass pass, std::size_t call
         steps_.Omitted += calls;
         return;
     }
-    if (showsNothingNew(root, pass)) {
-        pending_.clear();
+    prepared_ = false;
+    pendingRoot_ = showsNothingNew(pass) ? nullptr : root;
+}
+
+// The pending tree is the calculation's own until a pass of another step is
+// to change it: its step is made then, from the tree as it still is.
+void TStepRecorder::ChangeComing(const TNode*, std::optional<TSchedulePass> pass) {
+    if (pendingRoot_ == nullptr || prepared_ || errorStop_) return;
+    if (pass.has_value() && StepName(*pass) == StepName(pendingPass_)) return;
+    if (pendingReorders()) {
+        pendingRoot_ = nullptr;
         return;
     }
-    if (!snapshot(root)) {
-        stopped_ = true;
-        steps_.Omitted += calls;
-    }
+    prepare();
 }
 
 // True when the tree after the pass would surely be dropped, told without its
-// display form: a sort only reorders, the steps of a taught expansion are
-// shown already, and a tree of the last step's order-free shape only reorders
-// it.
-bool TStepRecorder::showsNothingNew(const TNode* root, TSchedulePass pass) {
+// display form or even its shape: a sort only reorders, and the steps of a
+// taught expansion are shown already.
+bool TStepRecorder::showsNothingNew(TSchedulePass pass) {
     if (isSortPass(pass)) {
         reorderName_ = StepName(pass);
         return true;
     }
-    if (expanding_ && expansionPass(pass)) return true;
-    return shaper_(command_, root) == kept_.back().shape;
+    return expanding_ && expansionPass(pass);
+}
+
+// True when the pending tree has the last step's order-free shape: it only
+// reorders it and is dropped. Told once for a run of calls of one step, on the
+// tree the last of them left.
+bool TStepRecorder::pendingReorders() {
+    return shaper_(command_, pendingRoot_) == kept_.back().shape;
 }
 
 // True once the tree holds no error leaf although the calculation made one.
@@ -103,28 +128,21 @@ bool TStepRecorder::errorDropped(const TNode* root) {
     return !HoldsErrorLeaf(root);
 }
 
-// The flat copy of the tree as the pass left it; false when the budgets ran out.
-bool TStepRecorder::snapshot(const TNode* root) {
-    try {
-        FlattenTree(root, pending_);
-    } catch (const std::bad_alloc&) {
-        pending_.clear();
-        return false;
-    }
-    const std::uint64_t work = pending_.size();
-    command_.CountWork(work); // the copy is the command's work too: the budget is shared
-    if (work > workLeft_) pending_.clear();
-    workLeft_ -= std::min(workLeft_, work);
-    return !pending_.empty();
-}
-
 // The pending tree becomes a step of the list, after the steps that teach it.
 void TStepRecorder::flush() {
-    TShown step;
+    if (!prepared_) {
+        if (pendingReorders()) {
+            pendingRoot_ = nullptr;
+            return;
+        }
+        prepare();
+    }
+    TShown step = std::move(preparedStep_);
     std::vector<TShown> taught;
     bool expansion = false;
-    const bool made = shown(step, taught, expansion);
-    pending_.clear();
+    const bool made = preparedMade_ && taughtWithin(step, taught, expansion);
+    pendingRoot_ = nullptr;
+    prepared_ = false;
     if (!made) {
         stopped_ = true;
         ++steps_.Omitted;
@@ -140,17 +158,21 @@ void TStepRecorder::flush() {
     if (!expansion && !step.step.Tree.empty()) add(std::move(step), !taught.empty());
 }
 
-// The step of the pending tree as a result would show it, and the steps that
-// teach it, made within the recording's own budgets; false when they ran out.
-bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expansion) {
+// The step of the pending tree as a result would show it, made within the
+// recording's own budgets from a copy of the tree (preparedMade_ false when
+// they ran out).
+void TStepRecorder::prepare() {
     // Made in a child command, which folding the copies leaves no trace in
     // the calculation's error leaves, random state and real error; its work
     // is the command's too, so that the two together keep to its time.
+    prepared_ = true;
+    preparedStep_ = {};
+    TShown& step = preparedStep_;
     const std::uint64_t mark = NodeMark();
     ChildCommand child(command_, workLeft_, CommandNodeLimit);
     TCommand& aside = child.command();
     try {
-        PNode tree = BuildTree(pending_);
+        PNode tree = unmarkedCopy(pendingRoot_);
         ToStepDisplayForm(aside, tree);
         step.shape = shaper_(aside, tree);
         // Looked for only once the calculation made an error leaf.
@@ -163,12 +185,29 @@ bool TStepRecorder::shown(TShown& step, std::vector<TShown>& taught, bool& expan
                 step.step.Name = StepName(pendingPass_);
                 FlattenTree(tree, step.step.Tree);
                 aside.CountWork(3 * step.step.Tree.size()); // the tree, its text and its flat copy
-                teach(aside, step, taught, expansion);
             }
         }
         FreeTree(tree);
     } catch (const std::exception&) {
         FreeNodesSince(mark); // what the interrupted recording left live
+        workLeft_ = 0;
+        preparedMade_ = false;
+        return;
+    }
+    workLeft_ -= std::min(workLeft_, child.spent());
+    preparedMade_ = true;
+}
+
+// The steps that teach a step to be kept, made within the recording's own
+// budgets; false when they ran out.
+bool TStepRecorder::taughtWithin(TShown& step, std::vector<TShown>& taught, bool& expansion) {
+    if (step.step.Tree.empty()) return true;
+    const std::uint64_t mark = NodeMark();
+    ChildCommand child(command_, workLeft_, CommandNodeLimit);
+    try {
+        teach(child.command(), step, taught, expansion);
+    } catch (const std::exception&) {
+        FreeNodesSince(mark);
         workLeft_ = 0;
         return false;
     }
@@ -248,7 +287,7 @@ bool TStepRecorder::full(const TCalculationStep& step) const {
 }
 
 TCalculationSteps TStepRecorder::Finish(const TNode* result) {
-    if (!pending_.empty() && !errorStop_) flush();
+    if (pendingRoot_ != nullptr && !errorStop_) flush();
     std::vector<TCalculationStep>& s = steps_.Steps;
     TCalculationStep last =
         MakeStep(StepName(anyPass_ ? lastPass_ : TSchedulePass::FoldNumbers), result);
@@ -288,6 +327,13 @@ TCalculationSteps TStepRecorder::Finish(const TNode* result) {
 bool CalculateFormulaWithSteps(TCommand& command, PNode formula, TCalculationSteps& steps,
                                TStepLimits limits) {
     if (formula == nullptr) return false;
+    // Powers of nested sums keep the passes' way, which the steps show.
+    struct TRestored {
+        bool& Setting;
+        const bool Value;
+        ~TRestored() { Setting = Value; }
+    } restored{command.Schedule.NestedPowers, command.Schedule.NestedPowers};
+    command.Schedule.NestedPowers = false;
     TStepRecorder recorder(command, formula, limits);
     if (!CalculateFormula(command, formula, &recorder)) return false;
     steps = recorder.Finish(formula->Child[1]);

@@ -3,8 +3,8 @@
 // The observer that writes the step list of one exact calculation.
 //
 // Consecutive pass calls whose steps have the same name make one step, the
-// tree after the last of them: the recorder keeps a flat copy of the tree
-// after each call and shows it only once a step of another name comes. A
+// tree after the last of them: the recorder copies the tree only when a pass
+// of another step is about to change it, and shows it once that pass did. A
 // step is shown as a copy brought into the display form of a result
 // (differences and quotients, numbers folded), so that a student never sees
 // sums of (-1)·b or powers ^(-1). A step that reads as the one before, or
@@ -22,6 +22,7 @@
 // and bytes, counts not against the command's node cap and holds no nodes
 // while the calculation runs.
 #include <cstdint>
+#include <optional>
 
 #include "exact/calculation_steps.h"
 #include "exact/step_shape.h"
@@ -43,6 +44,7 @@ class TStepRecorder final : public TCalculationObserver {
     // budget the recording shares.
     TStepRecorder(TCommand& command, const TNode* formula, TStepLimits limits = {});
 
+    void ChangeComing(const TNode* root, std::optional<TSchedulePass> pass) override;
     void PassChanged(PNode root, TSchedulePass pass, std::size_t calls = 1) override;
 
     // The step list, its last step the result itself.
@@ -61,11 +63,12 @@ class TStepRecorder final : public TCalculationObserver {
         bool holdsError; // true too while the calculation has made no error leaf
     };
 
-    bool showsNothingNew(const TNode* root, TSchedulePass pass);
+    bool showsNothingNew(TSchedulePass pass);
+    bool pendingReorders();
     bool errorDropped(const TNode* root);
-    bool snapshot(const TNode* root);
+    void prepare();
     void flush();
-    bool shown(TShown& step, std::vector<TShown>& taught, bool& expansion);
+    bool taughtWithin(TShown& step, std::vector<TShown>& taught, bool& expansion);
     void teach(TCommand& aside, TShown& step, std::vector<TShown>& taught, bool& expansion);
     void add(TShown shown, bool taught);
     bool cutBackTo(std::size_t hash, const std::string& text);
@@ -79,7 +82,13 @@ class TStepRecorder final : public TCalculationObserver {
     std::size_t bytes_ = 0;
     TStepLimits limits_;
     std::uint64_t workLeft_;
-    std::vector<TStepNode> pending_; // the tree after the last call, not yet shown
+    // The tree after the last call, not yet shown: the calculation's own,
+    // which the recorder copies only once a pass of another step is to change
+    // it (ChangeComing), into the step it shows (prepared_, preparedStep_).
+    const TNode* pendingRoot_ = nullptr;
+    bool prepared_ = false;
+    bool preparedMade_ = false; // within the budgets
+    TShown preparedStep_;
     TSchedulePass pendingPass_ = TSchedulePass::FoldNumbers;
     OrderFreeShaper shaper_;
     bool stopped_ = false;   // a budget ran out: the rest is only counted

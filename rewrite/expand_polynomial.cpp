@@ -99,21 +99,28 @@ bool isSumOfTerms(const TNode* n) {
     return true;
 }
 
-bool isFactor(const TNode* n) {
+bool isExpansionShape(const TNode* n, bool nested = false);
+
+// nested: a factor may also be a power of a sum in the shape, as in the
+// whole formula ((a+b)^2+c)^6, which the passes multiply out inner first.
+bool isFactor(const TNode* n, bool nested) {
     if (n->Kind == nkInteger) return n->Value >= 2;
-    if (n->Kind == nkPower && isExponent(n->Child[1])) return isSumOfTerms(n->Child[0]);
+    if (n->Kind == nkPower && isExponent(n->Child[1]))
+        return isSumOfTerms(n->Child[0]) ||
+               (nested && isAdditive(n->Child[0]) && isExpansionShape(n->Child[0], true));
     return isMonomial(n) || isSumOfTerms(n);
 }
 
-bool isProduct(const TNode* n) {
-    if (n->Kind == nkTimes) return isProduct(n->Child[0]) && isFactor(n->Child[1]);
-    return isFactor(n);
+bool isProduct(const TNode* n, bool nested = false) {
+    if (n->Kind == nkTimes) return isProduct(n->Child[0], nested) && isFactor(n->Child[1], nested);
+    return isFactor(n, nested);
 }
 
-bool isExpansionShape(const TNode* n) {
-    if (isProduct(n)) return true;
+bool isExpansionShape(const TNode* n, bool nested) {
+    if (isProduct(n, nested)) return true;
     if (!isAdditive(n)) return false;
-    return isExpansionShape(n->Child[0]) && (isProduct(n->Child[1]) || isTerm(n->Child[1]));
+    return isExpansionShape(n->Child[0], nested) &&
+           (isProduct(n->Child[1], nested) || isTerm(n->Child[1]));
 }
 
 std::uint64_t saturatedProduct(std::uint64_t a, std::uint64_t b) {
@@ -236,20 +243,26 @@ bool collectsProducts(TCommand& command, const TNode* n, const std::vector<std::
 // The expansion of the subtree n, the whole formula or not, where the
 // shortcut takes it.
 std::optional<TExpansion> expansionOf(TCommand& command, const TNode* n, std::uint64_t threshold,
-                                      bool whole, std::uint64_t multiplier) {
+                                      bool whole, std::uint64_t multiplier,
+                                      bool nestedPowers = false) {
     int degree = 0;
     if (childProducts(command, n, degree) <= threshold || degree > LargestExponent)
         return std::nullopt;
-    if (!isExpansionShape(n)) return std::nullopt;
+    // A whole formula with a power of a sum that is no sum of terms: the
+    // bound of every coefficient with all signs positive holds what the
+    // passes compute while they multiply it out inner first, and the
+    // estimates for the other cases do not apply.
+    const bool nested = !isExpansionShape(n);
+    if (nested && !(whole && nestedPowers && isExpansionShape(n, true))) return std::nullopt;
     std::vector<std::string> names;
     CollectNames(n, names);
     if (names.size() > MonomialNames) return std::nullopt;
     std::optional<Polynomial> positive =
         TreePolynomial(command, n, names, TCoefficients::AllPositive);
-    if (!withinThePassesLimits(command, n, names, whole, positive, multiplier)) {
+    if (!withinThePassesLimits(command, n, names, whole && !nested, positive, multiplier)) {
         // Where the passes would multiply the whole formula out past the node
         // cap, their outcome is known now.
-        if (whole && isProduct(n) && !holdsTheImaginaryUnit(names) &&
+        if (whole && !nested && isProduct(n) && !holdsTheImaginaryUnit(names) &&
             PassesRunOutOfNodes(command, n))
             throw std::bad_alloc();
         return std::nullopt;
@@ -267,8 +280,9 @@ std::optional<TExpansion> expansionOf(TCommand& command, const TNode* n, std::ui
 // and collects again.
 int expandAt(TCommand& command, PNode n, std::uint64_t threshold, bool whole,
              const std::function<void()>& beforeReplacing = nullptr, std::uint64_t multiplier = 1,
-             bool* collected = nullptr) {
-    std::optional<TExpansion> e = expansionOf(command, n, threshold, whole, multiplier);
+             bool* collected = nullptr, bool nestedPowers = false) {
+    std::optional<TExpansion> e =
+        expansionOf(command, n, threshold, whole, multiplier, nestedPowers);
     if (!e) return 0;
     if (collected != nullptr && !*collected && !holdsAPowerOfAName(e->Sum, e->Names.size()))
         *collected = collectsProducts(command, n, e->Names);
@@ -388,8 +402,11 @@ std::optional<TExpansion> PolynomialExpansion(TCommand& command, const TNode* n,
     return expansionOf(command, n, threshold, false, multiplier);
 }
 
-int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold) {
-    return isGaussianConstant(root) ? 0 : expandAt(command, root, threshold, true);
+int ExpandLargePolynomial(TCommand& command, PNode root, std::uint64_t threshold,
+                          bool nestedPowers) {
+    return isGaussianConstant(root)
+               ? 0
+               : expandAt(command, root, threshold, true, nullptr, 1, nullptr, nestedPowers);
 }
 
 int ExpandPolynomialSubtrees(TCommand& command, PNode n, std::uint64_t threshold,

@@ -27,8 +27,12 @@ namespace vorn {
 // keeping its record, by the expanded sum in the normal form the passes end
 // with (see NormalSumTree), which only the display form's passes still
 // change, and returns 1. Otherwise returns 0 and leaves the tree alone.
+// nestedPowers: the shape may also hold powers of sums in the shape
+// (((a+b)^2+c)^6), the coefficients then all within 1,000,000,000 with every
+// sign made positive.
 int ExpandLargePolynomial(TCommand& command, PNode root,
-                          std::uint64_t threshold = DefaultExpansionThreshold);
+                          std::uint64_t threshold = DefaultExpansionThreshold,
+                          bool nestedPowers = false);
 
 // The products that multiplying the polynomial n out takes (saturated at
 // 2^62), its total degree to degree; 0 when n is no polynomial in names.

@@ -40,6 +40,10 @@ struct TScheduleSettings {
     std::uint64_t ExpansionThreshold = DefaultExpansionThreshold;
     // Chains of this many operands (2 at least) are sorted by gathering.
     std::size_t LongChain = DefaultLongChain;
+    // A whole polynomial with powers of sums of powers inside is multiplied
+    // out at once too (not while steps are recorded, where a power whose
+    // products would take long to teach keeps the passes' steps).
+    bool NestedPowers = true;
 };
 
 struct TCommand {

@@ -170,6 +170,9 @@ const StepsCase table[] = {
      "Puissances écrites en produits : 2*ERREUR*y*y/(9*ERREUR*a*e)+a+1\n"
      "Erreur de calcul (un nombre dépasse la limite des entiers) : ERREUR\n"},
     {"1/0", "Formule : 1/0\nErreur de calcul (division par zéro) : ERREUR\n"},
+    // The folding that makes the error leaf tells no change: the step shows
+    // the tree as it left it, not a clean 0 that the calculation refuses.
+    {"pi/(x^0/0^5)", "Formule : pi/(x^0/0^5)\nCalcul sur les nombres : pi/ERREUR\n"},
     {"0/(a-a)", "Formule : 0/(a-a)\nErreur de calcul (division par zéro) : ERREUR\n"},
     {"1/x+1/y", "Formule : 1/x+1/y\nRéduction au même dénominateur : (x+y)/(x*y)\n"},
     {"sin(pi/6)", "Formule : sin(pi/6)\nCalcul sur les nombres : 1/2\n"},
@@ -245,16 +248,21 @@ TEST(CalculationStepsLimits, TheRecordingSharesTheCommandsBudget) {
               "Calcul trop long.");
 }
 
-// What the recorder does at each pass call (the shape it compares, the copy
-// it keeps) is counted to the command, node by node.
-TEST(CalculationStepsLimits, EachRecordedPassCallCountsTheNodesItCopies) {
+// The recorder looks at the tree only once a pass of another step is to
+// change it: then the shape it compares and the copy it makes are counted to
+// the command, node by node; a pass of the same step costs nothing.
+TEST(CalculationStepsLimits, TheTreeOfARunIsShapedAndCopiedOnceAnotherStepComes) {
     PNode formula = ReadFormula("(a+b)*(c+d)*(e+f)*(g+h)");
     TCommand command;
     TStepRecorder recorder(command, formula);
     PNode tree = ReadFormula("a*c*e*g+b*d*f*h+a*d*e*h+b*c*f*g");
     command.WorkDone = 0;
     recorder.PassChanged(tree, TSchedulePass::Distribute);
-    EXPECT_GT(command.WorkDone, 31u); // the copy of its 31 nodes, and its shape
+    recorder.ChangeComing(tree, TSchedulePass::Distribute);
+    EXPECT_EQ(command.WorkDone, 0u);
+    recorder.ChangeComing(tree, TSchedulePass::CollectLikeTerms);
+    EXPECT_GT(command.WorkDone, 2 * 31u); // its shape, the copy of its 31 nodes and more
+    recorder.Finish(tree);
     FreeTree(tree);
     FreeTree(formula);
 }
@@ -277,7 +285,8 @@ TEST(CalculationStepsLimits, ARunOfCallsToldOnceCountsAsItsCalls) {
     PNode tree = ReadFormula("a*c*e+b*d*f+a*d*e+b*c*f+(a+b)*c*f");
     auto record = [&](bool once) {
         TCommand command;
-        TStepRecorder recorder(command, formula, {.Work = 10}); // stops at the first copy
+        TStepRecorder recorder(command, formula, {.Work = 10});
+        recorder.PassChanged(tree, TSchedulePass::CombineFractions); // its step stops the recording
         if (once) {
             recorder.PassChanged(tree, TSchedulePass::Distribute, 3);
         } else {

@@ -221,6 +221,10 @@ TEST(FastExpansion, FamiliesGiveThePassesResults) {
         [](int n) { return "(x/y+y/z-z/x)^" + std::to_string(n); },
         [](int n) { return "(a*b/c-d/(e*f)+g)^" + std::to_string(n); },
         [](int n) { return "(pi/x-e)^" + std::to_string(n); },
+        [](int n) { return "((a+b)^2+c)^" + std::to_string(n); },
+        [](int n) { return "((x+1)^2+(x-1)^3)^" + std::to_string(n); },
+        [](int n) { return "(x*(y-2)^3-(x+1)^2*y)^" + std::to_string(n); },
+        [](int n) { return "((a-b)^3-3*a*b*(a-b)-1)^" + std::to_string(n); },
     };
     for (const auto& family : families)
         for (int n = 1; n <= 40 && expectSameResult(family(n)); ++n) {
