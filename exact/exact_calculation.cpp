@@ -210,9 +210,12 @@ void Schedule::restoreDisplayForm() {
 // polynomial inside the formula was multiplied out at once is one of the
 // limit, the calculation starts again from the original without that
 // shortcut, so that the errors are the passes' own. (A division by zero, as
-// in 1/((1+i)^20+1024), is the same in both.)
+// in 1/((1+i)^20+1024), is the same in both.) The work of the first attempt
+// is then not charged: the passes start again with the budget they started
+// with, so that they finish wherever the stepwise schedule does.
 void Schedule::simplify() {
     const std::uint64_t errorsBefore = command_.ErrorLeavesMade;
+    const std::uint64_t workBefore = command_.WorkDone;
     if (expandedLargePolynomial()) return restoreDisplayForm();
     passes();
     if (original_ == nullptr) return;
@@ -223,6 +226,7 @@ void Schedule::simplify() {
         return FreeTree(original);
     coming(std::nullopt);
     ReplaceNode(root_, original);
+    command_.WorkDone = workBefore;
     passes();
 }
 

@@ -293,6 +293,18 @@ TEST_P(LimitOutcome, IsThePasses) {
 
 INSTANTIATE_TEST_SUITE_P(FastExpansion, LimitOutcome, ::testing::ValuesIn(LimitCases));
 
+// An error of the integer limit after a polynomial inside the formula was
+// multiplied out at once: the calculation starts again from the original,
+// and finishes within the budget in which the passes finish.
+TEST(FastExpansion, StartingAgainAfterTheIntegerLimitFinishesWhereThePassesDo) {
+    const char* f = "sin((a+b+c)^3*x)+(a+b)*(c+d)*(e+f)*(g+h)*(k+l)*(m+n)*(o+p)+99999*99999*y";
+    const TOutcome stepwise = ExactOutcome(f, true, 1'300'000);
+    ASSERT_EQ(stepwise.Abandoned, "");
+    const TOutcome fast = ExactOutcome(f, false, 1'300'000);
+    EXPECT_EQ(fast.Abandoned, "");
+    EXPECT_EQ(fast.Line, stepwise.Line);
+}
+
 // Where the stepwise schedule gives up: the result, evaluated modulo a prime
 // at random points, equals the formula evaluated there.
 constexpr std::uint64_t Prime = 2305843009213693951; // 2^61 - 1
