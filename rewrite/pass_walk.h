@@ -37,18 +37,6 @@ inline int walkCountedChild(TCommand& command, PNode c, const AtNode& atNode,
     return walkCounted(command, c, atNode, leaveOut);
 }
 
-// The children of a node that has not two of them (a call, a leaf): out of
-// line, so that the walk of the binary operators keeps fewer registers.
-template <class AtNode, class LeaveOut>
-[[gnu::noinline]] int walkCountedChildren(TCommand& command, PNode n, const AtNode& atNode,
-                                          const LeaveOut& leaveOut) {
-    int count = 0;
-    const int children = n->Count;
-    for (int i = 0; i < children; ++i)
-        count += walkCountedChild(command, n->Child[i], atNode, leaveOut);
-    return count;
-}
-
 // The one walk of the passes: the subtree of n children first, over the
 // children n had on entry, then atNode(n, count), where count is the sum the
 // children's subtrees returned; its result is the subtree's. Each node visited
@@ -58,12 +46,14 @@ template <class AtNode, class LeaveOut>
 int walkCounted(TCommand& command, PNode n, const AtNode& atNode, const LeaveOut& leaveOut) {
     assert(n->NodeMagic == LiveMagic && "the walk met a freed node");
     command.CountWork();
-    int count;
-    if (n->Count == 2) { // operators, most of the nodes with children
+    int count = 0;
+    const int children = n->Count;
+    if (children == 2) { // operators, most of the nodes with children
         count = walkCountedChild(command, n->Child[0], atNode, leaveOut);
         count += walkCountedChild(command, n->Child[1], atNode, leaveOut);
     } else {
-        count = walkCountedChildren(command, n, atNode, leaveOut);
+        for (int i = 0; i < children; ++i)
+            count += walkCountedChild(command, n->Child[i], atNode, leaveOut);
     }
     return atNode(n, count);
 }

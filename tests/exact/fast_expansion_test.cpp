@@ -365,8 +365,13 @@ void expectTrueExpansion(const std::string& formula) {
 }
 
 TEST(FastExpansion, BeyondThePassesTheCoefficientsAreTheTrueOnes) {
-    for (const char* f :
-         {"(a+b)^32", "(c+a)^20*(b-a)^2", "(a+b+c)^20", "(a-2*b)^18", "(a+b+c+1)^12"})
+    for (const char* f : {"(a+b)^32",
+                          "(c+a)^20*(b-a)^2",
+                          "(a+b+c)^20",
+                          "(a-2*b)^18",
+                          "(a+b+c+1)^12",
+                          "((a+b)^2+c)^9",
+                          "((c+1)^2+(c-1)^3)^8"})
         expectTrueExpansion(f);
     expectTrueExpansion(product(11));
 }
