@@ -118,6 +118,38 @@ bool besideTermsOfNoTotalOrder(TCommand& command, const TNode* c, const TNode* c
            ExpansionProducts(command, c, degree) <= CommandNodeLimit / 2 / operands.size();
 }
 
+// The factors of the denominators of the product chain n (below: inside
+// one).
+void collectDenominators(const TNode* n, bool below, std::vector<const TNode*>& factors) {
+    if (ChainFamily(n) != TChainFamily::Product) {
+        if (below) factors.push_back(n);
+        return;
+    }
+    collectDenominators(n->Child[0], below, factors);
+    collectDenominators(n->Child[1], below || n->Kind == nkDivide, factors);
+}
+
+// Whether a term of the sum chain beside c is a quotient with two factors
+// or more in its denominators that are no polynomials in names: the passes
+// bring the sum to one denominator, multiplying every product of c by them,
+// and sort each (n/c(i)/.(1)/t+(=-i+c)^3), where they can within the node
+// cap.
+bool besideAQuotientOfNoTotalOrder(TCommand& command, const TNode* c, const TNode* chain) {
+    std::vector<const TNode*> terms;
+    collectOperands(chain, c, TChainFamily::Sum, terms);
+    for (const TNode* term : terms) {
+        std::vector<const TNode*> factors;
+        if (term != c) collectDenominators(term, false, factors);
+        int unordered = 0, degree = 0;
+        for (const TNode* factor : factors)
+            unordered += !isNumber(factor) && ExpansionProducts(command, factor, degree) == 0;
+        if (unordered >= 2 &&
+            ExpansionProducts(command, c, degree) <= CommandNodeLimit / 2 / factors.size())
+            return true;
+    }
+    return false;
+}
+
 // Whether c, without a power, lies inside a call that is an operand of the
 // chain beside another term: how the call compares with its neighbours
 // depends on the form of c in it (by its first argument), and the passes,
@@ -160,6 +192,9 @@ bool IsLeftToThePasses(TCommand& command, const TNode* c, bool inChain,
     for (const TNode* chain : chains) {
         if (insideACallOfTheChain(c, chain)) return true;
         if (besideTermsOfNoTotalOrder(command, c, chain)) return true;
+        if (ChainFamily(chain) == TChainFamily::Sum &&
+            besideAQuotientOfNoTotalOrder(command, c, chain))
+            return true;
     }
     return false;
 }

@@ -154,6 +154,10 @@ const char* const LeftToThePassesCases[] = {
     // In a product beside two such factors, sorted with the names of every
     // product of the expansion.
     "(\xec+a)^5*\xe6(%)*d(\xec)",
+    // Beside a quotient with two such factors in its denominator, by which
+    // the passes multiply every product of it to bring the sum to one
+    // denominator.
+    "n/c(i)/2/.(1)/t+(=-i+c)^3",
     // Where the passes multiply nothing out: they sort the chains around it
     // before the sum in it.
     "cos(y+b+c+d+f+g+h+j+k+l+m+n+o+p+q+r)+x",
