@@ -60,8 +60,7 @@ bool MayDistribute(const TNode* t) {
     return AnyNode(t, [](const TNode* n) {
         if (n->Count == 2 && (matches(n, 0) || matches(n, 1))) return true;
         const TNode* r = n->Kind == nkPower ? n->Child[1] : nullptr;
-        return r != nullptr && IsAdditive(n->Child[0]->Kind) && isInteger(r) && r->Value >= 2 &&
-               r->Value <= LargestUnfoldedExponent;
+        return r != nullptr && IsAdditive(n->Child[0]->Kind) && IsUnfoldedExponent(r);
     });
 }
 

@@ -31,7 +31,7 @@ bool boundedPower(std::int64_t a, std::int64_t b, std::int32_t c) {
 int expandAt(PNode n) {
     if (n->Kind != nkPower) return 0;
     const TNode* r = n->Child[1];
-    if (!isInteger(r) || r->Value < 2 || r->Value > LargestUnfoldedExponent) return 0;
+    if (!IsUnfoldedExponent(r)) return 0;
     std::int32_t b, a;
     if (GaussianParts(n->Child[0], b, a) == GaussianForm::None || a == 0 || b == 0) return 0;
     if (!boundedPower(a, b, r->Value)) return 0;

@@ -202,9 +202,9 @@ PNode quotientTree(TCommand& command, std::vector<TLaurentTerm> terms,
 } // namespace
 
 TLaurentExpansion ExpandLaurentPower(TCommand& command, PNode root, std::uint64_t threshold) {
-    if (root->Kind != nkPower || !isInteger(root->Child[1])) return TLaurentExpansion::None;
+    if (root->Kind != nkPower || !IsUnfoldedExponent(root->Child[1]))
+        return TLaurentExpansion::None;
     const int exponent = root->Child[1]->Value;
-    if (exponent < 2 || exponent > LargestUnfoldedExponent) return TLaurentExpansion::None;
     // Counted before the base is read: most powers are too small.
     if (products(sumTerms(root->Child[0]), exponent) <= threshold) return TLaurentExpansion::None;
     BaseReader base;

@@ -33,8 +33,7 @@ constexpr std::uint64_t Saturated = std::uint64_t(1) << 62;
 bool isExpandablePower(const TNode* n) {
     const TNode* r = n->Child[1];
     const TNodeKind base = n->Child[0]->Kind;
-    return r->Kind == nkInteger && r->Value >= 2 && r->Value <= LargestExponent &&
-           base != nkInteger && base != nkPower;
+    return IsUnfoldedExponent(r) && base != nkInteger && base != nkPower;
 }
 
 // The shapes for which the shortcut is checked to give the passes' result (on
@@ -43,16 +42,13 @@ bool isExpandablePower(const TNode* n) {
 // factors, a factor a power of a sum of terms, a sum of terms, a monomial or
 // a positive integer, a term an integer, a monomial or an integer times a
 // monomial, a monomial a name or a power of a name.
-bool isExponent(const TNode* n) {
-    return n->Kind == nkInteger && n->Value >= 2 && n->Value <= LargestExponent;
-}
 
 // A name or a power of a name, not of i (i^2 is a number, which the passes
 // fold before they multiply out).
 bool isMonomial(const TNode* n) {
     if (n->Kind == nkPower)
         return isPolynomialName(n->Child[0]) && !isImaginaryUnit(n->Child[0]) &&
-               isExponent(n->Child[1]);
+               IsUnfoldedExponent(n->Child[1]);
     return isPolynomialName(n);
 }
 
@@ -105,7 +101,7 @@ bool isExpansionShape(const TNode* n, bool nested = false);
 // whole formula ((a+b)^2+c)^6, which the passes multiply out inner first.
 bool isFactor(const TNode* n, bool nested) {
     if (n->Kind == nkInteger) return n->Value >= 2;
-    if (n->Kind == nkPower && isExponent(n->Child[1]))
+    if (n->Kind == nkPower && IsUnfoldedExponent(n->Child[1]))
         return isSumOfTerms(n->Child[0]) ||
                (nested && isAdditive(n->Child[0]) && isExpansionShape(n->Child[0], true));
     return isMonomial(n) || isSumOfTerms(n);
@@ -163,10 +159,6 @@ std::uint64_t productsOf(TCommand& command, const TNode* n, int& degree) {
     return additive ? std::min(l + r, Saturated) : saturatedProduct(l, r);
 }
 
-bool holdsTheImaginaryUnit(const std::vector<std::string>& names) {
-    return std::find(names.begin(), names.end(), ImaginaryName) != names.end();
-}
-
 bool largestWithin(const Polynomial& p, std::int64_t limit) {
     for (const TTerm& t : p.Terms())
         if (t.Coefficient > limit) return false;
@@ -189,7 +181,7 @@ bool withinThePassesLimits(TCommand& command, const TNode* n, const std::vector<
                            std::uint64_t multiplier) {
     if (!positive) return false;
     if (largestWithin(*positive, static_cast<std::int64_t>(IntegerLimit / multiplier))) return true;
-    if (!whole || std::find(names.begin(), names.end(), ImaginaryName) != names.end()) return false;
+    if (!whole || HoldsTheImaginaryUnit(names)) return false;
     const std::vector<TTerm>& terms = positive->Terms();
     if (terms.front().Exponents == Monomial{0, 0} && terms.front().Coefficient > IntegerLimit)
         return false;
@@ -262,12 +254,12 @@ std::optional<TExpansion> expansionOf(TCommand& command, const TNode* n, std::ui
     if (!withinThePassesLimits(command, n, names, whole && !nested, positive, multiplier)) {
         // Where the passes would multiply the whole formula out past the node
         // cap, their outcome is known now.
-        if (whole && !nested && isProduct(n) && !holdsTheImaginaryUnit(names) &&
+        if (whole && !nested && isProduct(n) && !HoldsTheImaginaryUnit(names) &&
             PassesRunOutOfNodes(command, n))
             throw std::bad_alloc();
         return std::nullopt;
     }
-    std::optional<Polynomial> p = holdsASign(n) || holdsTheImaginaryUnit(names)
+    std::optional<Polynomial> p = holdsASign(n) || HoldsTheImaginaryUnit(names)
                                       ? TreePolynomial(command, n, names, TCoefficients::Signed)
                                       : std::move(positive);
     if (!p) return std::nullopt;
@@ -400,6 +392,10 @@ int expandBelow(TCommand& command, PNode n, const TNode* chain, std::vector<cons
 }
 
 } // namespace
+
+bool HoldsTheImaginaryUnit(const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), ImaginaryName) != names.end();
+}
 
 std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree) {
     return childProducts(command, n, degree);

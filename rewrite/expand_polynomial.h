@@ -38,6 +38,9 @@ int ExpandLargePolynomial(TCommand& command, PNode root,
 // 2^62), its total degree to degree; 0 when n is no polynomial in names.
 std::uint64_t ExpansionProducts(TCommand& command, const TNode* n, int& degree);
 
+// Whether i is among the names of a polynomial.
+bool HoldsTheImaginaryUnit(const std::vector<std::string>& names);
+
 // A polynomial multiplied out, over its names.
 struct TExpansion {
     Polynomial Sum;

@@ -79,8 +79,7 @@ int ExpandScaledPolynomial(TCommand& command, PNode root, std::uint64_t threshol
     const auto integers = static_cast<std::uint64_t>(std::abs(chain.Multiplier)) * chain.Divisor;
     std::optional<TExpansion> e =
         PolynomialExpansion(command, chain.Polynomial, threshold, integers);
-    if (!e || std::find(e->Names.begin(), e->Names.end(), ImaginaryName) != e->Names.end())
-        return 0;
+    if (!e || HoldsTheImaginaryUnit(e->Names)) return 0;
     if (chain.Multiplier != 1 &&
         !e->Sum.Multiply(command, Polynomial::Constant(chain.Multiplier, {})))
         return 0;

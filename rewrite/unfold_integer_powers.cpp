@@ -11,7 +11,7 @@ namespace {
 [[gnu::always_inline]] inline int unfoldAt(PNode n) {
     if (n->Kind != nkPower) return 0;
     PNode l = n->Child[0], r = n->Child[1];
-    if (!isInteger(r) || r->Value < 2 || r->Value > LargestUnfoldedExponent) return 0;
+    if (!IsUnfoldedExponent(r)) return 0;
     if (isInteger(l)) return 0; // integer powers are number folding's
     r->Value -= 1;
     if (r->Value == 1) { // x^2 -> x · x
