@@ -82,6 +82,12 @@ TEST(ValueOracle, AnExpandedFormThatCancelsIsNoLoss) {
     EXPECT_EQ(lostBy("1/(u+v)^9"), "");
 }
 
+// a = 0.75: a^310, about 1e-39, is too small for the evaluator, which writes
+// 0, so the result a^310/(a*w+2*a+b)^310 has no bound.
+TEST(ValueOracle, APowerTooSmallForTheEvaluatorIsNoLoss) {
+    EXPECT_EQ(lostBy("(b/a+2+w)^(-310)"), "");
+}
+
 // A wrong result is still found where the rounding bound is tight, and where
 // the terms cancel but the change is larger than what they lose.
 TEST(ValueOracle, AChangedValueIsStillFound) {

@@ -129,6 +129,12 @@ inline bool roundingBound(TCommand& command, PNode n, TRounded& out) {
     }
     default: {
         if (!EvaluateReal(command, n, v)) return false;
+        // A power too small for the evaluator is written 0: its error is
+        // the whole value, which no bound of the operands tells.
+        if (v == 0 && l.value != 0) {
+            out = {v, std::numeric_limits<long double>::infinity()};
+            return true;
+        }
         out = roundedLeaf(v, powerError(l, r, v));
         return true;
     }
