@@ -68,6 +68,12 @@ struct TRounded {
 
 inline constexpr long double RealUnit = 0x1p-40L; // half a unit of the 40-bit significand
 
+// a·e for a bound e of an error: 0 when a is an exact 0, even where e has no
+// bound (0·inf would be NaN, which every comparison fails).
+inline long double scaledError(long double a, long double e) {
+    return a == 0 ? 0 : a * e;
+}
+
 inline TRounded roundedLeaf(long double v, long double carried = 0) {
     return {v, std::fabs(v) * RealUnit + carried};
 }
@@ -75,8 +81,9 @@ inline TRounded roundedLeaf(long double v, long double carried = 0) {
 // The first-order error of l ^ r from the errors of l and r.
 inline long double powerError(const TRounded& l, const TRounded& r, long double v) {
     if (l.value == 0) return l.error;
-    return std::fabs(v) * (std::fabs(r.value) * l.error / std::fabs(l.value) +
-                           std::fabs(std::log(std::fabs(l.value))) * r.error);
+    return scaledError(std::fabs(v),
+                       scaledError(std::fabs(r.value), l.error / std::fabs(l.value)) +
+                           scaledError(std::fabs(std::log(std::fabs(l.value))), r.error));
 }
 
 // How far the evaluator's value of n (names given values) may lie from the
@@ -113,7 +120,8 @@ inline bool roundingBound(TCommand& command, PNode n, TRounded& out) {
         return true;
     case nkTimes:
         out = roundedLeaf(l.value * r.value,
-                          std::fabs(l.value) * r.error + std::fabs(r.value) * l.error);
+                          scaledError(std::fabs(l.value), r.error) +
+                              scaledError(std::fabs(r.value), l.error));
         return true;
     case nkDivide: {
         if (r.value == 0) return false;
@@ -124,7 +132,7 @@ inline bool roundingBound(TCommand& command, PNode n, TRounded& out) {
             out = {q, std::numeric_limits<long double>::infinity()};
             return true;
         }
-        out = roundedLeaf(q, (l.error + std::fabs(q) * r.error) / std::fabs(r.value));
+        out = roundedLeaf(q, (l.error + scaledError(std::fabs(q), r.error)) / std::fabs(r.value));
         return true;
     }
     default: {
